@@ -1,0 +1,119 @@
+#include "board/board.h"
+
+Board board{};
+
+void clearcells(std::int16_t n)
+{
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r)
+            board.cell[c][r] = EMPTY;
+}
+
+namespace {
+
+// Walks `length` cells given by `at`, storing the first MAXCLUE runs of odd
+// cells into `line` and zeroing the slots after the last run.
+template <class CellAt>
+void deriveline(ClueLine& line, int length, CellAt at)
+{
+    int k = 0;
+    int run = 0;
+    auto endrun = [&] {
+        if (run > 0) {
+            if (k < MAXCLUE)
+                line[k] = static_cast<std::uint8_t>(run);
+            ++k;
+            run = 0;
+        }
+    };
+    for (int i = 0; i < length; ++i) {
+        if (at(i) & 1)
+            ++run;
+        else
+            endrun();
+    }
+    endrun();  // the end of the line ends the last run, whatever lies beyond
+    for (; k < MAXCLUE; ++k)
+        line[k] = 0;
+}
+
+// Copies a list up to and including its terminating 0 (all slots when full).
+void copylist(ClueLine& to, const ClueLine& from)
+{
+    for (int k = 0; k < MAXCLUE; ++k) {
+        to[k] = from[k];
+        if (from[k] == 0)
+            break;
+    }
+}
+
+bool samelist(const ClueLine& derived, const ClueLine& answer)
+{
+    for (int k = 0; k < MAXCLUE; ++k) {
+        if (derived[k] != answer[k])
+            return false;
+        if (answer[k] == 0)
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void makecolclues()
+{
+    for (int c = 0; c < board.cols; ++c)
+        deriveline(board.colclue[c], board.rows, [c](int r) { return board.cell[c][r]; });
+}
+
+void makerowclues()
+{
+    for (int r = 0; r < board.rows; ++r)
+        deriveline(board.rowclue[r], board.cols, [r](int c) { return board.cell[c][r]; });
+}
+
+void keepanswer()
+{
+    for (int r = 0; r < board.rows; ++r)
+        copylist(board.rowans[r], board.rowclue[r]);
+    for (int c = 0; c < board.cols; ++c)
+        copylist(board.colans[c], board.colclue[c]);
+}
+
+std::int16_t checkanswer()
+{
+    makerowclues();
+    makecolclues();
+    bool differs = false;
+    for (int r = 0; r < board.rows; ++r)
+        differs |= !samelist(board.rowclue[r], board.rowans[r]);
+    for (int c = 0; c < board.cols; ++c)
+        differs |= !samelist(board.colclue[c], board.colans[c]);
+    return differs ? 1 : 0;
+}
+
+namespace {
+
+template <class Change>
+void visitboard(CellChanged changed, Change change)
+{
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.cols; ++c) {
+            auto& cell = board.cell[c][r];
+            cell = change(cell);
+            if (changed)
+                changed(c, r);
+        }
+}
+
+}  // namespace
+
+void invertcells(CellChanged changed)
+{
+    visitboard(changed, [](std::uint8_t s) { return static_cast<std::uint8_t>((s + 1) % 2); });
+}
+
+void erasecells(CellChanged changed)
+{
+    visitboard(changed, [](std::uint8_t) { return std::uint8_t{EMPTY}; });
+}

@@ -1,0 +1,48 @@
+// The DOS side of the machine: console, keyboard, mouse driver, program end
+// and running another program. Text is Shift-JIS bytes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace dos {
+
+// Handle 1: the text screen (CR LF, tabs to the next multiple of 8,
+// wrapping, scrolling, double-byte characters kept whole), copied to
+// standard output in UTF-8.
+void write(std::string_view bytes);
+
+// Handle 0: one line with echo, ended by Enter, CR and LF dropped. Stores at
+// most capacity - 1 bytes and a zero byte; echoing stops there too. Returns
+// the bytes stored, or -1 when input ended before any character. Ctrl-C is
+// the break.
+int readline(char* buffer, int capacity);
+
+// Function 07h: one key, no echo; Ctrl-C is an ordinary key here.
+int getkey();
+// Function 0Bh: true when a key waits (not taken). A waiting Ctrl-C is the break.
+bool keywaiting();
+
+// Blanks every text line; the cursor goes top left.
+void cleartext();
+
+// Program end with a status (function 4Ch): output flushed, files closed,
+// the screen left as it is.
+[[noreturn]] void terminate(int status);
+// The break: the program ends at once with status 130.
+[[noreturn]] void breakout();
+
+// INT 33h, functions 0 to 3.
+struct Registers {
+    std::int16_t ax, bx, cx, dx;
+};
+void int33(Registers& regs);
+
+// The bus mouse's button port 7FD9h: bit 7 left, bit 5 right, 0 while held.
+std::uint8_t inportb(std::uint16_t port);
+
+// Runs `name` in this program's place with no arguments, found as execvp
+// finds it. Returns only when it could not be started.
+void exec(const char* name);
+
+}  // namespace dos

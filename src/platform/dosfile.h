@@ -1,0 +1,20 @@
+// DOS-style text files: reading drops CR and stops at Ctrl-Z; writing turns
+// each line end into CR LF and replaces the file atomically.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The file's text as a DOS text stream reads it, or nothing with the system's
+// errno in `error` when it cannot be opened or read. The name is Shift-JIS.
+std::optional<std::string> read_dos_text(std::string_view sjis_name, int& error);
+
+// Writes `text` with every "\n" as CR LF to a new temporary file beside the
+// target, flushes and syncs it, then renames it over the target, so a failure
+// at any point leaves the old file whole. Returns 0 or the system's errno.
+int write_dos_text(std::string_view sjis_name, std::string_view text);
+
+}  // namespace plat
