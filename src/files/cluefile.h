@@ -1,0 +1,10 @@
+// The clue file: title, size, every row's and column's clue list, author.
+#pragma once
+
+#include <string_view>
+
+#include "files/result.h"
+
+// Reads `path` into cols, rows, rowclue, colclue and author; the title comes
+// back in the result. On badsize or badclue nothing is stored.
+FileResult loadnum(std::string_view path);

@@ -1,0 +1,14 @@
+// The picture and saved-game format: title, size, cells two bits each in
+// hexadecimal pairs, author.
+#pragma once
+
+#include <string_view>
+
+#include "files/result.h"
+
+// Writes board's cols, rows, cells and author under `path` with `title` on
+// the first line, replacing any old file atomically.
+FileResult savefile(std::string_view path, std::string_view title);
+// Reads `path` into cols, rows, the cells of the board read and author;
+// the title comes back in the result. On badsize nothing is stored.
+FileResult loadfile(std::string_view path);

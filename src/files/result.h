@@ -1,0 +1,21 @@
+// What a file reader or writer tells its caller. The modes decide what the
+// user sees; nothing in the file layer prints or ends the program.
+#pragma once
+
+#include <string>
+
+enum class FileStatus {
+    ok,
+    cannotopen,   // the file could not be opened for reading
+    badsize,      // cols or rows outside 0 to MAXLINE; nothing was stored
+    badclue,      // a negative number in a clue list; nothing was stored
+    cannotwrite,  // creating, writing or replacing the file failed; the old file is whole
+};
+
+struct FileResult {
+    FileStatus status = FileStatus::ok;
+    int error = 0;      // the system's errno for cannotopen and cannotwrite
+    std::string title;  // loaders: the title word read (Shift-JIS)
+
+    bool ok() const { return status == FileStatus::ok; }
+};
