@@ -1,12 +1,17 @@
 #include "board/board.h"
 
+#include "platform/encoding.h"
+
 Board board{};
 
-void clearcells(std::int16_t n)
+void clearcells(std::int16_t n, CellChanged changed)
 {
     for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r)
+        for (int r = 0; r < n; ++r) {
             board.cell[c][r] = EMPTY;
+            if (changed)
+                changed(c, r);
+        }
 }
 
 namespace {
@@ -116,4 +121,18 @@ void invertcells(CellChanged changed)
 void erasecells(CellChanged changed)
 {
     visitboard(changed, [](std::uint8_t) { return std::uint8_t{EMPTY}; });
+}
+
+void setauthor(AuthorText& author, std::string_view text)
+{
+    std::size_t kept = 0;
+    while (kept < text.size()) {
+        bool pair = plat::sjis_lead(static_cast<unsigned char>(text[kept])) && kept + 1 < text.size();
+        std::size_t next = kept + (pair ? 2 : 1);
+        if (next > MAXAUTHOR)
+            break;
+        kept = next;
+    }
+    author.fill('\0');
+    text.copy(author.data(), kept);
 }

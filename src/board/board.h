@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 inline constexpr int MAXLINE = 80;  // columns and rows of the grid, lines of a clue table
 inline constexpr int MAXCLUE = 20;  // slots of one clue line
@@ -13,6 +14,9 @@ enum CellState : std::uint8_t { EMPTY = 0, FILLED = 1, MARKED = 2 };
 using ClueLine = std::array<std::uint8_t, MAXCLUE>;
 using ClueTable = std::array<ClueLine, MAXLINE>;
 
+inline constexpr int MAXAUTHOR = 39;  // bytes of the author text, its zero not counted
+using AuthorText = std::array<char, MAXAUTHOR + 1>;
+
 struct Board {
     std::int16_t cols;
     std::int16_t rows;
@@ -21,7 +25,7 @@ struct Board {
     std::array<std::array<std::uint8_t, MAXLINE>, MAXLINE> cell;
     ClueTable rowclue;
     ClueTable colclue;
-    std::array<char, 40> author;  // zero-ended Shift-JIS, at most 39 bytes
+    AuthorText author;  // zero-ended Shift-JIS, at most 39 bytes
     ClueTable rowans;
     ClueTable colans;
 };
@@ -33,10 +37,14 @@ extern Board board;
 // the caller can redraw the cells in the order they change.
 using CellChanged = void (*)(int col, int row);
 
-void clearcells(std::int16_t n);
+void clearcells(std::int16_t n, CellChanged changed = nullptr);
 void makecolclues();
 void makerowclues();
 void keepanswer();
 std::int16_t checkanswer();  // 0 match, 1 mismatch
 void invertcells(CellChanged changed = nullptr);
 void erasecells(CellChanged changed = nullptr);
+
+// Stores `text` as an author: cut at MAXAUTHOR bytes, never inside a
+// Shift-JIS double-byte character, and zero-ended.
+void setauthor(AuthorText& author, std::string_view text);

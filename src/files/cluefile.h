@@ -8,3 +8,7 @@
 // Reads `path` into cols, rows, rowclue, colclue and author; the title comes
 // back in the result. On badsize or badclue nothing is stored.
 FileResult loadnum(std::string_view path);
+
+// The same from the text as the file holds it after reading drops CR and
+// stops at Ctrl-Z.
+FileResult parsenum(std::string_view text);

@@ -2,6 +2,7 @@
 // hexadecimal pairs, author.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "files/result.h"
@@ -12,3 +13,8 @@ FileResult savefile(std::string_view path, std::string_view title);
 // Reads `path` into cols, rows, the cells of the board read and author;
 // the title comes back in the result. On badsize nothing is stored.
 FileResult loadfile(std::string_view path);
+
+// The same format in memory, as the file holds it after reading drops CR
+// and stops at Ctrl-Z (and before writing turns "\n" into CR LF).
+std::string picturetext(std::string_view title);
+FileResult parsefile(std::string_view text);

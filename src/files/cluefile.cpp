@@ -1,0 +1,73 @@
+#include "files/cluefile.h"
+
+#include "board/board.h"
+#include "files/fields.h"
+#include "platform/dosfile.h"
+
+namespace {
+
+// Reads one clue list into an empty line: up to its 0, or 20 numbers. A
+// number that cannot be read leaves its slot 0, which ends the list. False
+// for a negative number, which is no run length.
+bool readlist(FieldReader& in, ClueLine& line)
+{
+    line.fill(0);
+    for (int k = 0; k < MAXCLUE; ++k) {
+        auto number = in.number(2);
+        if (!number)
+            return true;
+        if (*number < 0)
+            return false;
+        line[k] = static_cast<std::uint8_t>(*number);
+        if (*number == 0)
+            return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileResult parsenum(std::string_view text)
+{
+    FieldReader in{text};
+    // Read into a copy, so that a refused file leaves the board as it was.
+    Board next = board;
+    FileResult result;
+    result.title = readtitle(in);
+
+    int cols = next.cols;
+    int rows = next.rows;
+    readsize(in, cols, rows);
+    if (!sizefits(cols, rows)) {
+        result.status = FileStatus::badsize;
+        return result;
+    }
+    next.cols = static_cast<std::int16_t>(cols);
+    next.rows = static_cast<std::int16_t>(rows);
+
+    // A character that can begin no number fails every later list at once,
+    // and the author is then read from it.
+    for (int r = 0; r < rows; ++r)
+        if (!readlist(in, next.rowclue[r])) {
+            result.status = FileStatus::badclue;
+            return result;
+        }
+    for (int c = 0; c < cols; ++c)
+        if (!readlist(in, next.colclue[c])) {
+            result.status = FileStatus::badclue;
+            return result;
+        }
+
+    readauthor(in, next.author);
+    board = next;
+    return result;
+}
+
+FileResult loadnum(std::string_view path)
+{
+    int error = 0;
+    auto text = plat::read_dos_text(path, error);
+    if (!text)
+        return {FileStatus::cannotopen, error, {}};
+    return parsenum(*text);
+}

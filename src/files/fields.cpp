@@ -1,0 +1,101 @@
+#include "files/fields.h"
+
+#include "files/names.h"
+
+void FieldReader::skipspace()
+{
+    while (pos < text.size() && iswhite(text[pos]))
+        ++pos;
+}
+
+std::optional<std::string_view> FieldReader::word()
+{
+    skipspace();
+    std::size_t start = pos;
+    while (pos < text.size() && !iswhite(text[pos]) && text[pos] != '\0')
+        ++pos;
+    if (pos == start)
+        return std::nullopt;
+    return text.substr(start, pos - start);
+}
+
+std::optional<int> FieldReader::number(int width)
+{
+    skipspace();
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+        --width;
+    }
+    int value = 0;
+    int digits = 0;
+    for (; width > 0 && pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; --width, ++pos, ++digits)
+        value = value * 10 + (text[pos] - '0');
+    if (digits == 0)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+namespace {
+
+int hexdigit(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<int> FieldReader::hexpair()
+{
+    skipspace();
+    int value = 0;
+    int digits = 0;
+    for (; digits < 2 && pos < text.size() && hexdigit(text[pos]) >= 0; ++digits, ++pos)
+        value = value * 16 + hexdigit(text[pos]);
+    if (digits == 0)
+        return std::nullopt;
+    return value;
+}
+
+bool FieldReader::literal(char ch)
+{
+    if (pos < text.size() && text[pos] == ch) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+std::string readtitle(FieldReader& in)
+{
+    auto title = in.word();
+    if (!title)
+        return {};
+    return std::string(title->substr(0, MAXNAME));
+}
+
+void readsize(FieldReader& in, int& cols, int& rows)
+{
+    auto first = in.number(3);
+    if (!first)
+        return;
+    cols = *first;
+    // A blank before the comma stops the size line, so rows stays as it was.
+    if (!in.literal(','))
+        return;
+    if (auto second = in.number(3))
+        rows = *second;
+}
+
+void readauthor(FieldReader& in, AuthorText& author)
+{
+    if (auto name = in.word())
+        setauthor(author, *name);
+}

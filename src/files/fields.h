@@ -1,0 +1,53 @@
+// The fields of the puzzle files, read as the C library's formatted input
+// reads them from a text stream: each field skips white space first, takes
+// what fits, and leaves the first character that does not fit for the next
+// field. A field that cannot be read yields nothing, so its target keeps the
+// value it had.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+
+struct FieldReader {
+    std::string_view text;
+    std::size_t pos = 0;
+
+    // "%s": the bytes up to the next white space, zero byte or end, at
+    // least one. Bytes 80h to FFh always belong to the word.
+    std::optional<std::string_view> word();
+    // "%Nd" with width N: an optional sign and decimal digits, at most N
+    // characters in all. A sign with no digit after it is taken and fails.
+    std::optional<int> number(int width);
+    // "%02x": one or two hexadecimal digits of either case.
+    std::optional<int> hexpair();
+    // A literal character of the format, which skips no white space.
+    bool literal(char ch);
+
+private:
+    void skipspace();
+};
+
+// Space and the bytes 09h to 0Dh.
+constexpr bool iswhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+
+// The fields both formats open and close with.
+
+// The title word, cut at MAXNAME bytes with the rest of the word skipped;
+// empty when no word could be read.
+std::string readtitle(FieldReader& in);
+
+// "%3d,%3d" read as one call: when the first number or its comma fails, the
+// second number is not read. A failed number leaves its target as it was.
+void readsize(FieldReader& in, int& cols, int& rows);
+
+// True when both dimensions lie in 0 to MAXLINE.
+constexpr bool sizefits(int cols, int rows) { return cols >= 0 && cols <= MAXLINE && rows >= 0 && rows <= MAXLINE; }
+
+// The author word into `author`, cut to fit; `author` is left as it was when
+// no word can be read.
+void readauthor(FieldReader& in, AuthorText& author);

@@ -1,0 +1,103 @@
+#include "files/picture.h"
+
+#include <cstdio>
+
+#include "board/board.h"
+#include "files/fields.h"
+#include "platform/dosfile.h"
+
+namespace {
+
+// The text of a field written with "%s": up to its first zero byte.
+std::string_view ctext(std::string_view text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+// Four cells, the first in the two highest bits. A group that runs past the
+// board carries the grid cells beyond it as they stand.
+unsigned pairvalue(int group, int row)
+{
+    unsigned value = 0;
+    for (int c = 4 * group; c < 4 * group + 4; ++c)
+        value = value << 2 | (board.cell[c][row] & 3u);
+    return value;
+}
+
+}  // namespace
+
+std::string picturetext(std::string_view title)
+{
+    std::string text;
+    text.reserve(title.size() + 16 + board.rows * (2 * MAXLINE / 4 + 1) + sizeof board.author);
+    text += ctext(title);
+    text += '\n';
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d,%3d\n", board.cols, board.rows);
+    text += buf;
+    int groups = (board.cols + 3) / 4;
+    for (int r = 0; r < board.rows; ++r) {
+        for (int g = 0; g < groups; ++g) {
+            std::snprintf(buf, sizeof buf, "%02x", pairvalue(g, r));
+            text += buf;
+        }
+        text += '\n';
+    }
+    text += ctext(std::string_view(board.author.data(), board.author.size()));
+    text += '\n';
+    return text;
+}
+
+FileResult savefile(std::string_view path, std::string_view title)
+{
+    // The board's own rules keep its size in range; a size outside it would
+    // read cells beyond the grid, so such a board is never written.
+    if (!sizefits(board.cols, board.rows))
+        return {FileStatus::badsize, 0, {}};
+    if (int error = plat::write_dos_text(path, picturetext(title)))
+        return {FileStatus::cannotwrite, error, {}};
+    return {};
+}
+
+FileResult parsefile(std::string_view text)
+{
+    FieldReader in{text};
+    // Read into a copy, so that a refused file leaves the board as it was.
+    Board next = board;
+    FileResult result;
+    result.title = readtitle(in);
+
+    int cols = next.cols;
+    int rows = next.rows;
+    readsize(in, cols, rows);
+    if (!sizefits(cols, rows)) {
+        result.status = FileStatus::badsize;
+        return result;
+    }
+    next.cols = static_cast<std::int16_t>(cols);
+    next.rows = static_cast<std::int16_t>(rows);
+
+    // One value serves every pair: a pair that cannot be read leaves the
+    // last one read, and the cells of its group are set from that.
+    int pair = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (c % 4 == 0)
+                if (auto read = in.hexpair())
+                    pair = *read;
+            next.cell[c][r] = static_cast<std::uint8_t>(pair >> (6 - 2 * (c % 4)) & 3);
+        }
+
+    readauthor(in, next.author);
+    board = next;
+    return result;
+}
+
+FileResult loadfile(std::string_view path)
+{
+    int error = 0;
+    auto text = plat::read_dos_text(path, error);
+    if (!text)
+        return {FileStatus::cannotopen, error, {}};
+    return parsefile(*text);
+}

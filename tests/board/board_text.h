@@ -1,0 +1,78 @@
+// Boards written as text for tests: one string per row, '#' FILLED,
+// 'x' MARKED, '.' EMPTY and '3' for the fourth cell value.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board.h"
+
+inline std::uint8_t cellvalue(char ch)
+{
+    switch (ch) {
+    case '#': return FILLED;
+    case 'x': return MARKED;
+    case '3': return 3;
+    default: return EMPTY;
+    }
+}
+
+inline char cellchar(std::uint8_t value)
+{
+    static const char chars[] = ".#x3";
+    return value < 4 ? chars[value] : '?';
+}
+
+// Sets cols and rows from the picture and its cells; the rest of the grid is
+// left as it is.
+inline void setpicture(const std::vector<std::string>& picture)
+{
+    board.rows = static_cast<std::int16_t>(picture.size());
+    board.cols = static_cast<std::int16_t>(picture.empty() ? 0 : picture[0].size());
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.cols; ++c)
+            board.cell[c][r] = cellvalue(picture[r][c]);
+}
+
+// The cells of the board proper.
+inline std::vector<std::string> picture()
+{
+    std::vector<std::string> rows;
+    for (int r = 0; r < board.rows; ++r) {
+        std::string row;
+        for (int c = 0; c < board.cols; ++c)
+            row += cellchar(board.cell[c][r]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A clue list as its numbers with blanks between, up to its 0 or all 20.
+inline std::string listtext(const ClueLine& line)
+{
+    std::string text;
+    for (int k = 0; k < MAXCLUE && line[k] != 0; ++k)
+        text += (k ? " " : "") + std::to_string(line[k]);
+    return text;
+}
+
+// The lists of lines 0 to count - 1 of a table, one string each.
+inline std::vector<std::string> liststexts(const ClueTable& table, int count)
+{
+    std::vector<std::string> lists;
+    for (int i = 0; i < count; ++i)
+        lists.push_back(listtext(table[i]));
+    return lists;
+}
+
+inline ClueLine cluelist(std::initializer_list<int> numbers)
+{
+    ClueLine line{};
+    int k = 0;
+    for (int n : numbers)
+        line[k++] = static_cast<std::uint8_t>(n);
+    return line;
+}
+
+inline std::string authortext() { return std::string(board.author.data()); }
