@@ -1,0 +1,60 @@
+#include "flow/filecheck.h"
+
+#include <cstring>
+#include <string>
+
+#include "files/names.h"
+#include "files/picture.h"
+#include "flow/messages.h"
+#include "platform/encoding.h"
+#include "screen/console.h"
+
+void mustload(const FileResult& result, std::string_view name)
+{
+    Message message;
+    switch (result.status) {
+    case FileStatus::ok:
+        return;
+    case FileStatus::badsize:
+        message = MSG_BADSIZE;
+        break;
+    case FileStatus::badclue:
+        message = MSG_BADCLUE;
+        break;
+    default:
+        message = MSG_CANNOTOPEN;
+        break;
+    }
+    conprint(text(message), std::string(name).c_str());
+    conexit(1);
+}
+
+void mustsave(std::string_view path, std::string_view title)
+{
+    FileResult result = savefile(path, title);
+    if (result.ok())
+        return;
+    conprint(text(MSG_CANNOTWRITE), std::string(path).c_str());
+    conprint(text(MSG_REASON), std::strerror(result.error));
+    conexit(1);
+}
+
+void mustfit(std::size_t length)
+{
+    if (length <= MAXNAME)
+        return;
+    say(MSG_NAMETOOLONG);
+    conexit(1);
+}
+
+void wholechars(char* text)
+{
+    std::size_t end = 0;
+    while (text[end] != '\0') {
+        bool lead = plat::sjis_lead(static_cast<unsigned char>(text[end]));
+        if (lead && text[end + 1] == '\0')
+            break;
+        end += lead ? 2 : 1;
+    }
+    text[end] = '\0';
+}

@@ -1,0 +1,3 @@
+#include "flow/start.h"
+
+int main(int argc, char** argv) { return tovmain(argc, argv); }

@@ -1,0 +1,59 @@
+#include <string>
+
+#include "board/board.h"
+#include "files/names.h"
+#include "flow/editloop.h"
+#include "flow/filecheck.h"
+#include "flow/messages.h"
+#include "flow/modes.h"
+#include "flow/questions.h"
+#include "flow/showclues.h"
+#include "screen/console.h"
+#include "screen/display.h"
+#include "screen/glyphs.h"
+#include "screen/mouse.h"
+
+namespace {
+
+// A count the board can hold, asked until one is typed. An answer with no
+// number in it gives 0.
+std::int16_t askcount(Message prompt)
+{
+    for (;;) {
+        say(prompt);
+        char answer[10];
+        conline(answer, sizeof answer);
+        std::int16_t count = 0;
+        scanint(answer, &count);
+        if (count >= 0 && count <= MAXLINE)
+            return count;
+        say(MSG_BADCOUNT);
+    }
+}
+
+}  // namespace
+
+void newmode(std::string_view arg)
+{
+    mustfit(arg.size() + (filekind(arg) == 0 ? 4 : 0));
+    conclear();
+    board.rows = askcount(MSG_ASKROWS);
+    board.cols = askcount(MSG_ASKCOLS);
+    std::string name(arg);
+    clearcells(MAXLINE);
+    conclear();
+    gridlines(board.rows, board.cols);
+
+    mouseshow();
+    editloop(1);
+    mousehide();
+
+    makenumpat();
+    showclues();
+    if (asksave() == 0) {
+        askname(name);
+        if (filekind(name) == 0)
+            name += ".dat";
+        mustsave(name, name);
+    }
+}

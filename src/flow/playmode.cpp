@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <string>
+
+#include "board/board.h"
+#include "files/cluefile.h"
+#include "files/names.h"
+#include "files/picture.h"
+#include "flow/editloop.h"
+#include "flow/filecheck.h"
+#include "flow/messages.h"
+#include "flow/modes.h"
+#include "flow/questions.h"
+#include "flow/showclues.h"
+#include "screen/console.h"
+#include "screen/display.h"
+#include "screen/glyphs.h"
+#include "screen/mouse.h"
+
+namespace {
+
+// `title` in the directory of `savedgame`, or the empty text when the saved
+// game has no directory part or the title names its own.
+std::string besidename(std::string_view title, std::string_view savedgame)
+{
+    std::size_t slash = savedgame.rfind('/');
+    if (slash == std::string_view::npos || title.starts_with('/'))
+        return {};
+    return std::string(savedgame.substr(0, slash + 1)) + std::string(title);
+}
+
+// The clues of the puzzle a saved game names by its title: a picture file's
+// derived from its cells, a clue file's as listed. Any other title gives no
+// clues, and so does a puzzle that opens neither as named nor beside the
+// saved game.
+void loadpuzzle(std::string_view title, std::string_view savedgame)
+{
+    std::int16_t kind = filekind(title);
+    if (kind != KIND_PICTURE && kind != KIND_CLUES)
+        return;
+    auto load = [kind](std::string_view path) { return kind == KIND_PICTURE ? loadfile(path) : loadnum(path); };
+
+    std::string path(title);
+    FileResult result = load(path);
+    if (result.status == FileStatus::cannotopen) {
+        std::string beside = besidename(title, savedgame);
+        if (!beside.empty()) {
+            path = beside;
+            result = load(path);
+        }
+    }
+    if (result.status == FileStatus::cannotopen) {
+        conprint(text(MSG_NOPUZZLE), std::string(title).c_str());
+        return;
+    }
+    mustload(result, path);
+    if (kind == KIND_PICTURE)
+        showclues();
+    else
+        drawfileclues();
+}
+
+// Loads the puzzle or saved game `arg`, draws its clues (and a saved game's
+// cells) and returns the title a saved game of it carries.
+std::string loadplay(std::string_view arg)
+{
+    FileResult result;
+    switch (filekind(arg)) {
+    case KIND_PICTURE:
+        result = loadfile(arg);
+        mustload(result, arg);
+        showclues();
+        clearcells(MAXLINE);  // the solver starts from an empty board
+        break;
+    case KIND_SAVEDGAME:
+        result = loadfile(arg);
+        mustload(result, arg);
+        loadpuzzle(result.title, arg);
+        // The saved game's size, cells and author replace the puzzle's.
+        mustload(loadfile(arg), arg);
+        drawcells();
+        break;
+    case KIND_CLUES:
+        result = loadnum(arg);
+        mustload(result, arg);
+        drawfileclues();
+        clearcells(MAXLINE);
+        break;
+    default:
+        say(MSG_BADEXTENSION);
+        conexit(1);
+    }
+    return result.title;
+}
+
+}  // namespace
+
+void playmode(std::string_view arg)
+{
+    std::string savepath = stripext(arg) + ".gam";
+    mustfit(std::max(arg.size(), savepath.size()));
+    conclear();
+    makenumpat();
+    std::string title = loadplay(arg);
+    keepanswer();
+    gridlines(board.rows, board.cols);
+
+    mouseshow();
+    editloop(0);
+    mousehide();
+
+    if (asksave() == 0)
+        mustsave(savepath, title);
+}

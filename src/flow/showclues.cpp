@@ -1,0 +1,12 @@
+#include "flow/showclues.h"
+
+#include "board/board.h"
+#include "screen/display.h"
+
+void showclues()
+{
+    makecolclues();
+    drawcolclues();
+    makerowclues();
+    drawrowclues();
+}

@@ -1,0 +1,5 @@
+// The clues of the picture on the board, derived from its cells and drawn
+// below and beside it.
+#pragma once
+
+void showclues();
