@@ -39,7 +39,15 @@ struct Registers {
 void int33(Registers& regs);
 
 // The bus mouse's button port 7FD9h: bit 7 left, bit 5 right, 0 while held.
+// Any other port reads FFh.
+inline constexpr std::uint16_t MOUSE_PORT = 0x7FD9;
+inline constexpr std::uint8_t LEFT_UP = 0x80;
+inline constexpr std::uint8_t RIGHT_UP = 0x20;
+// A read of the left button.
 std::uint8_t inportb(std::uint16_t port);
+// The same port, naming the bit the caller tests (LEFT_UP or RIGHT_UP), so
+// that the host knows which button the program looked at.
+std::uint8_t inportb(std::uint16_t port, std::uint8_t bit);
 
 // Runs `name` in this program's place with no arguments, found as execvp
 // finds it. Returns only when it could not be started.

@@ -39,8 +39,10 @@ std::unique_ptr<Host> make_host(std::string& error);
 std::unique_ptr<Host> make_headless_host(const std::string& script_path, std::string& error);
 std::unique_ptr<Host> make_window_host(std::string& error);
 
-// The host chosen at graphics start-up.
+// The host chosen at graphics start-up; before one is chosen, a host that
+// has no input to give.
 Host& host();
+bool has_host();
 void set_host(std::unique_ptr<Host> h);
 
 }  // namespace plat

@@ -42,7 +42,7 @@ bool write_screen_png(const std::string& path, const ScreenImage& screen, std::s
         return false;
     }
     std::vector<png_bytep> rows(SCREEN_HEIGHT);
-    bool ok = false;
+    volatile bool ok = false;  // survives the longjmp of a libpng error
     if (setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file.get());
         png_set_IHDR(png, info, SCREEN_WIDTH, SCREEN_HEIGHT, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
@@ -87,7 +87,7 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
         error = "out of memory";
         return false;
     }
-    bool ok = false;
+    volatile bool ok = false;  // survives the longjmp of a libpng error
     std::vector<png_byte> pixels;
     std::vector<png_bytep> rows;
     if (setjmp(png_jmpbuf(png)) == 0) {
