@@ -1,6 +1,5 @@
 #include "files/fields.h"
 
-#include "files/names.h"
 
 void FieldReader::skipspace()
 {
@@ -52,16 +51,34 @@ int hexdigit(char ch)
 
 }  // namespace
 
-std::optional<int> FieldReader::hexpair()
+std::optional<unsigned> FieldReader::hexpair()
 {
+    // As strtoul reads base 16: an optional sign, an optional 0x prefix, then
+    // digits, all within the width of two. "0x" alone reads as 0.
     skipspace();
-    int value = 0;
+    int width = 2;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+        --width;
+    }
+    unsigned value = 0;
     int digits = 0;
-    for (; digits < 2 && pos < text.size() && hexdigit(text[pos]) >= 0; ++digits, ++pos)
-        value = value * 16 + hexdigit(text[pos]);
+    if (width > 0 && pos < text.size() && text[pos] == '0') {
+        ++pos;
+        --width;
+        ++digits;
+        if (width > 0 && pos < text.size() && (text[pos] == 'x' || text[pos] == 'X')) {
+            ++pos;
+            --width;
+        }
+    }
+    for (; width > 0 && pos < text.size() && hexdigit(text[pos]) >= 0; --width, ++pos, ++digits)
+        value = value * 16 + static_cast<unsigned>(hexdigit(text[pos]));
     if (digits == 0)
         return std::nullopt;
-    return value;
+    return negative ? 0u - value : value;
 }
 
 bool FieldReader::literal(char ch)

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "files/names.h"
 
 struct FieldReader {
     std::string_view text;
@@ -23,8 +24,11 @@ struct FieldReader {
     // "%Nd" with width N: an optional sign and decimal digits, at most N
     // characters in all. A sign with no digit after it is taken and fails.
     std::optional<int> number(int width);
-    // "%02x": one or two hexadecimal digits of either case.
-    std::optional<int> hexpair();
+    // "%02x": at most two characters, hexadecimal digits of either case,
+    // after an optional sign and "0x" as the C library takes them. A
+    // negative value comes back as its unsigned form, whose low 8 bits are
+    // the cells.
+    std::optional<unsigned> hexpair();
     // A literal character of the format, which skips no white space.
     bool literal(char ch);
 

@@ -79,13 +79,13 @@ FileResult parsefile(std::string_view text)
 
     // One value serves every pair: a pair that cannot be read leaves the
     // last one read, and the cells of its group are set from that.
-    int pair = 0;
+    unsigned pair = 0;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             if (c % 4 == 0)
                 if (auto read = in.hexpair())
                     pair = *read;
-            next.cell[c][r] = static_cast<std::uint8_t>(pair >> (6 - 2 * (c % 4)) & 3);
+            next.cell[c][r] = static_cast<std::uint8_t>(pair >> (6 - 2 * (c % 4)) & 3u);
         }
 
     readauthor(in, next.author);

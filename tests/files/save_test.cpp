@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "board/board_text.h"
+#include "files/picture.h"
+#include "files/scratch.h"
+
+// A save that fails at any point leaves the file that was there before whole
+// and no temporary file beside it. The tests run as root too, so they make
+// the failures with paths that no permission can open.
+class Saving : public Scratch {
+protected:
+    void SetUp() override
+    {
+        Scratch::SetUp();
+        board = Board{};
+        std::vector<std::string> rows(80, std::string(80, '#'));
+        setpicture(rows);
+        setauthor(board.author, "sample");
+    }
+};
+
+TEST_F(Saving, ReplacesTheOldFileAndLeavesNoTemporaryFile)
+{
+    writebytes(path("p.dat"), "old contents\r\n");
+    ASSERT_TRUE(savefile(path("p.dat"), "p.dat").ok());
+    EXPECT_EQ(readbytes(path("p.dat")).substr(0, 18), "p.dat\r\n 80, 80\r\n55");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"p.dat"}));
+}
+
+TEST_F(Saving, TargetThatIsADirectoryIsLeftWhole)
+{
+    std::filesystem::create_directory(path("p.dat"));
+    writebytes(path("p.dat/inside"), "kept");
+    FileResult result = savefile(path("p.dat"), "p.dat");
+    EXPECT_EQ(result.status, FileStatus::cannotwrite);
+    EXPECT_EQ(result.error, EISDIR);
+    EXPECT_EQ(readbytes(path("p.dat/inside")), "kept");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"p.dat"}));
+}
+
+TEST_F(Saving, ParentThatIsARegularFileFails)
+{
+    writebytes(path("plain"), "kept");
+    FileResult result = savefile(path("plain/p.dat"), "p.dat");
+    EXPECT_EQ(result.status, FileStatus::cannotwrite);
+    EXPECT_EQ(result.error, ENOTDIR);
+    EXPECT_EQ(readbytes(path("plain")), "kept");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"plain"}));
+}
+
+TEST_F(Saving, WriteFailingMidwayLeavesTheOldFileWhole)
+{
+    writebytes(path("p.dat"), "old contents\r\n");
+    // A file size limit below the picture's size makes the write itself fail
+    // part way, which no permission can do for root.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldsignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileResult result = savefile(path("p.dat"), "p.dat");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldsignal);
+
+    EXPECT_EQ(result.status, FileStatus::cannotwrite);
+    EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(readbytes(path("p.dat")), "old contents\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"p.dat"}));
+}
