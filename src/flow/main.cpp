@@ -1,3 +1,6 @@
 #include "flow/start.h"
+#include "screen/console.h"
 
-int main(int argc, char** argv) { return tovmain(argc, argv); }
+// Returning from the program goes through the console's program end too, so
+// that the host ends and the screens are dumped on every road.
+int main(int argc, char** argv) { conexit(tovmain(argc, argv)); }

@@ -55,9 +55,13 @@ void askprint(std::string_view arg)
     // A bare print option names no program: the blanked screen is all.
     if (program.empty())
         return;
+    errno = 0;
     dos::exec(program.c_str());
+    // Still here: the program could not be started, and the user is told so
+    // rather than left to believe it printed.
     int error = errno;
     conprint(text(MSG_CANNOTPRINT), program.c_str());
-    conprint(text(MSG_REASON), std::strerror(error));
+    if (error != 0)
+        conprint(text(MSG_REASON), std::strerror(error));
     conexit(1);
 }
