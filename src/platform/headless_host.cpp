@@ -59,6 +59,7 @@ void HeadlessHost::before_read(InputRead what)
             pending_.seen_now = true;
             return;
         }
+        // The read under way is one more that has not seen it.
         if (pending_.active && ++pending_.unseen_reads >= UNSEEN_READS_LIMIT)
             pending_.active = false;
     }
@@ -121,11 +122,11 @@ void HeadlessHost::advance(InputRead what, bool waiting)
         case Kind::move:
             m.mouse_x = e.x;
             m.mouse_y = e.y;
-            pending_ = Pending{true, e.kind, Button::left, !waiting && what == InputRead::position, false, 0};
+            pending_ = Pending{true, e.kind, Button::left, !waiting && what == InputRead::position, false, 1};
             return;
         default:
             (e.button == Button::left ? m.left_down : m.right_down) = e.kind == Kind::press;
-            pending_ = Pending{true, e.kind, e.button, false, !waiting && reads_button(what, e.button), 0};
+            pending_ = Pending{true, e.kind, e.button, false, !waiting && reads_button(what, e.button), 1};
             return;
         }
     }

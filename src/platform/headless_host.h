@@ -32,7 +32,7 @@ private:
         Button button = Button::left;
         bool position_read = false;  // a move: the position was read since
         bool seen_now = false;       // a button: the read under way sees it
-        int unseen_reads = 0;
+        int unseen_reads = 0;        // reads since it took effect, that one included
     };
 
     void advance(InputRead what, bool waiting);

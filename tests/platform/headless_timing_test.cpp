@@ -1,0 +1,216 @@
+// When the headless machine lets each scripted event take effect, as the
+// program's reads of input see them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "headless.h"
+#include "screen/console.h"
+#include "screen/mouse.h"
+
+namespace {
+
+class Timing : public testing::Test {
+protected:
+    void SetUp() override { fresh_screens(); }
+};
+
+// Polls the left button alone until it reads up; returns the number of reads.
+int reads_until_left_up()
+{
+    int reads = 1;
+    while (!leftup())
+        ++reads;
+    return reads;
+}
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(Timing, ClickIsSeenAtTheReadsOfOneEditingPass)
+{
+    run_script("click 17 9\nclick 30 30\n");
+    EXPECT_EQ(mousex(), 17);
+    EXPECT_EQ(mousey(), 9);
+    EXPECT_EQ(leftup(), 0) << "the press follows the move once the position was read";
+    EXPECT_EQ(reads_until_left_up(), 1) << "the release is the next event";
+    EXPECT_EQ(mousex(), 30);
+    EXPECT_EQ(mousey(), 30);
+    EXPECT_EQ(leftup(), 0);
+}
+
+TEST_F(Timing, MoveIsNotSeenUntilAButtonIsReadAfterThePosition)
+{
+    run_script("move 5 5\npress left\n");
+    EXPECT_NE(leftup(), 0);  // the move took effect here, the position was never read
+    EXPECT_NE(leftup(), 0);
+    EXPECT_EQ(mousex(), 5);
+    EXPECT_NE(rightup(), 0);  // a button after the position: the move is seen
+    EXPECT_EQ(leftup(), 0);
+}
+
+TEST_F(Timing, PressIsSeenOnlyByAReadOfItsOwnButton)
+{
+    run_script("press right\nrelease right\n");
+    EXPECT_NE(leftup(), 0);
+    EXPECT_NE(leftup(), 0);
+    EXPECT_EQ(rightup(), 0);
+    EXPECT_NE(rightup(), 0) << "the release takes effect at the read after the one that saw the press";
+}
+
+TEST_F(Timing, KeysTypedWhileTheLeftButtonIsHeldWaitForTheRelease)
+{
+    run_script("move 4 4\npress left\nkey r\nkey n\nrelease left\nmove 100 100\n");
+    mousex();
+    mousey();
+    ASSERT_EQ(leftup(), 0);
+    EXPECT_EQ(reads_until_left_up(), 1) << "the release does not wait for the keys";
+    EXPECT_EQ(plat::machine().keys.size(), 2u);
+    EXPECT_EQ(conkeywaiting(), 1);
+    EXPECT_EQ(mousex(), 4) << "a move waits until every key before it is taken";
+    EXPECT_EQ(conkey(), 'r');
+    EXPECT_EQ(mousex(), 4);
+    EXPECT_EQ(conkey(), 'n');
+    EXPECT_EQ(mousex(), 100);
+}
+
+TEST_F(Timing, RightPressWaitsForTheKeyBeforeIt)
+{
+    run_script("key c\npress right\n");
+    EXPECT_NE(rightup(), 0);
+    ASSERT_EQ(conkeywaiting(), 1);
+    EXPECT_EQ(conkey(), 'c');
+    EXPECT_EQ(rightup(), 0) << "pressed in the same pass as the key was taken";
+}
+
+TEST_F(Timing, TypeAheadFillsTheBufferForLaterLines)
+{
+    run_script("line 12\nline 漢\nkey y\n");
+    char first[10], second[10];
+    ASSERT_TRUE(conline(first, sizeof first));
+    EXPECT_EQ(plat::machine().keys.size(), 4u) << "the second line and the key are already typed";
+    ASSERT_TRUE(conline(second, sizeof second));
+    EXPECT_STREQ(first, "12");
+    EXPECT_STREQ(second, "\x8a\xbf");
+    EXPECT_EQ(conkey(), 'y');
+}
+
+TEST_F(Timing, WaitingForAKeySeesPendingEvents)
+{
+    run_script("move 8 8\npress left\nrelease left\nkey x\nkey z\n");
+    EXPECT_EQ(conkey(), 'x');
+    EXPECT_EQ(mousex(), 8);
+    EXPECT_NE(leftup(), 0);
+}
+
+TEST_F(Timing, ThousandthReadCountsAsSeeingAMoveThatIsNeverRead)
+{
+    run_script("move 4 4\npress left\nmove 12 4\nrelease left\n");
+    mousex();
+    mousey();
+    ASSERT_EQ(leftup(), 0);
+    // The program now looks only at the left button; the move's position is never read.
+    // The read at which the move took effect is the first of the thousand;
+    // at the thousandth the release follows.
+    EXPECT_EQ(reads_until_left_up(), plat::HeadlessHost::UNSEEN_READS_LIMIT);
+}
+
+TEST_F(Timing, DumpIsMadeAtTheFirstReadAfterTheKeysBeforeItAreTaken)
+{
+    const std::string path = testing::TempDir() + "timing_dump.txt";
+    std::remove(path.c_str());
+    run_script("key a\ntext " + path + "\nmove 1 1\n");
+    EXPECT_EQ(conkey(), 'a');
+    conprint("after the key");
+    EXPECT_FALSE(std::ifstream(path).good()) << "no read of input yet";
+    mousex();
+    EXPECT_EQ(slurp(path).substr(0, 14), "after the key\n");
+    EXPECT_EQ(mousex(), 1) << "the move follows the dump at the same read";
+}
+
+TEST_F(Timing, ScriptUsedUpGivesALinePromptEndOfInput)
+{
+    run_script("line ab\n");
+    char buffer[10];
+    ASSERT_TRUE(conline(buffer, sizeof buffer));
+    std::strcpy(buffer, "stale");
+    EXPECT_FALSE(conline(buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "");
+    EXPECT_FALSE(conline(buffer, sizeof buffer)) << "and again at every later prompt";
+}
+
+TEST_F(Timing, ScriptUsedUpInAPollIsTheBreak)
+{
+    EXPECT_EXIT(
+        {
+            run_script("click 1 1\n");
+            for (;;) {
+                mousex();
+                mousey();
+                leftup();
+                conkeywaiting();
+                rightup();
+            }
+        },
+        testing::ExitedWithCode(130), "input script ended");
+}
+
+TEST_F(Timing, ScriptUsedUpAtAKeyIsTheBreakOnceTheKeysAreTaken)
+{
+    EXPECT_EXIT(
+        {
+            run_script("key y\n");
+            conkey();
+            conkey();
+        },
+        testing::ExitedWithCode(130), "input script ended");
+}
+
+TEST_F(Timing, KeysLeftUntakenWhenTheScriptEndsDoNotHangAPoll)
+{
+    EXPECT_EXIT(
+        {
+            run_script("press left\nkey c\n");
+            for (;;)
+                leftup();
+        },
+        testing::ExitedWithCode(130), "input script ended");
+}
+
+TEST_F(Timing, ReplayIsTheSameEveryTime)
+{
+    auto replay = [] {
+        run_script("click 9 9\nkey c\nmove 20 20\npress left\nmove 40 40\nrelease left\nrclick 3 3\n");
+        std::string trace;
+        for (int pass = 0; pass < 40; ++pass) {
+            trace += std::to_string(mousex()) + "," + std::to_string(mousey());
+            trace += leftup() ? "u" : "d";
+            if (conkeywaiting())
+                trace += static_cast<char>(conkey());
+            if (!rightup())
+                return trace + "R";
+            trace += " ";
+        }
+        return trace;
+    };
+    const std::string first = replay();
+    EXPECT_EQ(first.back(), 'R');
+    EXPECT_EQ(replay(), first);
+}
+
+TEST_F(Timing, NomouseLeavesNoDriver)
+{
+    run_script("nomouse\n");
+    EXPECT_EQ(mousereset(), 0);
+    run_script("");
+    EXPECT_NE(mousereset(), 0);
+}
+
+}  // namespace
