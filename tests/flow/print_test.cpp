@@ -1,0 +1,95 @@
+// The print step: the cells blanked and the screen handed to the print
+// program, which runs in the program's place.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "fixtures.h"
+#include "platform/png.h"
+
+namespace {
+
+// A stand-in print program on PATH: it records its arguments and the screen
+// it was handed, and ends with a status of its own.
+class Print : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mkdir(dir.at("bin").c_str(), 0755);
+        dir.write("bin/printer", "#!/bin/sh\necho \"ran with $# arguments\" > ran.txt\ncp \"$TOV_SCREEN\" printed.png\nexit 7\n");
+        chmod(dir.at("bin/printer").c_str(), 0755);
+        dir.write("cup.dat", CUP_DAT);
+        env["PATH"] = dir.at("bin") + ":/usr/bin:/bin";
+    }
+    plat::ScreenImage printed() const
+    {
+        plat::ScreenImage s;
+        std::string error;
+        if (!plat::read_screen_png(dir.at("printed.png"), s, error))
+            ADD_FAILURE() << error;
+        return s;
+    }
+
+    TovDir dir;
+    std::map<std::string, std::string> env;
+};
+
+TEST_F(Print, YesHandsTheBlankedPuzzleToThePrintProgram)
+{
+    TovResult r = dir.run({"-pprinter", "cup.dat"}, clickcell(0, 0) + endnosave() + "key y\n", env);
+    EXPECT_EQ(r.status, 7);  // the print program's own
+    EXPECT_EQ(dir.read("ran.txt"), "ran with 0 arguments\n");
+    EXPECT_TRUE(contains(r.out, ASKSAVE + ASKPRINT));
+    plat::ScreenImage s = printed();
+    EXPECT_EQ(s.at(4, 4), 0);         // the filled cell is blanked
+    EXPECT_EQ(s.at(1, 4), 1);         // the grid stays
+    EXPECT_EQ(s.at(56 + 3, 1), 7);    // and the clues
+    EXPECT_EQ(s.palette[1], (plat::Level{0, 0, 8}));  // as the save question dimmed them
+    EXPECT_EQ(dir.read("screen.png"), dir.read("printed.png"));
+}
+
+TEST_F(Print, ThePrintArgumentIsTheOneThatCarriedTheOption)
+{
+    TovResult r = dir.run({"-Pprinter", "-e", "cup"}, endandsave() + "key Y\n", env);
+    EXPECT_EQ(r.status, 7);
+    EXPECT_TRUE(dir.exists("ran.txt"));
+    EXPECT_EQ(dir.read("cup.dat"), CUP_DAT);  // saved before printing
+}
+
+TEST_F(Print, AnyKeyButYDeclines)
+{
+    for (std::string key : {"n", "enter", "esc"}) {
+        TovResult r = dir.run({"-pprinter", "cup.dat"}, endnosave() + "key " + key + "\n", env);
+        EXPECT_EQ(r.status, 0) << key;
+        EXPECT_FALSE(dir.exists("ran.txt")) << key;
+    }
+}
+
+TEST_F(Print, ABarePrintOptionBlanksTheCellsAndPrintsNothing)
+{
+    TovResult r = dir.run({"-n", "-p", "pic"}, "line 1\nline 1\n" + clickcell(0, 0) + endnosave() + "key y\n", env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.screen().at(4, 4), 0);
+    EXPECT_FALSE(dir.exists("ran.txt"));
+}
+
+TEST_F(Print, APrintProgramThatCannotStartIsReported)
+{
+    TovResult r = dir.run({"-pnosuchprinter", "cup.dat"}, endnosave() + "key y\n", env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.out, "印刷プログラム nosuchprinter を起動できませんでした.\n"));
+}
+
+TEST_F(Print, TheCurrentDirectoryIsNotSearched)
+{
+    dir.write("localprinter", "#!/bin/sh\ntouch ran.txt\n");
+    chmod(dir.at("localprinter").c_str(), 0755);
+    TovResult r = dir.run({"-plocalprinter", "cup.dat"}, endnosave() + "key y\n", env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(dir.exists("ran.txt"));
+    r = dir.run({"-p./localprinter", "cup.dat"}, endnosave() + "key y\n", env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(dir.exists("ran.txt"));
+}
+
+}  // namespace
