@@ -1,0 +1,79 @@
+// Files for pages: numbered names that never overwrite, whole replacement.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "output_file.h"
+#include "run.h"
+
+namespace {
+
+TEST(OutputFile, NumberedNameSkipsEveryNameTaken)
+{
+    TempDir dir;
+    write_file(dir / "tovprint.pdf", "first");
+    write_file(dir / "tovprint-2.pdf", "second");
+    // A link to nowhere is a name taken too: nothing is ever written through it.
+    ASSERT_EQ(symlink((dir / "elsewhere.pdf").c_str(), (dir / "tovprint-3.pdf").c_str()), 0);
+    std::filesystem::create_directory(dir / "tovprint-4.pdf");
+    std::string path, error;
+    ASSERT_TRUE(tovprint::write_numbered(dir.path, "tovprint", ".pdf", "page", path, error)) << error;
+    EXPECT_EQ(path, dir / "tovprint-5.pdf");
+    EXPECT_EQ(read_file(path), "page");
+    EXPECT_EQ(read_file(dir / "tovprint.pdf"), "first");
+    EXPECT_EQ(read_file(dir / "tovprint-2.pdf"), "second");
+    EXPECT_FALSE(exists(dir / "elsewhere.pdf"));
+
+    ASSERT_TRUE(tovprint::write_numbered(dir.path, "tovprint", ".pdf", "next", path, error)) << error;
+    EXPECT_EQ(path, dir / "tovprint-6.pdf");
+}
+
+TEST(OutputFile, NumberedNameInAMissingFolderSaysWhy)
+{
+    TempDir dir;
+    std::string path, error;
+    EXPECT_FALSE(tovprint::write_numbered(dir / "missing", "tovprint", ".pdf", "page", path, error));
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+}
+
+TEST(OutputFile, ReplaceWritesWholeOrLeavesTheOldFile)
+{
+    TempDir dir;
+    std::string error;
+    write_file(dir / "page.pdf", "old");
+    ASSERT_TRUE(tovprint::replace_file(dir / "page.pdf", "new", error)) << error;
+    EXPECT_EQ(read_file(dir / "page.pdf"), "new");
+    struct stat info {};
+    ASSERT_EQ(stat((dir / "page.pdf").c_str(), &info), 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << "an ordinary file, not a private one";
+
+    std::filesystem::create_directory(dir / "folder.pdf");
+    write_file(dir / "folder.pdf/inside", "kept");
+    EXPECT_FALSE(tovprint::replace_file(dir / "folder.pdf", "new", error));
+    EXPECT_TRUE(error.starts_with(dir / "folder.pdf: ")) << error;
+    EXPECT_EQ(read_file(dir / "folder.pdf/inside"), "kept");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path))
+        ++files;
+    EXPECT_EQ(files, 2) << "a temporary file was left behind";
+}
+
+TEST(OutputFile, TemporaryFileIsPrivate)
+{
+    std::string path, error;
+    ASSERT_TRUE(tovprint::write_temporary(".pdf", "page", path, error)) << error;
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(path.ends_with(".pdf")) << path;
+    EXPECT_EQ(path[0], '/');
+    EXPECT_EQ(read_file(path), "page");
+    unlink(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The command line, the paper setting and lpstat's answer.
+#include <gtest/gtest.h>
+
+#include "destination.h"
+#include "options.h"
+#include "paper.h"
+
+namespace {
+
+struct OptionCase {
+    std::vector<std::string> args;
+    bool ok;
+    const char* screen;
+    const char* output;
+    bool help;
+};
+
+TEST(Options, ReadTheScreenTheOutputAndHelp)
+{
+    const OptionCase cases[] = {
+        {{}, true, "", "", false},
+        {{"s.png"}, true, "s.png", "", false},
+        {{"-o", "out.pdf", "s.png"}, true, "s.png", "out.pdf", false},
+        {{"s.png", "-oout.png"}, true, "s.png", "out.png", false},
+        {{"-h"}, true, "", "", true},
+        {{"--help"}, true, "", "", true},
+        {{"--", "-o"}, true, "-o", "", false},  // a screen named -o
+        {{"-"}, true, "-", "", false},
+        {{"-o"}, false, "", "", false},
+        {{"-o", ""}, false, "", "", false},
+        {{"-q"}, false, "", "", false},
+        {{"a.png", "b.png"}, false, "a.png", "", false},
+        {{""}, false, "", "", false},
+    };
+    for (const OptionCase& c : cases) {
+        tovprint::Options options;
+        std::string error;
+        std::string shown;
+        for (const std::string& a : c.args)
+            shown += "[" + a + "]";
+        EXPECT_EQ(tovprint::parse_options(c.args, options, error), c.ok) << shown;
+        EXPECT_EQ(error.empty(), c.ok) << shown;
+        if (c.ok) {
+            EXPECT_EQ(options.screen, c.screen) << shown;
+            EXPECT_EQ(options.output, c.output) << shown;
+            EXPECT_EQ(options.help, c.help) << shown;
+        }
+    }
+}
+
+struct PaperCase {
+    const char* environment;  // nullptr: PAPERSIZE unset
+    const char* file;         // /etc/papersize
+    const char* paper;
+    bool noted;
+};
+
+TEST(Paper, PapersizeThenTheSystemFileThenA4)
+{
+    const PaperCase cases[] = {
+        {nullptr, "", "A4", false},
+        {nullptr, "letter\n", "Letter", false},
+        {nullptr, "# the system's paper\n\n  Letter  \n", "Letter", false},
+        {nullptr, "a4\n", "A4", false},
+        {"letter", "a4\n", "Letter", false},
+        {"a4", "letter\n", "A4", false},
+        {"", "letter\n", "Letter", false},
+        {"  ", "letter\n", "Letter", false},
+        {"LETTER", "", "Letter", false},
+        {"legal", "", "A4", true},
+        {nullptr, "a5 # small\n", "A4", true},
+    };
+    for (const PaperCase& c : cases) {
+        std::string note;
+        tovprint::Paper paper = tovprint::paper_named(tovprint::papersize_setting(c.environment, c.file), note);
+        std::string shown = std::string(c.environment ? c.environment : "(unset)") + " / " + c.file;
+        EXPECT_EQ(paper.name, c.paper) << shown;
+        EXPECT_EQ(!note.empty(), c.noted) << shown << ": " << note;
+    }
+    EXPECT_EQ(tovprint::A4.width, 595);
+    EXPECT_EQ(tovprint::A4.height, 842);
+    EXPECT_EQ(tovprint::LETTER.width, 612);
+    EXPECT_EQ(tovprint::LETTER.height, 792);
+}
+
+TEST(Lpstat, DefaultDestinationIsTheNameAfterTheLabel)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"system default destination: office\n", "office"},
+        {"system default destination: Brother_HL-L2350DW\n", "Brother_HL-L2350DW"},
+        {"scheduler is running\nsystem default destination: lab\n", "lab"},
+        {"no system default destination\n", ""},
+        {"", ""},
+        {"system default destination: \n", ""},
+    };
+    for (auto [output, printer] : cases)
+        EXPECT_EQ(tovprint::printer_from_lpstat(output), printer) << output;
+}
+
+}  // namespace
