@@ -46,15 +46,18 @@ int readline(char* buffer, int capacity)
     int stored = 0;
     int lead = -1;  // a lead byte waiting for its trail
     bool any = false;
+    bool full = false;  // a character did not fit: the rest of the line is dropped
     auto finish = [&](int result) {
         if (capacity > 0)
             buffer[stored] = '\0';
         return result;
     };
-    // Stores and echoes a character when it fits whole; otherwise the
-    // character is dropped and not echoed.
+    // Stores and echoes a character when it fits whole; from the first one
+    // that does not, nothing more is stored or echoed until a backspace
+    // makes room.
     auto accept = [&](std::string_view ch) {
-        if (stored + static_cast<int>(ch.size()) > room)
+        full = full || stored + static_cast<int>(ch.size()) > room;
+        if (full)
             return;
         typed.push_back({plat::text::cursor(), static_cast<int>(ch.size())});
         for (char c : ch)
@@ -83,6 +86,7 @@ int readline(char* buffer, int capacity)
             return finish(stored);
         }
         if (k == BACKSPACE) {
+            full = false;
             if (!typed.empty()) {
                 const Typed last = typed.back();
                 typed.pop_back();

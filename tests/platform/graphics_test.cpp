@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "headless.h"
+#include "machine_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless.h"
+#include "machine_fixture.h"
 #include "screen/console.h"
 #include "screen/mouse.h"
 

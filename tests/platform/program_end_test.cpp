@@ -1,0 +1,233 @@
+// Every end of the program: its status, the dumps TOV_SCREEN and TOV_TEXT ask
+// for, and the print program run in the program's place.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "machine_fixture.h"
+#include "platform/png.h"
+
+namespace {
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void spit(const std::string& path, const std::string& bytes, bool program = false)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    if (program)
+        chmod(path.c_str(), 0755);
+}
+
+// A directory of its own for each test, removed afterwards.
+class ProgramEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = testing::TempDir() + "program_end_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        fresh_screens();
+        run_script("");
+        unsetenv("TOV_SCREEN");
+        unsetenv("TOV_TEXT");
+    }
+    void TearDown() override
+    {
+        unsetenv("TOV_SCREEN");
+        unsetenv("TOV_TEXT");
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    std::string at(const std::string& name) const { return dir + "/" + name; }
+
+    // Something to see on both screens.
+    static void draw()
+    {
+        setfillstyle(SOLID_FILL, 2);
+        bar(8, 8, 15, 15);
+        dos::write("bye\r\n");
+    }
+
+    std::string dir;
+};
+
+// The 16 palette entries of a PNG file as its PLTE chunk holds them.
+std::string palette_bytes(const std::string& png)
+{
+    const std::size_t at = png.find("PLTE");
+    return at == std::string::npos ? "" : png.substr(at + 4, 48);
+}
+
+TEST_F(ProgramEnd, EveryEndDumpsBothScreens)
+{
+    for (int status : {0, 1, 130}) {
+        setenv("TOV_SCREEN", at("end.png").c_str(), 1);
+        setenv("TOV_TEXT", at("end.txt").c_str(), 1);
+        EXPECT_EXIT(
+            {
+                draw();
+                if (status == 130)
+                    dos::breakout();
+                dos::terminate(status);
+            },
+            testing::ExitedWithCode(status), "");
+        plat::ScreenImage screen;
+        std::string error;
+        ASSERT_TRUE(plat::read_screen_png(at("end.png"), screen, error)) << error;
+        EXPECT_EQ(screen.at(8, 8), 2);
+        EXPECT_EQ(screen.at(16, 8), 0);
+        EXPECT_EQ(slurp(at("end.txt")), "bye\n" + std::string(24, '\n'));
+    }
+}
+
+TEST_F(ProgramEnd, ScreenDumpShowsEachLevelLAs17L)
+{
+    setenv("TOV_SCREEN", at("levels.png").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            setrgbpalette(2, 0, 8, 0);
+            setrgbpalette(15, 15, 1, 3);
+            dos::terminate(0);
+        },
+        testing::ExitedWithCode(0), "");
+    std::string expected(48, '\0');
+    const auto set = [&](int entry, int r, int g, int b) {
+        expected[entry * 3] = static_cast<char>(r);
+        expected[entry * 3 + 1] = static_cast<char>(g);
+        expected[entry * 3 + 2] = static_cast<char>(b);
+    };
+    set(1, 0, 0, 204);
+    set(2, 0, 136, 0);
+    set(4, 204, 0, 0);
+    set(6, 204, 204, 0);
+    set(7, 187, 187, 187);
+    set(15, 255, 17, 51);
+    EXPECT_EQ(palette_bytes(slurp(at("levels.png"))), expected);
+}
+
+TEST_F(ProgramEnd, ScriptEndWritesTheDumpsToo)
+{
+    setenv("TOV_TEXT", at("end.txt").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            run_script("key x\n");
+            dos::getkey();
+            dos::write("waiting");
+            dos::getkey();
+        },
+        testing::ExitedWithCode(130), "input script ended");
+    EXPECT_EQ(slurp(at("end.txt")).substr(0, 8), "waiting\n");
+}
+
+TEST_F(ProgramEnd, DumpsThatEndTheScriptAreMadeAtTheEnd)
+{
+    EXPECT_EXIT(
+        {
+            run_script("key y\nscreen " + at("last.png") + "\n");
+            dos::getkey();
+            draw();
+            dos::terminate(0);
+        },
+        testing::ExitedWithCode(0), "");
+    plat::ScreenImage screen;
+    std::string error;
+    ASSERT_TRUE(plat::read_screen_png(at("last.png"), screen, error)) << error;
+    EXPECT_EQ(screen.at(8, 8), 2);
+}
+
+TEST_F(ProgramEnd, UnusedEventsAreToldOnStandardError)
+{
+    EXPECT_EXIT(
+        {
+            run_script("key y\n\nclick 1 1\n");
+            dos::getkey();
+            dos::terminate(1);
+        },
+        testing::ExitedWithCode(1), "events from line 3 on were not used");
+}
+
+TEST_F(ProgramEnd, CtrlCIsTheBreakAtTheKeyTestAndAnOrdinaryKeyForGetkey)
+{
+    run_script("key ctrl-c\n");
+    EXPECT_EQ(dos::getkey(), 3);
+    EXPECT_EXIT(
+        {
+            run_script("key ctrl-c\n");
+            dos::keywaiting();
+        },
+        testing::ExitedWithCode(130), "");
+}
+
+TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
+{
+    // The print program tells what it found and ends with a status of its own.
+    spit(at("printer"), "#!/bin/sh\necho \"$0 $# $TOV_SCREEN\" > \"" + at("ran") + "\"\nexit 7\n", true);
+    const std::string path = std::string("/nonexistent:") + dir;
+    for (bool named : {true, false}) {
+        if (named)
+            setenv("TOV_SCREEN", at("given.png").c_str(), 1);
+        EXPECT_EXIT(
+            {
+                setenv("PATH", path.c_str(), 1);
+                draw();
+                dos::exec("printer");
+            },
+            testing::ExitedWithCode(7), "");
+        std::istringstream ran(slurp(at("ran")));
+        std::string argv0, argc, screen_path;
+        ran >> argv0 >> argc >> screen_path;
+        EXPECT_EQ(argc, "0") << "no arguments";
+        if (named)
+            EXPECT_EQ(screen_path, at("given.png"));
+        else
+            EXPECT_EQ(screen_path.find("/tov-screen-"), screen_path.rfind('/')) << screen_path;
+        plat::ScreenImage screen;
+        std::string error;
+        ASSERT_TRUE(plat::read_screen_png(screen_path, screen, error)) << error;
+        EXPECT_EQ(screen.at(8, 8), 2);
+        struct stat st {};
+        ASSERT_EQ(stat(screen_path.c_str(), &st), 0);
+        if (!named) {
+            EXPECT_EQ(st.st_mode & 0077, 0u) << "a private file";
+            std::remove(screen_path.c_str());
+        }
+        unsetenv("TOV_SCREEN");
+    }
+}
+
+TEST_F(ProgramEnd, ExecRunsANameWithASlashAsItStands)
+{
+    spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
+    EXPECT_EXIT(dos::exec(at("printer").c_str()), testing::ExitedWithCode(9), "");
+}
+
+TEST_F(ProgramEnd, ExecReturnsWhenNoProgramIsFound)
+{
+    spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
+    spit(at("plain"), "not a program\n");
+    const char* old_path = std::getenv("PATH");
+    const std::string saved = old_path ? old_path : "";
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    setenv("PATH", "/nonexistent", 1);
+    const std::string missing = at("missing");
+    const std::string plain = at("plain");
+    // The current directory holds "printer", but PATH does not name it.
+    for (const char* name : {"", "printer", "missing", missing.c_str(), plain.c_str(), "plain"})
+        dos::exec(name);
+    setenv("PATH", saved.c_str(), 1);
+    ASSERT_EQ(chdir(cwd), 0);
+    EXPECT_EQ(std::getenv("TOV_SCREEN"), nullptr) << "nothing handed over";
+}
+
+}  // namespace
