@@ -1,0 +1,17 @@
+# What `make install` puts in place, every destination relative to the
+# prefix so that DESTDIR works: the programs, their manual pages and the
+# example puzzles. tovprint installs itself from its own folder.
+include(GNUInstallDirs)
+
+if(TARGET tov)
+  install(TARGETS tov RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/man/tov.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Every example puzzle in the folder (its subfolders hold the tools that make
+# them); the glob is looked at again by every build, so a new one goes along.
+file(GLOB TOV_EXAMPLES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/examples/*.dat
+  ${PROJECT_SOURCE_DIR}/examples/*.num
+  ${PROJECT_SOURCE_DIR}/examples/*.gam)
+install(FILES ${TOV_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovarin/examples)
