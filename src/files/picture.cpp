@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char hexdigits[] = "0123456789abcdef";
+
 // The text of a field written with "%s": up to its first zero byte.
 std::string_view ctext(std::string_view text)
 {
@@ -38,8 +40,9 @@ std::string picturetext(std::string_view title)
     int groups = (board.cols + 3) / 4;
     for (int r = 0; r < board.rows; ++r) {
         for (int g = 0; g < groups; ++g) {
-            std::snprintf(buf, sizeof buf, "%02x", pairvalue(g, r));
-            text += buf;
+            unsigned value = pairvalue(g, r);  // "%02x"
+            text += hexdigits[value >> 4];
+            text += hexdigits[value & 15];
         }
         text += '\n';
     }

@@ -1,0 +1,44 @@
+// The board's rules on a full 80 x 80 board.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "board/board.h"
+
+namespace {
+
+void randomboard()
+{
+    board = Board{};
+    board.cols = MAXLINE;
+    board.rows = MAXLINE;
+    std::mt19937 rng(80);
+    for (auto& column : board.cell)
+        for (auto& cell : column)
+            cell = static_cast<std::uint8_t>(rng() % 3);
+}
+
+void BM_DeriveClues(benchmark::State& state)
+{
+    randomboard();
+    for (auto _ : state) {
+        makecolclues();
+        makerowclues();
+        benchmark::DoNotOptimize(board.rowclue);
+        benchmark::DoNotOptimize(board.colclue);
+    }
+}
+BENCHMARK(BM_DeriveClues);
+
+void BM_CheckAnswer(benchmark::State& state)
+{
+    randomboard();
+    makecolclues();
+    makerowclues();
+    keepanswer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkanswer());
+}
+BENCHMARK(BM_CheckAnswer);
+
+}  // namespace
