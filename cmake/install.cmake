@@ -14,4 +14,6 @@ file(GLOB TOV_EXAMPLES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/examples/*.dat
   ${PROJECT_SOURCE_DIR}/examples/*.num
   ${PROJECT_SOURCE_DIR}/examples/*.gam)
-install(FILES ${TOV_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovarin/examples)
+if(TOV_EXAMPLES)
+  install(FILES ${TOV_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovarin/examples)
+endif()

@@ -1,0 +1,37 @@
+// The manual pages: clean roff, and every option and variable told.
+#include <gtest/gtest.h>
+
+#include "process.h"
+#include "run.h"
+
+namespace {
+
+struct ManPage {
+    const char* file;
+    std::vector<const char*> told;  // as the roff source spells them
+};
+
+TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
+{
+    const ManPage pages[] = {
+        {"man/tov.1",
+         {"\\-n", "\\-e", "\\-p", "TOV_INPUT", "TOV_SCREEN", "TOV_TEXT", "TOV_SCALE", "TOV_FONT", "TOVPRINT_OUT",
+          "PAPERSIZE", "PATH", ".SH EXIT STATUS", ".SH FILES", ".SH EXAMPLES", "5050"}},
+        {"man/tovprint.1",
+         {"\\-o", "\\-h", "TOV_SCREEN", "TOVPRINT_OUT", "PAPERSIZE", "LPDEST", "PRINTER", "/etc/papersize",
+          ".SH EXIT STATUS", ".SH EXAMPLES", "tovprint\\-2.pdf"}},
+    };
+    std::string groff = tovprint::find_program("groff");
+    ASSERT_FALSE(groff.empty()) << "groff (groff-base) is needed";
+    for (const ManPage& page : pages) {
+        std::string path = std::string(TOV_SOURCE_DIR) + "/" + page.file;
+        Ran ran = run({groff, "-man", "-ww", "-z", path});
+        EXPECT_EQ(ran.status, 0) << page.file;
+        EXPECT_EQ(ran.err, "") << page.file;
+        std::string source = read_file(path);
+        for (const char* word : page.told)
+            EXPECT_NE(source.find(word), std::string::npos) << page.file << " does not tell " << word;
+    }
+}
+
+}  // namespace
