@@ -92,37 +92,30 @@ void initgraph(int* driver, int* mode, const char*)
 
 void setcolor(int colour) { state.colour = colour & 15; }
 
-// Steps along the longer axis; the other coordinate is rounded to the nearest
-// pixel. Only the steps that fall on the screen are visited, so a line far
-// outside costs nothing.
+// Steps along the longer axis from its lower end, so that a line drawn
+// either way round covers the same pixels; the other coordinate is rounded
+// to the nearest pixel. Only the steps that fall on the screen are visited,
+// so a line far outside costs nothing.
 void line(int x1, int y1, int x2, int y2)
 {
-    const long long dx = static_cast<long long>(x2) - x1;
-    const long long dy = static_cast<long long>(y2) - y1;
-    const bool x_major = std::llabs(dx) >= std::llabs(dy);
-    const long long steps = x_major ? std::llabs(dx) : std::llabs(dy);
+    const bool x_major = std::llabs(static_cast<long long>(x2) - x1) >= std::llabs(static_cast<long long>(y2) - y1);
+    if (x_major ? x1 > x2 : y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
     const long long major_start = x_major ? x1 : y1;
-    const long long major_dir = (x_major ? dx : dy) < 0 ? -1 : 1;
+    const long long steps = (x_major ? x2 : y2) - major_start;
     const long long minor_start = x_major ? y1 : x1;
-    const long long minor_delta = x_major ? dy : dx;
+    const long long minor_delta = static_cast<long long>(x_major ? y2 : x2) - minor_start;
     const long long limit = x_major ? plat::SCREEN_WIDTH - 1 : plat::SCREEN_HEIGHT - 1;
 
-    // Steps i with 0 <= major_start + major_dir * i <= limit.
-    long long first = 0, last = steps;
-    if (major_dir > 0) {
-        first = std::max(first, -major_start);
-        last = std::min(last, limit - major_start);
-    } else {
-        first = std::max(first, major_start - limit);
-        last = std::min(last, major_start);
-    }
+    const long long first = std::max(0LL, -major_start);
+    const long long last = std::min(steps, limit - major_start);
     for (long long i = first; i <= last; ++i) {
         long long offset = 0;
-        if (steps != 0) {
-            const long long twice = 2 * i * std::llabs(minor_delta) + steps;
-            offset = twice / (2 * steps) * (minor_delta < 0 ? -1 : 1);
-        }
-        const long long major = major_start + major_dir * i;
+        if (steps != 0)
+            offset = (2 * i * std::llabs(minor_delta) + steps) / (2 * steps) * (minor_delta < 0 ? -1 : 1);
+        const long long major = major_start + i;
         const long long minor = minor_start + offset;
         if (x_major)
             plot(major, minor, state.colour);

@@ -115,6 +115,8 @@ struct Parser {
 
     bool key(std::string_view args)
     {
+        if (args.empty())
+            return fail("key needs a key (a # begins a comment: write it as 0x23)");
         static constexpr std::pair<std::string_view, char> named[] = {
             {"enter", '\r'}, {"esc", '\x1b'}, {"bs", '\b'}, {"tab", '\t'}, {"space", ' '}, {"ctrl-c", '\x03'}};
         for (const auto& [name, code] : named)

@@ -128,6 +128,21 @@ TEST_F(Graphics, LinesOfEverySlopeReachTheirEndPointsOnePixelAStep)
     }
 }
 
+TEST_F(Graphics, LineCoversTheSamePixelsDrawnEitherWayRound)
+{
+    const std::vector<std::array<int, 4>> lines = {{0, 0, 2, 1}, {1, 0, 0, 3}, {0, 5, 7, 2}, {3, 3, 6, 6}};
+    for (const auto& l : lines) {
+        fresh_screens();
+        setcolor(1);
+        line(l[0], l[1], l[2], l[3]);
+        const Rows forward = area(0, 0, 8, 8);
+        fresh_screens();
+        setcolor(1);
+        line(l[2], l[3], l[0], l[1]);
+        EXPECT_EQ(area(0, 0, 8, 8), forward) << l[0] << "," << l[1] << " to " << l[2] << "," << l[3];
+    }
+}
+
 TEST_F(Graphics, DrawingIsClippedAtTheScreenEdges)
 {
     setcolor(1);

@@ -83,7 +83,7 @@ TEST(InputScript, BadLinesAreToldWithTheirNumber)
         {"press middle", "error line 1: expected a button, left or right"},
         {"release", "error line 1: expected a button, left or right"},
         {"key ab", "error line 1: expected one character, enter, esc, bs, tab, space, ctrl-c or 0xNN, not \"ab\""},
-        {"key", "error line 1: expected one character, enter, esc, bs, tab, space, ctrl-c or 0xNN, not \"\""},
+        {"key #", "error line 1: key needs a key (a # begins a comment: write it as 0x23)"},
         {"key 0x123", "error line 1: expected one character, enter, esc, bs, tab, space, ctrl-c or 0xNN, not \"0x123\""},
         {"type", "error line 1: type needs a text"},
         {"type \xff", "error line 1: \"\xff\" has no Shift-JIS form"},
