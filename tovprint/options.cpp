@@ -8,6 +8,7 @@ const char* const USAGE =
     "TOV_SCREEN names. The page goes to the default printer through lp when\n"
     "there is one, otherwise to tovprint.pdf (tovprint-2.pdf, ...) here.\n"
     "  -o OUT   write the page to OUT instead: a PDF, or a 300 dpi PNG image\n"
+    "           (TOVPRINT_OUT in the environment does the same)\n"
     "  -h       show this help\n";
 
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error)

@@ -23,6 +23,8 @@ struct LpCase {
     const char* file;                       // the page left in the current directory, or ""
 };
 
+void PrintTo(const LpCase& c, std::ostream* os) { *os << c.name; }
+
 class Printing : public testing::TestWithParam<LpCase> {};
 
 TEST_P(Printing, GoesToLpWhenThereIsADefaultPrinterElseToAFile)

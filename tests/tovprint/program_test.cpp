@@ -27,6 +27,8 @@ struct BoardCase {
     bool show_cells;
 };
 
+void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintsBoard : public testing::TestWithParam<BoardCase> {};
 
 TEST_P(PrintsBoard, PdfShowsEveryDrawnPixelInBlackOnWhiteCentred)
@@ -172,6 +174,8 @@ struct BadInput {
     std::map<std::string, std::string> env;
     const char* message;
 };
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 class RejectsInput : public testing::TestWithParam<BadInput> {};
 

@@ -30,6 +30,8 @@ struct TovRun {
     const char* script;
 };
 
+void PrintTo(const TovRun& c, std::ostream* os) { *os << c.name; }
+
 class PrintsFromTov : public testing::TestWithParam<TovRun> {
 protected:
     void SetUp() override
