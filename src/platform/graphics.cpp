@@ -58,7 +58,8 @@ int registerbgidriver(void (*driver)())
     std::unique_ptr<plat::Host> host = plat::make_host(error);
     if (!host) {
         std::fflush(stdout);
-        if (std::getenv("TOV_INPUT"))
+        const char* script = std::getenv("TOV_INPUT");
+        if (script && *script)
             std::fprintf(stderr, "tov: %s\n", error.c_str());
         else
             std::fprintf(stderr,

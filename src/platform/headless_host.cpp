@@ -84,7 +84,11 @@ bool HeadlessHost::wait_key(InputRead what)
     return false;
 }
 
-void HeadlessHost::at_exit(int)
+void HeadlessHost::at_exit(int) { finish(); }
+
+void HeadlessHost::before_exec() { finish(); }
+
+void HeadlessHost::finish()
 {
     // Dumps that come next are made of the final screens, even though no
     // further read of input will come.

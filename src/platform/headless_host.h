@@ -19,6 +19,7 @@ public:
     void before_read(InputRead what) override;
     bool wait_key(InputRead what) override;
     void at_exit(int status) override;
+    void before_exec() override;
 
     // Reads of input after which the program counts as having seen a pending
     // event it has not looked at.
@@ -36,6 +37,9 @@ private:
     };
 
     void advance(InputRead what, bool waiting);
+    // The program ends or hands over: the dumps that come next are made of
+    // the final screens; events left over are told.
+    void finish();
     void dump(const ScriptEvent& e);
     void watch_script_end(InputRead what);
 

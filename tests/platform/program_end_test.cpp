@@ -204,6 +204,21 @@ TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
     }
 }
 
+TEST_F(ProgramEnd, DumpsThatEndTheScriptAreMadeBeforeThePrintProgramRuns)
+{
+    spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
+    setenv("TOV_SCREEN", at("handed.png").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            run_script("key y\ntext " + at("last.txt") + "\n");
+            dos::getkey();
+            draw();
+            dos::exec(at("printer").c_str());
+        },
+        testing::ExitedWithCode(9), "");
+    EXPECT_EQ(slurp(at("last.txt")).substr(0, 4), "bye\n");
+}
+
 TEST_F(ProgramEnd, ExecRunsANameWithASlashAsItStands)
 {
     spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
