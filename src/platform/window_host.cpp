@@ -1,12 +1,437 @@
+// The window: an SDL2 window showing the machine's screen and feeding it
+// the mouse and the keyboard.
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
 #include "platform/host.h"
+#include "platform/machine.h"
+#include "platform/window_font.h"
+#include "platform/window_input.h"
+#include "platform/window_render.h"
+#include "platform/window_scale.h"
+#include "platform/window_stats.h"
 
 namespace plat {
 
-// Placeholder until the SDL window host lands.
+namespace {
+
+using Clock = WindowStats::Clock;
+using std::chrono::milliseconds;
+
+// While the program polls and nothing happens, each read waits this long for
+// an event; while it waits for a key, this long between looks at the break.
+constexpr int POLL_WAIT_MS = 4;
+constexpr int KEY_WAIT_MS = 50;
+// The system cursor follows the program's show and hide only once they have
+// held this long, so that hiding it around every drawn cell does not flicker.
+constexpr milliseconds POINTER_SETTLE{200};
+
+WindowStats stats;
+volatile std::sig_atomic_t interrupted = 0;
+
+void on_interrupt(int) { interrupted = 1; }
+
+// What a picture on the window shows; a new one is presented when it differs.
+struct PictureKey {
+    std::uint64_t screen_version = 0;
+    std::uint64_t text_version = 0;
+    std::optional<TextPosition> cursor;
+    bool operator==(const PictureKey& o) const
+    {
+        return screen_version == o.screen_version && text_version == o.text_version &&
+               cursor.has_value() == o.cursor.has_value() &&
+               (!cursor || (cursor->line == o.cursor->line && cursor->column == o.cursor->column));
+    }
+};
+
+class WindowHost final : public Host {
+public:
+    WindowHost() : keys_(machine().keys) {}
+    ~WindowHost() override { shut(); }
+
+    bool start(std::string& error);
+
+    void before_read(InputRead what) override;
+    bool wait_key(InputRead what) override;
+    void at_exit(int status) override;
+    void before_exec() override { shut(); }
+
+private:
+    void open();
+    void shut();
+    // Handles every queued event, waiting up to `wait_ms` for the first.
+    // True when there was one.
+    bool pump(int wait_ms);
+    void handle(const SDL_Event& e);
+    void handle_key(const SDL_KeyboardEvent& key);
+    void move_pointer(int x, int y);
+    void close_requested();
+    void check_interrupt();
+    void settle_pointer();
+
+    PictureKey wanted() const;
+    bool picture_pending() const { return dirty_ || !(wanted() == shown_); }
+    // Milliseconds until the next picture may be presented.
+    int until_frame() const;
+    void present_if_due();
+    void present();
+
+    Font font_;
+    std::optional<ScreenRenderer> renderer_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<std::uint32_t> pixels_;
+    bool sdl_started_ = false;
+
+    KeyTranslator keys_;
+    ButtonLatch left_, right_;
+    int closes_ = 0;
+    bool at_prompt_ = false;
+    bool line_cursor_ = false;
+
+    PictureKey shown_;
+    bool dirty_ = true;  // the window needs a picture whatever the versions say
+    Clock::duration frame_{milliseconds(16)};
+    Clock::time_point last_present_{};
+    std::uint64_t read_screen_version_ = 0, read_text_version_ = 0;
+
+    bool cursor_visible_ = true;
+    bool pointer_wanted_ = true;
+    Clock::time_point pointer_since_{};
+};
+
+bool WindowHost::start(std::string& error)
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Unless a video driver is asked for by name, only a real display will
+    // do: SDL would otherwise settle for a window nobody can see.
+    const bool driver_named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driver_named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    sdl_started_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!driver_named && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        error = "no display could be opened";
+        return false;
+    }
+    if (!font_.load(font_path(), error))
+        return false;
+    renderer_.emplace(font_);
+
+    // The break from the terminal comes at the program's next read of input.
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    return true;
+}
+
+void WindowHost::open()
+{
+    SDL_Rect usable{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT + 64};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    std::string warning;
+    const int scale = choose_scale(std::getenv("TOV_SCALE"), usable.w, usable.h, warning);
+    if (!warning.empty())
+        std::fprintf(stderr, "tov: %s\n", warning.c_str());
+
+    window_ = SDL_CreateWindow("Tovarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
+                               SCREEN_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_)
+        sdl_renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (sdl_renderer_)
+        texture_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!texture_) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "tov: cannot open the window: %s\n", SDL_GetError());
+        shut();
+        dos::terminate(1);
+    }
+    SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_RenderSetLogicalSize(sdl_renderer_, SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_RenderSetIntegerScale(sdl_renderer_, SDL_TRUE);
+    SDL_StartTextInput();
+    pixels_.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
+
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+        frame_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
+
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(sdl_renderer_, x, y, &lx, &ly);
+    move_pointer(static_cast<int>(lx), static_cast<int>(ly));
+
+    cursor_visible_ = pointer_wanted_ = machine().pointer_shown;
+    pointer_since_ = Clock::now();
+    SDL_ShowCursor(cursor_visible_ ? SDL_ENABLE : SDL_DISABLE);
+    dirty_ = true;
+    present();
+}
+
+void WindowHost::shut()
+{
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    if (sdl_renderer_)
+        SDL_DestroyRenderer(sdl_renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    sdl_renderer_ = nullptr;
+    window_ = nullptr;
+    if (sdl_started_)
+        SDL_Quit();
+    sdl_started_ = false;
+}
+
+void WindowHost::move_pointer(int x, int y)
+{
+    Machine& m = machine();
+    m.mouse_x = std::clamp(x, 0, SCREEN_WIDTH - 1);
+    m.mouse_y = std::clamp(y, 0, SCREEN_HEIGHT - 1);
+}
+
+void WindowHost::close_requested()
+{
+    ++closes_;
+    if (closes_ > 1 || at_prompt_)
+        dos::breakout();
+    right_.tap();  // the first close ends editing as the right button does
+}
+
+void WindowHost::check_interrupt()
+{
+    if (interrupted)
+        dos::breakout();
+}
+
+void WindowHost::handle_key(const SDL_KeyboardEvent& key)
+{
+    const SDL_Keycode sym = key.keysym.sym;
+    switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: keys_.special(SpecialKey::enter, key.timestamp); return;
+    case SDLK_BACKSPACE: keys_.special(SpecialKey::backspace, key.timestamp); return;
+    case SDLK_TAB: keys_.special(SpecialKey::tab, key.timestamp); return;
+    case SDLK_ESCAPE: keys_.special(SpecialKey::escape, key.timestamp); return;
+    default: break;
+    }
+    // Ctrl with a letter types no text; it gives the letter's control code.
+    if ((key.keysym.mod & KMOD_CTRL) && !(key.keysym.mod & KMOD_ALT) && sym >= SDLK_a && sym <= SDLK_z)
+        keys_.control(static_cast<char>(sym));
+}
+
+void WindowHost::handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_MOUSEMOTION: move_pointer(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        stats.last_button_event = Clock::now();
+        move_pointer(e.button.x, e.button.y);
+        ButtonLatch* button = e.button.button == SDL_BUTTON_LEFT    ? &left_
+                              : e.button.button == SDL_BUTTON_RIGHT ? &right_
+                                                                    : nullptr;
+        if (button && e.type == SDL_MOUSEBUTTONDOWN)
+            button->press();
+        else if (button)
+            button->release();
+        break;
+    }
+    case SDL_KEYDOWN: handle_key(e.key); break;
+    case SDL_TEXTEDITING: keys_.editing(e.edit.text, e.edit.timestamp); break;
+    case SDL_TEXTINPUT: {
+        std::string refused;
+        keys_.text(e.text.text, e.text.timestamp, refused);
+        if (!refused.empty())
+            std::fprintf(stderr, "tov: \"%s\" cannot be typed here (no Shift-JIS form); ignored\n", refused.c_str());
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+            close_requested();
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            dirty_ = true;
+        break;
+    default: break;
+    }
+}
+
+bool WindowHost::pump(int wait_ms)
+{
+    SDL_Event e;
+    bool any = false;
+    if (wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e)) {
+        handle(e);
+        any = true;
+        while (SDL_PollEvent(&e))
+            handle(e);
+    }
+    return any;
+}
+
+PictureKey WindowHost::wanted() const
+{
+    const Machine& m = machine();
+    PictureKey key{m.screen_version, m.text_version, std::nullopt};
+    if (line_cursor_)
+        key.cursor = TextPosition{m.cursor_line, m.cursor_column};
+    return key;
+}
+
+int WindowHost::until_frame() const
+{
+    const auto left = last_present_ + frame_ - Clock::now();
+    if (left <= Clock::duration::zero())
+        return 0;
+    return static_cast<int>(std::chrono::ceil<milliseconds>(left).count());
+}
+
+void WindowHost::present()
+{
+    const PictureKey key = wanted();
+    renderer_->compose(machine(), pixels_.data(), key.cursor);
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(std::uint32_t));
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    SDL_RenderCopy(sdl_renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_renderer_);
+    shown_ = key;
+    dirty_ = false;
+    last_present_ = Clock::now();
+    ++stats.presents;
+    stats.presented_screen_version = key.screen_version;
+    stats.last_present = last_present_;
+}
+
+void WindowHost::present_if_due()
+{
+    if (picture_pending() && until_frame() == 0)
+        present();
+}
+
+void WindowHost::settle_pointer()
+{
+    const bool wanted = machine().pointer_shown;
+    const Clock::time_point now = Clock::now();
+    if (wanted != pointer_wanted_) {
+        pointer_wanted_ = wanted;
+        pointer_since_ = now;
+    }
+    if (pointer_wanted_ != cursor_visible_ && now - pointer_since_ >= POINTER_SETTLE) {
+        cursor_visible_ = pointer_wanted_;
+        SDL_ShowCursor(cursor_visible_ ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
+void WindowHost::before_read(InputRead what)
+{
+    if (!window_)
+        open();
+    check_interrupt();
+    Machine& m = machine();
+    // Closing the window while the program is about to wait for a key is the break.
+    at_prompt_ = (what == InputRead::take_key || what == InputRead::take_line) && m.keys.empty();
+    // Wait only when the program has neither drawn nor been given anything
+    // since its last read: it is polling an idle machine.
+    const bool drew = m.screen_version != read_screen_version_ || m.text_version != read_text_version_;
+    if (!pump(0) && !drew) {
+        const int wait = picture_pending() ? std::min(until_frame(), POLL_WAIT_MS) : POLL_WAIT_MS;
+        pump(wait);
+    }
+    check_interrupt();
+    present_if_due();
+    settle_pointer();
+    read_screen_version_ = m.screen_version;
+    read_text_version_ = m.text_version;
+    at_prompt_ = false;
+
+    if (what == InputRead::left_button)
+        m.left_down = left_.read();
+    else if (what == InputRead::right_button)
+        m.right_down = right_.read();
+}
+
+bool WindowHost::wait_key(InputRead what)
+{
+    if (!window_)
+        open();
+    at_prompt_ = true;
+    line_cursor_ = what == InputRead::take_line;
+    while (machine().keys.empty()) {
+        check_interrupt();
+        present_if_due();
+        settle_pointer();
+        pump(picture_pending() ? std::max(until_frame(), 1) : KEY_WAIT_MS);
+    }
+    at_prompt_ = false;
+    line_cursor_ = false;
+    return true;
+}
+
+void WindowHost::at_exit(int status)
+{
+    if (window_ && status == 1) {
+        // The final screen and its message stay until the user has read them.
+        line_cursor_ = false;
+        present();
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+        bool done = false;
+        while (!done && !interrupted) {
+            SDL_Event e;
+            if (!SDL_WaitEventTimeout(&e, KEY_WAIT_MS))
+                continue;
+            switch (e.type) {
+            case SDL_KEYDOWN:
+            case SDL_MOUSEBUTTONDOWN: done = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                    done = true;
+                else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    present();
+                break;
+            default: break;
+            }
+        }
+    }
+    shut();
+}
+
+}  // namespace
+
+const WindowStats& window_stats() { return stats; }
+
 std::unique_ptr<Host> make_window_host(std::string& error)
 {
-    error = "no window host";
-    return nullptr;
+    auto host = std::make_unique<WindowHost>();
+    if (!host->start(error))
+        return nullptr;
+    return host;
 }
 
 }  // namespace plat

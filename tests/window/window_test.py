@@ -1,0 +1,286 @@
+"""The window host in a real window under Xvfb, driven by xdotool: what the
+program reads from the mouse and the keyboard, what the window shows (pixel
+for pixel against the headless machine's dumps of the same run), closing,
+the break, and the ends of a run.
+
+    window_test.py --probe PATH [unittest options, e.g. -k close]
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xvfb_harness as xh  # noqa: E402
+
+PROBE = None
+SCALE = 2
+
+# The input scenario as the headless machine replays it; the window test
+# types and clicks the same.
+INPUT_SCRIPT = """\
+click 100 300
+click 639 399
+rclick 0 0
+line hello world
+line 鳥の絵
+key esc
+key tab
+key bs
+key ctrl-c
+key q
+"""
+
+
+class Probe:
+    """The probe program running one scenario, its log followed."""
+
+    def __init__(self, workdir, scenario, env):
+        self.log_path = os.path.join(workdir, scenario + ".log")
+        self.process = subprocess.Popen([PROBE, self.log_path, scenario], env=env, cwd=workdir,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+    def log(self):
+        try:
+            with open(self.log_path, encoding="utf-8") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_log(self, line, timeout=15):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if line in self.log():
+                return
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.02)
+        raise AssertionError("the probe never logged %r; log: %r" % (line, self.log()))
+
+    def finish(self, timeout=15):
+        """(status, stdout, stderr) once the probe has ended."""
+        out, err = self.process.communicate(timeout=timeout)
+        return self.process.returncode, out, err
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.communicate()
+
+
+def run_headless(workdir, scenario, script):
+    """The scenario on the headless machine: (log, screen PNG, text dump)."""
+    script_path = os.path.join(workdir, scenario + ".script")
+    with open(script_path, "w", encoding="utf-8") as f:
+        f.write(script)
+    screen = os.path.join(workdir, scenario + "-headless.png")
+    text = os.path.join(workdir, scenario + "-headless.txt")
+    log = os.path.join(workdir, scenario + "-headless.log")
+    env = dict(os.environ, TOV_INPUT=script_path, TOV_SCREEN=screen, TOV_TEXT=text)
+    subprocess.run([PROBE, log, scenario], env=env, cwd=workdir, capture_output=True, timeout=60)
+    with open(log, encoding="utf-8") as f:
+        return f.read().splitlines(), screen, text
+
+
+class WindowTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        missing = xh.missing_tools()
+        if missing:
+            raise unittest.SkipTest("not installed: " + ", ".join(missing))
+        cls.x = xh.Xvfb().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.__exit__(None, None, None)
+
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="window-test-")
+        self.probes = []
+
+    def tearDown(self):
+        for p in self.probes:
+            p.kill()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def start(self, scenario, **env):
+        p = Probe(self.workdir, scenario, self.x.env(**env))
+        self.probes.append(p)
+        return p
+
+    def click(self, window, x, y, button=1):
+        """Moves to window pixel (x, y) and clicks there once the program has
+        had time to read the new position (it reads position and buttons in
+        separate calls, as on its own machine)."""
+        self.x.xdotool("mousemove", "--window", window, x, y)
+        time.sleep(0.15)
+        self.x.xdotool("click", button)
+
+    def assert_shows(self, window, expected, origin=(0, 0), timeout=5):
+        """The window shows `expected` at SCALE with its top left at `origin`
+        (retried briefly: a picture is presented within a frame)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.x.capture(window)
+            wrong = xh.screen_differences(shot, expected, SCALE, origin)
+            if not wrong or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        if wrong:
+            kept = tempfile.mkdtemp(prefix="window-test-failure-")
+            shot.write_png(os.path.join(kept, "window.png"))
+            expected.write_png(os.path.join(kept, "expected.png"))
+            self.fail("the window differs from the headless dump at %r (pictures in %s)" % (wrong, kept))
+        return shot
+
+    # -- input: mouse, keyboard, picture -------------------------------------
+
+    def test_input_mouse_keys_and_picture_match_the_headless_machine(self):
+        headless_log, screen, text = run_headless(self.workdir, "input", INPUT_SCRIPT)
+        expected = xh.expected_screen(screen, text)
+        p = self.start("input", TOV_SCALE=str(SCALE))
+        p.wait_log("polling")
+        w = self.x.wait_window("Tovarin")
+        self.assertEqual(self.x.geometry(w)[2:], (640 * SCALE, 400 * SCALE))
+
+        self.click(w, 100 * SCALE, 300 * SCALE)
+        p.wait_log("left 100 300")
+
+        # Larger than the picture: letterboxed at the same whole scale, and a
+        # pointer over the bars reads as the nearest edge of the screen.
+        self.x.xdotool("windowsize", "--sync", w, 1400, 1000)
+        origin = ((1400 - 640 * SCALE) // 2, (1000 - 400 * SCALE) // 2)
+        self.click(w, 1395, 995)
+        p.wait_log("left 639 399")
+        self.click(w, 5, 5, button=3)
+        p.wait_log("right 0 0")
+
+        self.x.xdotool("type", "--delay", 20, "hello world")
+        self.x.xdotool("key", "Return")
+        p.wait_log("line hello world")
+        self.x.xdotool("type", "--delay", 20, "鳥の絵")
+        self.x.xdotool("key", "Return")
+        p.wait_log("line 鳥の絵")
+        self.x.xdotool("key", "--delay", 20, "Escape", "Tab", "BackSpace", "ctrl+c")
+        p.wait_log("ready")
+
+        shot = self.assert_shows(w, expected, origin)
+        bars = {shot.at(x, y) for x, y in [(0, 0), (origin[0] - 1, 500), (700, origin[1] - 1), (1399, 999)]}
+        self.assertEqual(bars, {(0, 0, 0)})
+
+        self.x.xdotool("type", "q")
+        status, out, err = p.finish()
+        self.assertEqual(status, 0, err)
+        self.assertEqual(p.log(), headless_log)
+        self.assertIn("鳥の絵を描く", out)
+
+    # -- close: the window's close button and the break ----------------------
+
+    def test_close_first_ends_editing_again_is_the_break(self):
+        p = self.start("close")
+        p.wait_log("polling")
+        w = self.x.wait_window("Tovarin")
+        self.x.close_window(w)
+        p.wait_log("prompt")
+        self.assertTrue(any(line.startswith("right ") for line in p.log()), p.log())
+        self.assertEqual(self.x.windows("Tovarin"), [w], "the first close keeps the window")
+        self.x.close_window(w)
+        status, _, err = p.finish()
+        self.assertEqual(status, 130, err)
+
+    def test_close_at_prompt_is_the_break_at_each_scale(self):
+        cases = [  # TOV_SCALE, window size, warning on standard error
+            (None, (1920, 1200), None),  # the largest that fits the 2048 x 1536 screen
+            ("1", (640, 400), None),
+            ("3", (1920, 1200), None),
+            ("zero", (1920, 1200), "TOV_SCALE=zero"),
+        ]
+        for scale, size, warning in cases:
+            with self.subTest(scale=scale):
+                env = {"TOV_SCALE": scale} if scale else {}
+                p = self.start("prompt", **env)
+                p.wait_log("prompt")
+                w = self.x.wait_window("Tovarin")
+                self.assertEqual(self.x.geometry(w)[2:], size)
+                self.x.close_window(w)
+                status, _, err = p.finish()
+                self.assertEqual(status, 130, err)
+                if warning:
+                    self.assertIn(warning, err)
+                else:
+                    self.assertNotIn("TOV_SCALE", err)
+
+    def test_close_interrupt_signal_is_the_break(self):
+        p = self.start("close")
+        p.wait_log("polling")
+        self.x.wait_window("Tovarin")
+        p.process.send_signal(signal.SIGINT)
+        status, _, err = p.finish()
+        self.assertEqual(status, 130, err)
+
+    # -- exit: how a run ends with the window --------------------------------
+
+    def test_exit_status_one_keeps_the_final_screen_until_dismissed(self):
+        _, screen, text = run_headless(self.workdir, "fail", "")
+        expected = xh.expected_screen(screen, text)
+        dismissals = [("key", lambda w: self.x.xdotool("key", "space")),
+                      ("click", lambda w: self.x.xdotool("click", 1)),
+                      ("close", lambda w: self.x.close_window(w))]
+        for name, dismiss in dismissals:
+            with self.subTest(dismissal=name):
+                p = self.start("fail", TOV_SCALE=str(SCALE))
+                p.wait_log("failing")
+                w = self.x.wait_window("Tovarin")
+                self.x.xdotool("mousemove", "--window", w, 10, 10)
+                time.sleep(0.5)
+                self.assertIsNone(p.process.poll(), "the run ended without waiting")
+                self.assert_shows(w, expected)
+                dismiss(w)
+                status, out, _ = p.finish()
+                self.assertEqual(status, 1)
+                self.assertIn("が開けません", out)
+                self.assertEqual(self.x.windows("Tovarin"), [])
+
+    def test_exit_before_reading_opens_no_window(self):
+        p = self.start("quick")
+        p.wait_log("quick")
+        self.assertEqual(self.x.windows("Tovarin"), [])
+        status, out, err = p.finish()
+        self.assertEqual(status, 0, err)
+        self.assertIn("usage: probe", out)
+
+    # -- display: when no window can be opened -------------------------------
+
+    def test_display_missing_or_font_missing_is_a_graphics_error(self):
+        cases = [  # environment changes, what standard error names
+            ({"DISPLAY": None}, "TOV_INPUT"),
+            ({"TOV_FONT": os.path.join(self.workdir, "no-such-font.hex")}, "no-such-font.hex"),
+        ]
+        for change, named in cases:
+            with self.subTest(named=named):
+                env = self.x.env()
+                for k, v in change.items():
+                    if v is None:
+                        env.pop(k, None)
+                    else:
+                        env[k] = v
+                log = os.path.join(self.workdir, "display.log")
+                result = subprocess.run([PROBE, log, "input"], env=env, capture_output=True, text=True,
+                                        timeout=30)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stdout, "Graphics error!\n")
+                self.assertIn(named, result.stderr)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--probe", required=True)
+    known, rest = parser.parse_known_args()
+    PROBE = os.path.abspath(known.probe)
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)

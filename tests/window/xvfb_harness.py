@@ -1,0 +1,330 @@
+"""Driving a program's window under Xvfb: the server, xdotool, closing a
+window as a window manager would, screenshots, and the picture a window of
+the machine must show, built from the headless dumps.
+
+Python 3 standard library only; needs Xvfb, xdotool and xwd.
+"""
+
+import os
+import shutil
+import socket
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 640, 400
+TEXT_COLUMNS, TEXT_LINES = 80, 25
+CELL_WIDTH, CELL_HEIGHT = 8, 16
+TEXT_INK, TEXT_PAPER = (255, 255, 255), (0, 0, 0)
+DEFAULT_FONT = "/usr/share/unifont/unifont_jp.hex"
+
+
+def missing_tools():
+    """The programs this harness needs that are not installed."""
+    return [t for t in ("Xvfb", "xdotool", "xwd") if shutil.which(t) is None]
+
+
+class Xvfb:
+    """An X server of its own on a free display number, for one `with` block."""
+
+    def __init__(self, width=2048, height=1536):
+        self.size = (width, height)
+        self.process = None
+        self.display = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as f:
+            while not number.endswith(b"\n"):
+                chunk = f.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.process.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    def env(self, **extra):
+        """The environment for a program on this display."""
+        env = dict(os.environ)
+        env.pop("TOV_INPUT", None)
+        env["DISPLAY"] = self.display
+        env.update(extra)
+        return env
+
+    def xdotool(self, *args):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env(),
+                                capture_output=True, text=True, timeout=30)
+        if result.returncode != 0:
+            raise RuntimeError("xdotool %s: %s" % (" ".join(map(str, args)), result.stderr.strip()))
+        return result.stdout
+
+    def windows(self, name):
+        """Ids of the visible windows called exactly `name`."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name],
+                                env=self.env(), capture_output=True, text=True, timeout=30)
+        return [int(w) for w in result.stdout.split()]
+
+    def wait_window(self, name, timeout=15):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.windows(name)
+            if found:
+                return found[0]
+            time.sleep(0.05)
+        raise TimeoutError("no window %r appeared" % name)
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window."""
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def close_window(self, window):
+        """Asks the window to close, as a window manager's close button does."""
+        with XConnection(self.display) as x:
+            protocols = x.intern_atom("WM_PROTOCOLS")
+            delete = x.intern_atom("WM_DELETE_WINDOW")
+            x.send_client_message(window, protocols, [delete, 0, 0, 0, 0])
+            x.sync()
+
+    def capture(self, window):
+        """The window's content as an Image."""
+        with tempfile.NamedTemporaryFile(suffix=".xwd") as f:
+            subprocess.run(["xwd", "-silent", "-id", str(window), "-out", f.name],
+                           env=self.env(), check=True, timeout=30)
+            return read_xwd(f.name)
+
+
+class XConnection:
+    """Just enough of the X protocol to send a client message."""
+
+    def __init__(self, display):
+        number = display.lstrip(":").split(".")[0]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect("/tmp/.X11-unix/X" + number)
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        head = self._read(8)
+        if head[0] != 1:
+            raise RuntimeError("the X server refused the connection")
+        self._read(struct.unpack("<H", head[6:8])[0] * 4)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.sock.close()
+
+    def _read(self, n):
+        data = b""
+        while len(data) < n:
+            chunk = self.sock.recv(n - len(data))
+            if not chunk:
+                raise RuntimeError("the X server closed the connection")
+            data += chunk
+        return data
+
+    def _reply(self):
+        while True:
+            packet = self._read(32)
+            if packet[0] == 0:
+                raise RuntimeError("X error %d" % packet[1])
+            if packet[0] == 1:
+                self._read(struct.unpack("<I", packet[4:8])[0] * 4)
+                return packet
+            # an event: not ours to handle
+
+    def intern_atom(self, name):
+        raw = name.encode()
+        pad = (4 - len(raw) % 4) % 4
+        self.sock.sendall(struct.pack("<BBHHxx", 16, 0, 2 + (len(raw) + pad) // 4, len(raw)) + raw + b"\0" * pad)
+        return struct.unpack("<I", self._reply()[8:12])[0]
+
+    def send_client_message(self, window, message_type, data):
+        event = struct.pack("<BBHII5I", 33, 32, 0, window, message_type, *data)
+        self.sock.sendall(struct.pack("<BBHII", 25, 0, 11, window, 0) + event)
+
+    def sync(self):
+        self.sock.sendall(struct.pack("<BxH", 43, 1))  # GetInputFocus: a round trip
+        self._reply()
+
+
+class Image:
+    """RGB pixels, row by row."""
+
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+
+    def at(self, x, y):
+        return self.pixels[y * self.width + x]
+
+    def write_png(self, path):
+        rows = b"".join(b"\0" + b"".join(bytes(p) for p in self.pixels[y * self.width:(y + 1) * self.width])
+                        for y in range(self.height))
+        chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
+                                    struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" +
+                    chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def read_xwd(path):
+    """A ZPixmap XWD file of 24 or 32 bits a pixel, as xwd writes under Xvfb."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = struct.unpack(">25I", data[:100])
+    (header_size, _version, pixmap_format, _depth, width, height, _xoffset, byte_order,
+     _unit, _bit_order, _pad, bits_per_pixel, bytes_per_line, _visual_class,
+     red_mask, green_mask, blue_mask, _bits_rgb, _map_entries, ncolors) = fields[:20]
+    if pixmap_format != 2 or bits_per_pixel not in (24, 32):
+        raise ValueError("unexpected XWD layout: format %d, %d bits" % (pixmap_format, bits_per_pixel))
+    start = header_size + ncolors * 12
+    step = bits_per_pixel // 8
+    order = "little" if byte_order == 0 else "big"
+
+    def shift(mask):
+        return (mask & -mask).bit_length() - 1
+
+    shifts = [shift(m) for m in (red_mask, green_mask, blue_mask)]
+    pixels = []
+    for y in range(height):
+        row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
+        for x in range(width):
+            v = int.from_bytes(row[x * step:(x + 1) * step], order)
+            pixels.append(((v >> shifts[0]) & 255, (v >> shifts[1]) & 255, (v >> shifts[2]) & 255))
+    return Image(width, height, pixels)
+
+
+def read_indexed_png(path):
+    """(palette, colour numbers) of an indexed PNG; palette entries are RGB."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(path + " is not a PNG file")
+    at, idat, palette = 8, b"", []
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    if colour_type != 3 or interlace != 0:
+        raise ValueError(path + " is not a plain indexed PNG")
+    raw = zlib.decompress(idat)
+    stride = (width * depth + 7) // 8
+    bpp = max(1, depth // 8)
+    previous = bytearray(stride)
+    indices = []
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up = previous[i]
+            corner = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        per_byte = 8 // depth if depth < 8 else 1
+        for x in range(width):
+            if depth >= 8:
+                indices.append(line[x])
+            else:
+                byte = line[x // per_byte]
+                indices.append((byte >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1))
+        previous = line
+    return palette, indices, width, height
+
+
+def load_hex_font(path, wanted):
+    """Glyphs of the characters in `wanted` from a Unifont .hex file:
+    {character: (width, rows as integers, leftmost pixel the top bit)}."""
+    codes = {"%04X" % ord(c): c for c in wanted}
+    glyphs = {}
+    with open(path) as f:
+        for line in f:
+            code, _, bits = line.strip().partition(":")
+            if code in codes:
+                width = len(bits) // 4
+                per_row = len(bits) // 16
+                glyphs[codes[code]] = (width, [int(bits[i * per_row:(i + 1) * per_row], 16) for i in range(16)])
+    return glyphs
+
+
+def expected_screen(screen_png, text_dump, font_path=DEFAULT_FONT):
+    """The window's 640 x 400 picture for the dumps of the same run: the
+    plane in its palette, and over it every text cell that holds a character
+    drawn opaque, white on black, a character of two Shift-JIS bytes taking
+    two cells and a narrower glyph centred in them."""
+    palette, indices, width, height = read_indexed_png(screen_png)
+    assert (width, height) == (SCREEN_WIDTH, SCREEN_HEIGHT)
+    pixels = [palette[i] for i in indices]
+    with open(text_dump, encoding="utf-8") as f:
+        lines = f.read().split("\n")[:TEXT_LINES]
+    glyphs = load_hex_font(font_path, set("".join(lines)) | {"\ufffd"})
+    for row, text in enumerate(lines):
+        column = 0
+        for ch in text:
+            cells = len(ch.encode("cp932", errors="replace"))
+            if ch != " ":
+                glyph_width, rows = glyphs.get(ch, glyphs["\ufffd"])
+                box = cells * CELL_WIDTH
+                shift = (box - glyph_width) // 2
+                for y in range(CELL_HEIGHT):
+                    for x in range(box):
+                        gx = x - shift
+                        lit = 0 <= gx < glyph_width and (rows[y] >> (glyph_width - 1 - gx)) & 1
+                        at = (row * CELL_HEIGHT + y) * SCREEN_WIDTH + (column * CELL_WIDTH + x)
+                        pixels[at] = TEXT_INK if lit else TEXT_PAPER
+            column += cells
+    return Image(SCREEN_WIDTH, SCREEN_HEIGHT, pixels)
+
+
+def screen_differences(shot, expected, scale, origin=(0, 0), limit=10):
+    """Where a screenshot differs from the expected picture drawn at `scale`
+    with its top left at `origin`: up to `limit` (x, y, got, wanted), in
+    the expected picture's pixels."""
+    ox, oy = origin
+    found = []
+    for y in range(expected.height):
+        for x in range(expected.width):
+            want = expected.at(x, y)
+            for dy in range(scale):
+                row = (oy + y * scale + dy) * shot.width + ox + x * scale
+                got = next((p for p in shot.pixels[row:row + scale] if p != want), None)
+                if got is not None:
+                    found.append((x, y, got, want))
+                    break
+            if len(found) >= limit:
+                return found
+    return found
