@@ -204,7 +204,7 @@ struct Parser {
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error)
 {
     Parser p;
-    std::size_t pos = 0;
+    std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a byte order mark some editors write
     while (pos < text.size()) {
         ++p.line;
         const std::size_t end = text.find('\n', pos);

@@ -71,6 +71,7 @@ TEST(InputScript, CommentsBlankLinesAndLineEndsAreSkipped)
     EXPECT_EQ(events_of("# a demonstration\n\n   \nmove 1 2   # the first cell\r\n\tkey x\r\ntype ab # not typed\n"),
               "m1,2 k78 k61 k62");
     EXPECT_EQ(events_of(""), "");
+    EXPECT_EQ(events_of("\xEF\xBB\xBFkey a"), "k61") << "a byte order mark before the first line";
 }
 
 TEST(InputScript, BadLinesAreToldWithTheirNumber)
