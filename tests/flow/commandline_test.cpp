@@ -24,6 +24,15 @@ TEST(CommandLine, NoArgumentsShowsTheBannerAndUsage)
     EXPECT_TRUE(contains(r.text, "Usage : tov [-option(s)] file.dat/.gam/.num"));
 }
 
+TEST(CommandLine, WithoutADisplayTheGraphicsCannotStart)
+{
+    TovDir dir;
+    TovResult r = dir.run({"cup.dat"}, "", {{"TOV_INPUT", ""}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Graphics error!\n");  // before the banner
+    EXPECT_TRUE(contains(r.err, "TOV_INPUT"));
+}
+
 TEST(CommandLine, WithoutAMouseDriverNothingElseIsLookedAt)
 {
     for (std::vector<std::string> args : {std::vector<std::string>{}, {"-x"}, {"cup.dat"}}) {
@@ -94,6 +103,25 @@ TEST(CommandLine, TheOptionsChooseTheModeAndTheFileArgument)
         EXPECT_EQ(r.status, 0) << line << r.err;
         EXPECT_TRUE(dir.exists(d.written)) << line;
         EXPECT_EQ(contains(r.out, ASKPRINT), d.printstep) << line;
+    }
+}
+
+TEST(CommandLine, CtrlCBreaksAtALinePromptAndInTheLoopButNotAtAQuestion)
+{
+    struct Case {
+        std::string script;
+        int status;
+    };
+    const Case cases[] = {
+        {"type 1\nkey ctrl-c\n", 130},
+        {"line 1\nline 1\nkey ctrl-c\n", 130},
+        {"line 1\nline 1\n" + rightclick() + "key ctrl-c\n", 0},  // an ordinary key: no
+    };
+    for (const Case& c : cases) {
+        TovDir dir;
+        TovResult r = dir.run({"-n", "pic"}, c.script);
+        EXPECT_EQ(r.status, c.status) << c.script;
+        EXPECT_TRUE(dir.files().empty());
     }
 }
 

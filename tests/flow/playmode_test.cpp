@@ -33,6 +33,19 @@ TEST(PlayMode, APictureShowsItsCluesAndAnEmptyBoard)
     EXPECT_EQ(dir.read("cup.dat"), CUP_DAT);
 }
 
+TEST(PlayMode, NamesCrossAsTheUserSeesThem)
+{
+    TovDir dir;
+    dir.write("鳥.dat", "\x92\xB9.dat\r\n  1,  1\r\n40\r\n\x92\xB9\r\n");
+    TovResult r = dir.run({"鳥.dat"}, clickcell(0, 0) + "key c\n" + endandsave());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(contains(r.out, MATCH));
+    EXPECT_EQ(dir.read("鳥.gam"), "\x92\xB9.dat\r\n  1,  1\r\n40\r\n\x92\xB9\r\n");
+    // The saved game finds its puzzle by the Shift-JIS title.
+    r = dir.run({"鳥.gam"}, "key c\n" + endnosave());
+    EXPECT_TRUE(contains(r.out, MATCH));
+}
+
 TEST(PlayMode, ThePictureIsNeverShown)
 {
     TovDir dir;
