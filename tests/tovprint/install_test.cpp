@@ -17,7 +17,8 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
 {
     TempDir dir;
     Ran installed = run({CMAKE_PROGRAM, "--install", TOV_BINARY_DIR, "--prefix", "/usr"}, {{"DESTDIR", dir / "root"}});
-    ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
+    ASSERT_EQ(installed.status, 0) << "(installing needs every program of the build built)\n"
+                                   << installed.out << installed.err;
     const std::string usr = dir / "root/usr";
     std::vector<std::string> expected{"bin/tovprint", "share/man/man1/tovprint.1", "share/man/man1/tov.1"};
     if (*TOV_PROGRAM)
