@@ -1,0 +1,190 @@
+#include "inputs.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "board/board.h"
+#include "files/cluefile.h"
+#include "files/names.h"
+#include "files/picture.h"
+#include "platform/encoding.h"
+#include "text_formats.h"
+
+namespace {
+
+std::string shown(const std::string& sjis) { return plat::sjis_to_utf8_lossy(sjis); }
+
+Runs runsofline(const ClueLine& line)
+{
+    Runs runs;
+    for (std::uint8_t slot : line) {
+        if (slot == 0)
+            break;
+        runs.push_back(slot);
+    }
+    return runs;
+}
+
+// The puzzle as play mode holds it: the board's size and clue tables.
+Puzzle puzzleofboard()
+{
+    Puzzle puzzle;
+    puzzle.origin = Origin::tovfile;
+    puzzle.width = board.cols;
+    puzzle.height = board.rows;
+    for (int r = 0; r < board.rows; ++r)
+        puzzle.rows.push_back(runsofline(board.rowclue[r]));
+    for (int c = 0; c < board.cols; ++c)
+        puzzle.cols.push_back(runsofline(board.colclue[c]));
+    puzzle.author = std::string(board.author.data());
+    return puzzle;
+}
+
+// Play mode keeps the first 20 runs of a line; the picture drawn then no
+// longer fits the clues shown, which a maker needs to hear of.
+std::vector<std::string> overfulllines()
+{
+    std::vector<std::string> lines;
+    auto count = [](auto cellat, int length) {
+        int runs = 0;
+        for (int i = 0; i < length; ++i)
+            if ((cellat(i) & 1) && (i == 0 || !(cellat(i - 1) & 1)))
+                ++runs;
+        return runs;
+    };
+    for (int r = 0; r < board.rows; ++r)
+        if (count([r](int c) { return board.cell[c][r]; }, board.cols) > MAXCLUE)
+            lines.push_back("row " + std::to_string(r + 1));
+    for (int c = 0; c < board.cols; ++c)
+        if (count([c](int r) { return board.cell[c][r]; }, board.rows) > MAXCLUE)
+            lines.push_back("column " + std::to_string(c + 1));
+    return lines;
+}
+
+std::string problemof(const FileResult& result, const std::string& name)
+{
+    switch (result.status) {
+    case FileStatus::ok: return {};
+    case FileStatus::cannotopen: return "cannot open " + name + ": " + std::strerror(result.error);
+    case FileStatus::badsize: return name + ": the board's size is not 0 to 80";
+    case FileStatus::badclue: return name + ": a clue number is negative";
+    case FileStatus::cannotwrite: return name + ": " + std::strerror(result.error);
+    }
+    return name + ": cannot be read";
+}
+
+// Reads a picture file (clues derived from its cells) or a clue file into
+// the board and the puzzle.
+FileResult readpuzzlefile(const std::string& sjisname, std::int16_t kind, Puzzle& puzzle)
+{
+    board = Board{};
+    FileResult result = kind == KIND_PICTURE ? loadfile(sjisname) : loadnum(sjisname);
+    if (!result.ok())
+        return result;
+    std::vector<std::string> overfull;
+    if (kind == KIND_PICTURE) {
+        overfull = overfulllines();
+        makecolclues();
+        makerowclues();
+    }
+    puzzle = puzzleofboard();
+    puzzle.title = result.title;
+    for (const std::string& line : overfull)
+        puzzle.warnings.push_back(line + " of the picture has more than 20 runs; the puzzle keeps its first 20");
+    return result;
+}
+
+std::string directoryof(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A saved game's puzzle is the file its title names, or that name beside the
+// saved game.
+LoadResult loadsavedgame(const std::string& argument, const std::string& sjisname)
+{
+    LoadResult loaded;
+    board = Board{};
+    FileResult game = loadfile(sjisname);
+    if (!game.ok())
+        return {{}, problemof(game, argument)};
+    std::string title = game.title;
+    std::int16_t kind = filekind(title);
+    if (kind != KIND_PICTURE && kind != KIND_CLUES)
+        return {{}, argument + ": the saved game names \"" + shown(title) +
+                        "\", which is neither a picture file nor a clue file"};
+    Puzzle puzzle;
+    FileResult result = readpuzzlefile(title, kind, puzzle);
+    std::string beside = directoryof(sjisname) + title;
+    if (result.status == FileStatus::cannotopen && !title.starts_with('/') && beside != title)
+        result = readpuzzlefile(beside, kind, puzzle);
+    if (result.status == FileStatus::cannotopen)
+        return {{}, argument + ": cannot open its puzzle " + shown(title) + ": " + std::strerror(result.error)};
+    if (!result.ok())
+        return {{}, argument + ": its puzzle " + problemof(result, shown(title))};
+    puzzle.name = argument;
+    puzzle.title = title;
+    loaded.puzzles.push_back(std::move(puzzle));
+    return loaded;
+}
+
+bool readtext(const std::string& path, std::string& text, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    text = content.str();
+    return true;
+}
+
+LoadResult fromtext(const std::string& argument, TextResult (*parse)(std::string_view, const std::string&))
+{
+    std::string text, error;
+    if (!readtext(argument, text, error))
+        return {{}, error};
+    TextResult parsed = parse(text, argument);
+    if (!parsed.ok())
+        return {{}, argument + ": " + parsed.error};
+    for (Puzzle& puzzle : parsed.puzzles) {
+        puzzle.author = plat::utf8_to_sjis(puzzle.author).value_or(std::string());
+        if (auto problem = limitproblem(puzzle))
+            return {{}, puzzle.name + ": " + *problem};
+    }
+    return {std::move(parsed.puzzles), {}};
+}
+
+}  // namespace
+
+LoadResult loadpuzzle(const std::string& argument)
+{
+    if (argument.size() >= 4 && argument.compare(argument.size() - 4, 4, ".non") == 0)
+        return fromtext(argument, parsenon);
+    std::string sjisname = plat::program_name(argument);
+    if (sjisname.size() > MAXNAME)
+        return {{}, argument + ": the name is too long"};
+    std::int16_t kind = filekind(sjisname);
+    if (kind == KIND_SAVEDGAME)
+        return loadsavedgame(argument, sjisname);
+    if (kind != KIND_PICTURE && kind != KIND_CLUES)
+        return {{}, argument + ": not a puzzle file by its name (a picture .dat, saved game .gam, "
+                               "clue file .num, or .non)"};
+    Puzzle puzzle;
+    FileResult result = readpuzzlefile(sjisname, kind, puzzle);
+    if (!result.ok())
+        return {{}, problemof(result, argument)};
+    puzzle.name = argument;
+    return {{std::move(puzzle)}, {}};
+}
+
+LoadResult loadtaai(const std::string& argument) { return fromtext(argument, parsetaai); }

@@ -1,0 +1,91 @@
+// tovsolve: tells a puzzle maker whether each puzzle has exactly one
+// solution.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "inputs.h"
+#include "options.h"
+#include "output_file.h"
+#include "parallel.h"
+#include "report.h"
+
+namespace {
+
+bool sameasinput(const std::string& output, const std::vector<Input>& inputs)
+{
+    std::error_code error;
+    for (const Input& input : inputs)
+        if (std::filesystem::equivalent(output, input.name, error))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "tovsolve: " << parsed.error << "\n" << USAGE;
+        return 1;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << USAGE;
+        return 0;
+    }
+
+    RunStatus status;
+    std::vector<Puzzle> puzzles;
+    for (const Input& input : options.inputs) {
+        LoadResult loaded = input.taai ? loadtaai(input.name) : loadpuzzle(input.name);
+        if (!loaded.ok()) {
+            std::cerr << "tovsolve: " << loaded.error << "\n";
+            status.error = true;
+            continue;
+        }
+        for (Puzzle& puzzle : loaded.puzzles) {
+            for (const std::string& warning : puzzle.warnings)
+                std::cerr << "tovsolve: " << puzzle.name << ": " << warning << "\n";
+            puzzles.push_back(std::move(puzzle));
+        }
+    }
+    if (!options.output.empty()) {
+        std::string problem;
+        if (puzzles.size() + (status.error ? 1 : 0) > 1 || options.inputs.size() > 1)
+            problem = "-o writes one puzzle's solution; give one puzzle";
+        else if (sameasinput(options.output, options.inputs))
+            problem = "-o " + options.output + " is the puzzle's own file";
+        if (!problem.empty()) {
+            std::cerr << "tovsolve: " << problem << "\n";
+            return 1;
+        }
+    }
+
+    SolveSettings settings;
+    settings.seconds = options.seconds;
+    settings.guessesbeforesat = options.guessesbeforesat;
+    solveall(puzzles, settings, options.jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
+        std::string text = verdictline(puzzle.name, verdict) + "\n";
+        if (options.verbose)
+            text += drawing(verdict);
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        status.add(verdict.answer);
+        if (options.output.empty())
+            return;
+        if (verdict.answer != Answer::unique) {
+            std::cerr << "tovsolve: " << options.output << " not written: the puzzle has no single solution\n";
+            return;
+        }
+        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output);
+        if (!error.empty()) {
+            std::cerr << "tovsolve: " << error << "\n";
+            status.error = true;
+        }
+    });
+    return status.exitcode();
+}

@@ -1,0 +1,97 @@
+#include "options.h"
+
+#include <charconv>
+#include <cmath>
+
+const char* const USAGE =
+    "usage: tovsolve [-t SECONDS] [-v] [-o FILE] [-j N] [--taai FILE] FILE...\n"
+    "Tells for each puzzle whether it has exactly one solution.\n"
+    "  FILE         a picture file, saved game or clue file (told apart by name as tov\n"
+    "               does), or a .non file\n"
+    "  -t SECONDS   time limit for each puzzle (default 10)\n"
+    "  -v           draw the solution, or two different solutions\n"
+    "  -o FILE      write the solution of a unique puzzle as a picture file (one puzzle only)\n"
+    "  -j N         solve N puzzles at a time (default 1)\n"
+    "  --taai FILE  read the puzzles of a TAAI tournament question file\n"
+    "  --sat-after N  guesses of the search before the SAT solver takes over\n"
+    "               (default 200; -1 never)\n"
+    "  -h           this text\n"
+    "Verdicts: unique, multiple, none (the clues contradict), undecided (time limit).\n"
+    "Exit status: 1 on an error, else 3 when any puzzle has no solution, else 2 when\n"
+    "any has several, else 4 when any is undecided, else 0.\n";
+
+namespace {
+
+bool readnumber(const std::string& text, double& value)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool readcount(const std::string& text, long& value)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
+
+ParsedOptions parseoptions(const std::vector<std::string>& arguments)
+{
+    ParsedOptions parsed;
+    Options& options = parsed.options;
+    auto fail = [&](const std::string& error) {
+        parsed.error = error;
+        return parsed;
+    };
+    bool optionsdone = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsdone || argument.size() < 2 || argument[0] != '-') {
+            options.inputs.push_back({argument, false});
+            continue;
+        }
+        if (argument == "--") {
+            optionsdone = true;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (argument == "-v") {
+            options.verbose = true;
+            continue;
+        }
+        bool takesvalue = argument == "-t" || argument == "-o" || argument == "-j" || argument == "--taai" ||
+                          argument == "--sat-after";
+        if (!takesvalue)
+            return fail("unknown option " + argument);
+        if (i + 1 >= arguments.size())
+            return fail(argument + " needs a value");
+        const std::string& value = arguments[++i];
+        if (argument == "-t") {
+            if (!readnumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0)
+                return fail("-t takes a number of seconds above 0, not \"" + value + "\"");
+        } else if (argument == "-o") {
+            if (!options.output.empty())
+                return fail("-o is given twice");
+            if (value.empty())
+                return fail("-o needs a file name");
+            options.output = value;
+        } else if (argument == "-j") {
+            long jobs = 0;
+            if (!readcount(value, jobs) || jobs < 1 || jobs > 256)
+                return fail("-j takes a number of puzzles from 1 to 256, not \"" + value + "\"");
+            options.jobs = static_cast<int>(jobs);
+        } else if (argument == "--taai") {
+            options.inputs.push_back({value, true});
+        } else {
+            if (!readcount(value, options.guessesbeforesat) || options.guessesbeforesat < -1)
+                return fail("--sat-after takes a number of guesses, or -1, not \"" + value + "\"");
+        }
+    }
+    if (!options.help && options.inputs.empty())
+        return fail("no puzzle file given");
+    return parsed;
+}

@@ -1,0 +1,28 @@
+// The command line of tovsolve.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Input {
+    std::string name;
+    bool taai = false;  // a TAAI question file of many puzzles
+};
+
+struct Options {
+    double seconds = 10;
+    bool verbose = false;
+    std::string output;  // -o: where the solution goes as a picture file
+    int jobs = 1;
+    bool help = false;
+    long guessesbeforesat = 200;
+    std::vector<Input> inputs;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedOptions parseoptions(const std::vector<std::string>& arguments);
+extern const char* const USAGE;

@@ -1,0 +1,25 @@
+// What tovsolve prints for a puzzle, and the exit status of a run.
+#pragma once
+
+#include <string>
+
+#include "solve.h"
+
+const char* answername(Answer answer);
+// "cup.dat: unique (line logic, 0.001 s)"
+std::string verdictline(const std::string& name, const Verdict& verdict);
+// The solution as rows of '#' and '.'; for two solutions both, with the
+// cells where they differ shown as 'X' (filled) and 'o' (empty).
+std::string drawing(const Verdict& verdict);
+
+// Precedence when puzzles differ: an error, then none, then multiple, then
+// undecided, then 0 for all unique.
+struct RunStatus {
+    bool error = false;
+    bool none = false;
+    bool multiple = false;
+    bool undecided = false;
+
+    void add(Answer answer);
+    int exitcode() const;
+};

@@ -1,0 +1,28 @@
+// Deciding how many solutions a puzzle has: line logic, then probing, then a
+// depth-first search, and for what that leaves open a SAT solver.
+#pragma once
+
+#include <vector>
+
+#include "puzzle.h"
+
+enum class Answer { unique, multiple, none, undecided };
+
+enum class Method { linelogic, probing, search, sat };
+
+struct Verdict {
+    Answer answer = Answer::undecided;
+    Method method = Method::linelogic;
+    long guesses = 0;
+    double seconds = 0;
+    std::vector<Picture> solutions;  // one for unique, two for multiple
+};
+
+struct SolveSettings {
+    double seconds = 10;
+    // Guesses the search makes before the SAT solver takes over; negative
+    // keeps the whole search in the depth-first search.
+    long guessesbeforesat = 200;
+};
+
+Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);
