@@ -26,9 +26,15 @@ namespace {
 using Clock = WindowStats::Clock;
 using std::chrono::milliseconds;
 
-// While the program polls and nothing happens, each read waits this long for
-// an event; while it waits for a key, this long between looks at the break.
-constexpr int POLL_WAIT_MS = 4;
+// While the program polls and nothing happens, each read waits for an event:
+// 1 ms at first, twice as long at each idle read after, up to this. The
+// program reads input several times a pass, so a short wait on every read
+// would wake the process hundreds of times a second; the doubling keeps the
+// first reads after a change quick, and an event ends any wait at once.
+constexpr int POLL_WAIT_MAX_MS = 16;
+// How long a press or key the program has not looked at keeps reads from waiting.
+constexpr milliseconds EAGER_LIMIT{50};
+// While the program waits for a key: how often the break is looked for.
 constexpr int KEY_WAIT_MS = 50;
 // The system cursor follows the program's show and hide only once they have
 // held this long, so that hiding it around every drawn cell does not flicker.
@@ -71,6 +77,7 @@ private:
     // True when there was one.
     bool pump(int wait_ms);
     void handle(const SDL_Event& e);
+    void handle_event(const SDL_Event& e);
     void handle_key(const SDL_KeyboardEvent& key);
     void move_pointer(int x, int y);
     void close_requested();
@@ -103,6 +110,9 @@ private:
     Clock::duration frame_{milliseconds(16)};
     Clock::time_point last_present_{};
     std::uint64_t read_screen_version_ = 0, read_text_version_ = 0;
+    int poll_wait_ms_ = 1;
+    bool keys_unseen_ = false;
+    Clock::time_point last_input_{};
 
     bool cursor_visible_ = true;
     bool pointer_wanted_ = true;
@@ -245,17 +255,28 @@ void WindowHost::handle_key(const SDL_KeyboardEvent& key)
 
 void WindowHost::handle(const SDL_Event& e)
 {
+    const std::size_t keys_before = machine().keys.size();
+    handle_event(e);
+    if (machine().keys.size() != keys_before) {
+        keys_unseen_ = true;
+        last_input_ = Clock::now();
+    }
+}
+
+void WindowHost::handle_event(const SDL_Event& e)
+{
     switch (e.type) {
     case SDL_MOUSEMOTION: move_pointer(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        stats.last_button_event = Clock::now();
         move_pointer(e.button.x, e.button.y);
         ButtonLatch* button = e.button.button == SDL_BUTTON_LEFT    ? &left_
                               : e.button.button == SDL_BUTTON_RIGHT ? &right_
                                                                     : nullptr;
-        if (button && e.type == SDL_MOUSEBUTTONDOWN)
+        if (button && e.type == SDL_MOUSEBUTTONDOWN) {
+            stats.last_button_press = last_input_ = Clock::now();
             button->press();
+        }
         else if (button)
             button->release();
         break;
@@ -270,8 +291,10 @@ void WindowHost::handle(const SDL_Event& e)
         break;
     }
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            last_input_ = Clock::now();
             close_requested();
+        }
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                  e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
             dirty_ = true;
@@ -312,6 +335,7 @@ int WindowHost::until_frame() const
 
 void WindowHost::present()
 {
+    stats.last_present_began = Clock::now();
     const PictureKey key = wanted();
     renderer_->compose(machine(), pixels_.data(), key.cursor);
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(std::uint32_t));
@@ -323,6 +347,7 @@ void WindowHost::present()
     dirty_ = false;
     last_present_ = Clock::now();
     ++stats.presents;
+    stats.presenting += Clock::now() - stats.last_present_began;
     stats.presented_screen_version = key.screen_version;
     stats.last_present = last_present_;
 }
@@ -358,10 +383,18 @@ void WindowHost::before_read(InputRead what)
     // Wait only when the program has neither drawn nor been given anything
     // since its last read: it is polling an idle machine.
     const bool drew = m.screen_version != read_screen_version_ || m.text_version != read_text_version_;
-    if (!pump(0) && !drew) {
-        const int wait = picture_pending() ? std::min(until_frame(), POLL_WAIT_MS) : POLL_WAIT_MS;
-        pump(wait);
-    }
+    // Nor while a press or a key has come that the program has not looked at
+    // yet: it is on its way to the read that sees it.
+    const bool unseen = (left_.unseen() || right_.unseen() || keys_unseen_) &&
+                        Clock::now() - last_input_ < EAGER_LIMIT;
+    if (what == InputRead::key_test || what == InputRead::take_key || what == InputRead::take_line)
+        keys_unseen_ = false;
+    bool changed = drew || unseen;
+    if (changed)
+        changed = pump(0) || changed;
+    else
+        changed = pump(picture_pending() ? std::min(until_frame(), poll_wait_ms_) : poll_wait_ms_);
+    poll_wait_ms_ = changed ? 1 : std::min(poll_wait_ms_ * 2, POLL_WAIT_MAX_MS);
     check_interrupt();
     present_if_due();
     settle_pointer();

@@ -21,6 +21,8 @@ public:
     // A press that is not a button (closing the window): down until read once.
     void tap();
     bool down() const { return down_; }
+    // A press has come that the program has not read yet.
+    bool unseen() const { return !seen_; }
 
 private:
     bool held_ = false;  // the real button
