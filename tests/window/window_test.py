@@ -165,7 +165,9 @@ class WindowTest(unittest.TestCase):
         self.x.xdotool("type", "--delay", 20, "hello world")
         self.x.xdotool("key", "Return")
         p.wait_log("line hello world")
-        self.x.xdotool("type", "--delay", 20, "鳥の絵")
+        # xdotool binds each such character to a spare key only while typing
+        # it; a slow client (a sanitized build) must look the key up in time.
+        self.x.xdotool("type", "--delay", 100, "鳥の絵")
         self.x.xdotool("key", "Return")
         p.wait_log("line 鳥の絵")
         self.x.xdotool("key", "--delay", 20, "Escape", "Tab", "BackSpace", "ctrl+c")
