@@ -49,13 +49,8 @@ void on_interrupt(int) { interrupted = 1; }
 struct PictureKey {
     std::uint64_t screen_version = 0;
     std::uint64_t text_version = 0;
-    std::optional<TextPosition> cursor;
-    bool operator==(const PictureKey& o) const
-    {
-        return screen_version == o.screen_version && text_version == o.text_version &&
-               cursor.has_value() == o.cursor.has_value() &&
-               (!cursor || (cursor->line == o.cursor->line && cursor->column == o.cursor->column));
-    }
+    Overlay overlay;
+    bool operator==(const PictureKey&) const = default;
 };
 
 class WindowHost final : public Host {
@@ -89,6 +84,7 @@ private:
     // Milliseconds until the next picture may be presented.
     int until_frame() const;
     void present_if_due();
+    void place_input_method();
     void present();
 
     Font font_;
@@ -104,6 +100,8 @@ private:
     int closes_ = 0;
     bool at_prompt_ = false;
     bool line_cursor_ = false;
+    std::string composition_;  // the input method's, until committed
+    TextPosition input_rect_at_{-1, -1};
 
     PictureKey shown_;
     bool dirty_ = true;  // the window needs a picture whatever the versions say
@@ -126,6 +124,7 @@ bool WindowHost::start(std::string& error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // Unless a video driver is asked for by name, only a real display will
     // do: SDL would otherwise settle for a window nobody can see.
     const bool driver_named = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -282,8 +281,17 @@ void WindowHost::handle_event(const SDL_Event& e)
         break;
     }
     case SDL_KEYDOWN: handle_key(e.key); break;
-    case SDL_TEXTEDITING: keys_.editing(e.edit.text, e.edit.timestamp); break;
+    case SDL_TEXTEDITING:  // the whole composition: a longer one comes as SDL_TEXTEDITING_EXT
+        composition_ = e.edit.text;
+        keys_.editing(composition_, e.edit.timestamp);
+        break;
+    case SDL_TEXTEDITING_EXT:
+        composition_ = e.editExt.text ? e.editExt.text : "";
+        SDL_free(e.editExt.text);
+        keys_.editing(composition_, e.editExt.timestamp);
+        break;
     case SDL_TEXTINPUT: {
+        composition_.clear();
         std::string refused;
         keys_.text(e.text.text, e.text.timestamp, refused);
         if (!refused.empty())
@@ -296,8 +304,10 @@ void WindowHost::handle_event(const SDL_Event& e)
             close_requested();
         }
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
             dirty_ = true;
+            input_rect_at_ = {-1, -1};  // the cells moved on the window
+        }
         break;
     default: break;
     }
@@ -319,9 +329,10 @@ bool WindowHost::pump(int wait_ms)
 PictureKey WindowHost::wanted() const
 {
     const Machine& m = machine();
-    PictureKey key{m.screen_version, m.text_version, std::nullopt};
+    PictureKey key{m.screen_version, m.text_version, {}};
     if (line_cursor_)
-        key.cursor = TextPosition{m.cursor_line, m.cursor_column};
+        key.overlay.cursor = TextPosition{m.cursor_line, m.cursor_column};
+    key.overlay.composition = composition_;
     return key;
 }
 
@@ -337,12 +348,13 @@ void WindowHost::present()
 {
     stats.last_present_began = Clock::now();
     const PictureKey key = wanted();
-    renderer_->compose(machine(), pixels_.data(), key.cursor);
+    renderer_->compose(machine(), pixels_.data(), key.overlay);
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(std::uint32_t));
     SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_renderer_);
     SDL_RenderCopy(sdl_renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(sdl_renderer_);
+    place_input_method();
     shown_ = key;
     dirty_ = false;
     last_present_ = Clock::now();
@@ -350,6 +362,24 @@ void WindowHost::present()
     stats.presenting += Clock::now() - stats.last_present_began;
     stats.presented_screen_version = key.screen_version;
     stats.last_present = last_present_;
+}
+
+// The input method's own windows open beside the text screen's cursor.
+void WindowHost::place_input_method()
+{
+    const Machine& m = machine();
+    const TextPosition at{m.cursor_line, m.cursor_column};
+    if (at == input_rect_at_)
+        return;
+    input_rect_at_ = at;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    constexpr int cell_width = SCREEN_WIDTH / TEXT_COLUMNS, cell_height = SCREEN_HEIGHT / TEXT_LINES;
+    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>(at.column * cell_width),
+                              static_cast<float>(at.line * cell_height), &left, &top);
+    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>((at.column + 1) * cell_width),
+                              static_cast<float>((at.line + 1) * cell_height), &right, &bottom);
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_SetTextInputRect(&rect);
 }
 
 void WindowHost::present_if_due()

@@ -1,6 +1,7 @@
 #include "platform/window_render.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/encoding.h"
 
@@ -13,13 +14,17 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr int CELL_WIDTH = SCREEN_WIDTH / TEXT_COLUMNS;
 constexpr int CELL_HEIGHT = SCREEN_HEIGHT / TEXT_LINES;
 
-// The first character of a UTF-8 text.
-char32_t first_code_point(const std::string& utf8)
+int utf8_length(unsigned char lead) { return lead < 0xC0 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
+
+// The character at the start of a UTF-8 text.
+char32_t code_point(std::string_view utf8)
 {
     if (utf8.empty())
         return REPLACEMENT;
     const auto b0 = static_cast<unsigned char>(utf8[0]);
-    int length = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+    const int length = utf8_length(b0);
+    if (b0 >= 0x80 && b0 < 0xC0)
+        return REPLACEMENT;
     if (static_cast<int>(utf8.size()) < length)
         return REPLACEMENT;
     char32_t c = length == 1 ? b0 : b0 & (0x7F >> length);
@@ -51,7 +56,7 @@ char32_t ScreenRenderer::decode(std::uint8_t lead, std::optional<std::uint8_t> t
         if (trail)
             bytes += static_cast<char>(*trail);
         const std::optional<std::string> utf8 = sjis_to_utf8(bytes);
-        slot = utf8 ? first_code_point(*utf8) : REPLACEMENT;
+        slot = utf8 ? code_point(*utf8) : REPLACEMENT;
     }
     return slot;
 }
@@ -75,7 +80,28 @@ void ScreenRenderer::draw_character(std::uint32_t* argb, int line, int column, i
     }
 }
 
-void ScreenRenderer::compose(const Machine& m, std::uint32_t* argb, std::optional<TextPosition> cursor)
+// Each character takes the cells it would take on the text screen: two for a
+// double-byte one. What does not fit on the line is not shown.
+void ScreenRenderer::draw_composition(std::uint32_t* argb, TextPosition at, const std::string& utf8) const
+{
+    int column = at.column;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int length = utf8_length(static_cast<unsigned char>(utf8[i]));
+        const std::string_view character = std::string_view(utf8).substr(i, length);
+        i += length;
+        const std::optional<std::string> sjis = utf8_to_sjis(character);
+        const Glyph* glyph = font_.find(code_point(character));
+        const int cells = sjis ? static_cast<int>(sjis->size()) : glyph && glyph->width > CELL_WIDTH ? 2 : 1;
+        if (column + cells > TEXT_COLUMNS)
+            break;
+        draw_character(argb, at.line, column, cells, code_point(character));
+        for (int x = 0; x < cells * CELL_WIDTH; ++x)
+            argb[(at.line * CELL_HEIGHT + CELL_HEIGHT - 1) * SCREEN_WIDTH + column * CELL_WIDTH + x] = TEXT_INK;
+        column += cells;
+    }
+}
+
+void ScreenRenderer::compose(const Machine& m, std::uint32_t* argb, const Overlay& overlay)
 {
     std::array<std::uint32_t, PALETTE_SIZE> colours;
     for (int i = 0; i < PALETTE_SIZE; ++i)
@@ -100,11 +126,15 @@ void ScreenRenderer::compose(const Machine& m, std::uint32_t* argb, std::optiona
         }
     }
 
-    if (cursor && cursor->line >= 0 && cursor->line < TEXT_LINES && cursor->column >= 0 &&
-        cursor->column < TEXT_COLUMNS)
+    const auto on_screen = [](TextPosition p) {
+        return p.line >= 0 && p.line < TEXT_LINES && p.column >= 0 && p.column < TEXT_COLUMNS;
+    };
+    if (const std::optional<TextPosition>& cursor = overlay.cursor; cursor && on_screen(*cursor))
         for (int y = CELL_HEIGHT - 2; y < CELL_HEIGHT; ++y)
             for (int x = 0; x < CELL_WIDTH; ++x)
                 argb[(cursor->line * CELL_HEIGHT + y) * SCREEN_WIDTH + cursor->column * CELL_WIDTH + x] = TEXT_INK;
+    if (const TextPosition at{m.cursor_line, m.cursor_column}; !overlay.composition.empty() && on_screen(at))
+        draw_composition(argb, at, overlay.composition);
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/machine.h"
@@ -21,19 +22,30 @@ inline constexpr std::uint32_t TEXT_PAPER = 0xFF000000;
 struct TextPosition {
     int line = 0;
     int column = 0;
+    bool operator==(const TextPosition&) const = default;
+};
+
+// What the window shows over the text screen without its being part of it.
+struct Overlay {
+    // An underline in the cell it names, while the program reads a line.
+    std::optional<TextPosition> cursor;
+    // The input method's text being composed (UTF-8), shown underlined at
+    // the text screen's cursor until it is committed.
+    std::string composition;
+    bool operator==(const Overlay&) const = default;
 };
 
 class ScreenRenderer {
 public:
     explicit ScreenRenderer(const Font& font);
 
-    // Fills `argb` (SCREEN_WIDTH * SCREEN_HEIGHT pixels, row by row). A
-    // cursor, when given, is an underline in the cell it names.
-    void compose(const Machine& m, std::uint32_t* argb, std::optional<TextPosition> cursor = {});
+    // Fills `argb` (SCREEN_WIDTH * SCREEN_HEIGHT pixels, row by row).
+    void compose(const Machine& m, std::uint32_t* argb, const Overlay& overlay = {});
 
 private:
     char32_t decode(std::uint8_t lead, std::optional<std::uint8_t> trail);
     void draw_character(std::uint32_t* argb, int line, int column, int cells, char32_t c) const;
+    void draw_composition(std::uint32_t* argb, TextPosition at, const std::string& utf8) const;
 
     const Font& font_;
     // Decoded characters by Shift-JIS code; NOT_DECODED until first seen.

@@ -44,10 +44,10 @@ protected:
         machine_->text[line][column] = {byte, half};
     }
 
-    std::vector<std::uint32_t> compose(std::optional<plat::TextPosition> cursor = {})
+    std::vector<std::uint32_t> compose(const plat::Overlay& overlay = {})
     {
         std::vector<std::uint32_t> argb(plat::SCREEN_WIDTH * plat::SCREEN_HEIGHT);
-        renderer_->compose(*machine_, argb.data(), cursor);
+        renderer_->compose(*machine_, argb.data(), overlay);
         return argb;
     }
 
@@ -113,11 +113,26 @@ TEST_F(Render, UndecodableOrUnknownCharacterShowsTheReplacementGlyph)
 
 TEST_F(Render, CursorIsAnUnderlineInItsCell)
 {
-    const auto argb = compose(plat::TextPosition{24, 79});
+    const auto argb = compose({plat::TextPosition{24, 79}, ""});
     EXPECT_EQ(cell(argb, 24, 79, 0, 14), INK);
     EXPECT_EQ(cell(argb, 24, 79, 7, 15), INK);
     EXPECT_EQ(cell(argb, 24, 79, 0, 13), ORANGE);
     EXPECT_EQ(cell(argb, 24, 78, 7, 15), ORANGE);
+}
+
+TEST_F(Render, CompositionShowsUnderlinedAtTheTextCursorAndStopsAtTheLineEnd)
+{
+    machine_->cursor_line = 3;
+    machine_->cursor_column = 76;
+    const auto argb = compose({std::nullopt, "A鳥鳥"});  // the second 鳥 would reach column 80
+    EXPECT_EQ(cell(argb, 3, 76, 3, 4), INK);              // A
+    EXPECT_EQ(cell(argb, 3, 76, 0, 0), PAPER);
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(cell(argb, 3, 77, x, 0), INK) << x;  // 鳥 over two cells
+    for (int column = 76; column < 79; ++column)
+        EXPECT_EQ(cell(argb, 3, column, 0, 15), INK) << column;  // underlined
+    EXPECT_EQ(cell(argb, 3, 79, 0, 0), ORANGE);
+    EXPECT_EQ(machine_->text[3][76].byte, ' ');  // the text screen itself is untouched
 }
 
 }  // namespace
