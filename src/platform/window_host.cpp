@@ -55,8 +55,13 @@ struct PictureKey {
 
 class WindowHost final : public Host {
 public:
-    WindowHost() : keys_(machine().keys) {}
-    ~WindowHost() override { shut(); }
+    WindowHost() : typing_(machine().keys) {}
+    ~WindowHost() override
+    {
+        shut();
+        if (handling_interrupt_)
+            sigaction(SIGINT, &previous_interrupt_, nullptr);
+    }
 
     bool start(std::string& error);
 
@@ -94,8 +99,10 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::vector<std::uint32_t> pixels_;
     bool sdl_started_ = false;
+    bool handling_interrupt_ = false;
+    struct sigaction previous_interrupt_ {};
 
-    KeyTranslator keys_;
+    KeyTranslator typing_;
     ButtonLatch left_, right_;
     int closes_ = 0;
     bool at_prompt_ = false;
@@ -150,7 +157,7 @@ bool WindowHost::start(std::string& error)
     struct sigaction action {};
     action.sa_handler = on_interrupt;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
+    handling_interrupt_ = sigaction(SIGINT, &action, &previous_interrupt_) == 0;
     return true;
 }
 
@@ -241,15 +248,15 @@ void WindowHost::handle_key(const SDL_KeyboardEvent& key)
     const SDL_Keycode sym = key.keysym.sym;
     switch (sym) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: keys_.special(SpecialKey::enter, key.timestamp); return;
-    case SDLK_BACKSPACE: keys_.special(SpecialKey::backspace, key.timestamp); return;
-    case SDLK_TAB: keys_.special(SpecialKey::tab, key.timestamp); return;
-    case SDLK_ESCAPE: keys_.special(SpecialKey::escape, key.timestamp); return;
+    case SDLK_KP_ENTER: typing_.special(SpecialKey::enter, key.timestamp); return;
+    case SDLK_BACKSPACE: typing_.special(SpecialKey::backspace, key.timestamp); return;
+    case SDLK_TAB: typing_.special(SpecialKey::tab, key.timestamp); return;
+    case SDLK_ESCAPE: typing_.special(SpecialKey::escape, key.timestamp); return;
     default: break;
     }
     // Ctrl with a letter types no text; it gives the letter's control code.
     if ((key.keysym.mod & KMOD_CTRL) && !(key.keysym.mod & KMOD_ALT) && sym >= SDLK_a && sym <= SDLK_z)
-        keys_.control(static_cast<char>(sym));
+        typing_.control(static_cast<char>(sym));
 }
 
 void WindowHost::handle(const SDL_Event& e)
@@ -283,17 +290,17 @@ void WindowHost::handle_event(const SDL_Event& e)
     case SDL_KEYDOWN: handle_key(e.key); break;
     case SDL_TEXTEDITING:  // the whole composition: a longer one comes as SDL_TEXTEDITING_EXT
         composition_ = e.edit.text;
-        keys_.editing(composition_, e.edit.timestamp);
+        typing_.editing(composition_, e.edit.timestamp);
         break;
     case SDL_TEXTEDITING_EXT:
         composition_ = e.editExt.text ? e.editExt.text : "";
         SDL_free(e.editExt.text);
-        keys_.editing(composition_, e.editExt.timestamp);
+        typing_.editing(composition_, e.editExt.timestamp);
         break;
     case SDL_TEXTINPUT: {
         composition_.clear();
         std::string refused;
-        keys_.text(e.text.text, e.text.timestamp, refused);
+        typing_.text(e.text.text, e.text.timestamp, refused);
         if (!refused.empty())
             std::fprintf(stderr, "tov: \"%s\" cannot be typed here (no Shift-JIS form); ignored\n", refused.c_str());
         break;

@@ -219,6 +219,17 @@ class WindowTest(unittest.TestCase):
                 else:
                     self.assertNotIn("TOV_SCALE", err)
 
+    def test_close_ctrl_c_typed_at_a_line_prompt_is_the_break(self):
+        p = self.start("prompt")
+        p.wait_log("prompt")
+        w = self.x.wait_window("Tovarin")
+        self.x.xdotool("mousemove", "--window", w, 10, 10)
+        self.x.xdotool("type", "ab")
+        self.x.xdotool("key", "ctrl+c")
+        status, out, err = p.finish()
+        self.assertEqual(status, 130, err)
+        self.assertNotIn("line", " ".join(p.log()))
+
     def test_close_interrupt_signal_is_the_break(self):
         p = self.start("close")
         p.wait_log("polling")
