@@ -72,14 +72,19 @@ void print_text()
 
 std::string utf8(const char* text) { return plat::sjis_to_utf8_lossy(text); }
 
-// Polls as the editing loop does; a left press fills the cell under it.
-// Ends at a right press.
+// Polls as the editing loop does, logging each new position ("at X Y"); a
+// left press fills the cell under it. Ends at a right press.
 void poll_until_right(bool fill)
 {
     note("polling");
+    int last_x = -1, last_y = -1;
     for (;;) {
         const int x = mousex();
         const int y = mousey();
+        if (x != last_x || y != last_y)
+            note("at " + std::to_string(x) + " " + std::to_string(y));
+        last_x = x;
+        last_y = y;
         if (!leftup()) {
             note("left " + std::to_string(x) + " " + std::to_string(y));
             if (fill) {

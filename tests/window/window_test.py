@@ -115,12 +115,12 @@ class WindowTest(unittest.TestCase):
         self.probes.append(p)
         return p
 
-    def click(self, window, x, y, button=1):
-        """Moves to window pixel (x, y) and clicks there once the program has
-        had time to read the new position (it reads position and buttons in
-        separate calls, as on its own machine)."""
+    def click(self, probe, window, x, y, at, button=1):
+        """Moves to window pixel (x, y), waits until the probe has read the
+        position there (`at`, in screen pixels), then clicks: the program
+        reads position and buttons in separate calls, as on its own machine."""
         self.x.xdotool("mousemove", "--window", window, x, y)
-        time.sleep(0.15)
+        probe.wait_log("at %d %d" % at)
         self.x.xdotool("click", button)
 
     def assert_shows(self, window, expected, origin=(0, 0), timeout=5):
@@ -150,16 +150,16 @@ class WindowTest(unittest.TestCase):
         w = self.x.wait_window("Tovarin")
         self.assertEqual(self.x.geometry(w)[2:], (640 * SCALE, 400 * SCALE))
 
-        self.click(w, 100 * SCALE, 300 * SCALE)
+        self.click(p, w, 100 * SCALE, 300 * SCALE, at=(100, 300))
         p.wait_log("left 100 300")
 
         # Larger than the picture: letterboxed at the same whole scale, and a
         # pointer over the bars reads as the nearest edge of the screen.
         self.x.xdotool("windowsize", "--sync", w, 1400, 1000)
         origin = ((1400 - 640 * SCALE) // 2, (1000 - 400 * SCALE) // 2)
-        self.click(w, 1395, 995)
+        self.click(p, w, 1395, 995, at=(639, 399))
         p.wait_log("left 639 399")
-        self.click(w, 5, 5, button=3)
+        self.click(p, w, 5, 5, at=(0, 0), button=3)
         p.wait_log("right 0 0")
 
         self.x.xdotool("type", "--delay", 20, "hello world")
@@ -180,7 +180,8 @@ class WindowTest(unittest.TestCase):
         self.x.xdotool("type", "q")
         status, out, err = p.finish()
         self.assertEqual(status, 0, err)
-        self.assertEqual(p.log(), headless_log)
+        without_moves = lambda log: [line for line in log if not line.startswith("at ")]
+        self.assertEqual(without_moves(p.log()), without_moves(headless_log))
         self.assertIn("鳥の絵を描く", out)
 
     # -- close: the window's close button and the break ----------------------
