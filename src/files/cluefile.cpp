@@ -33,26 +33,19 @@ FileResult parsenum(std::string_view text)
     // Read into a copy, so that a refused file leaves the board as it was.
     Board next = board;
     FileResult result;
-    result.title = readtitle(in);
-
-    int cols = next.cols;
-    int rows = next.rows;
-    readsize(in, cols, rows);
-    if (!sizefits(cols, rows)) {
+    if (!readheader(in, next, result.title)) {
         result.status = FileStatus::badsize;
         return result;
     }
-    next.cols = static_cast<std::int16_t>(cols);
-    next.rows = static_cast<std::int16_t>(rows);
 
     // A character that can begin no number fails every later list at once,
     // and the author is then read from it.
-    for (int r = 0; r < rows; ++r)
+    for (int r = 0; r < next.rows; ++r)
         if (!readlist(in, next.rowclue[r])) {
             result.status = FileStatus::badclue;
             return result;
         }
-    for (int c = 0; c < cols; ++c)
+    for (int c = 0; c < next.cols; ++c)
         if (!readlist(in, next.colclue[c])) {
             result.status = FileStatus::badclue;
             return result;

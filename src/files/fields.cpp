@@ -116,3 +116,16 @@ void readauthor(FieldReader& in, AuthorText& author)
     if (auto name = in.word())
         setauthor(author, *name);
 }
+
+bool readheader(FieldReader& in, Board& next, std::string& title)
+{
+    title = readtitle(in);
+    int cols = next.cols;
+    int rows = next.rows;
+    readsize(in, cols, rows);
+    if (!sizefits(cols, rows))
+        return false;
+    next.cols = static_cast<std::int16_t>(cols);
+    next.rows = static_cast<std::int16_t>(rows);
+    return true;
+}

@@ -52,6 +52,10 @@ void readsize(FieldReader& in, int& cols, int& rows);
 // True when both dimensions lie in 0 to MAXLINE.
 constexpr bool sizefits(int cols, int rows) { return cols >= 0 && cols <= MAXLINE && rows >= 0 && rows <= MAXLINE; }
 
+// The title and the size line of either format, read into `next`. False
+// when the size lies outside the grid: the file is then refused.
+bool readheader(FieldReader& in, Board& next, std::string& title);
+
 // The author word into `author`, cut to fit; `author` is left as it was when
 // no word can be read.
 void readauthor(FieldReader& in, AuthorText& author);

@@ -68,23 +68,16 @@ FileResult parsefile(std::string_view text)
     // Read into a copy, so that a refused file leaves the board as it was.
     Board next = board;
     FileResult result;
-    result.title = readtitle(in);
-
-    int cols = next.cols;
-    int rows = next.rows;
-    readsize(in, cols, rows);
-    if (!sizefits(cols, rows)) {
+    if (!readheader(in, next, result.title)) {
         result.status = FileStatus::badsize;
         return result;
     }
-    next.cols = static_cast<std::int16_t>(cols);
-    next.rows = static_cast<std::int16_t>(rows);
 
     // One value serves every pair: a pair that cannot be read leaves the
     // last one read, and the cells of its group are set from that.
     unsigned pair = 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < next.rows; ++r)
+        for (int c = 0; c < next.cols; ++c) {
             if (c % 4 == 0)
                 if (auto read = in.hexpair())
                     pair = *read;
