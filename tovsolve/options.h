@@ -15,7 +15,7 @@ struct Options {
     std::string output;  // -o: where the solution goes as a picture file
     int jobs = 1;
     bool help = false;
-    long guessesbeforesat = 200;
+    long guessesbeforesat = 0;
     std::vector<Input> inputs;
 };
 

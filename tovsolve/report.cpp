@@ -22,7 +22,7 @@ std::string howdecided(const Verdict& verdict)
     case Method::linelogic: return "line logic";
     case Method::probing: return "probing";
     case Method::search: return guesses();
-    case Method::sat: return guesses() + " + SAT";
+    case Method::sat: return verdict.guesses == 0 ? std::string("SAT") : guesses() + " + SAT";
     }
     return {};
 }

@@ -20,9 +20,11 @@ struct Verdict {
 
 struct SolveSettings {
     double seconds = 10;
-    // Guesses the search makes before the SAT solver takes over; negative
-    // keeps the whole search in the depth-first search.
-    long guessesbeforesat = 200;
+    // Guesses the depth-first search makes before the SAT solver takes over;
+    // negative keeps the whole search in the depth-first search. Measured on
+    // 25 x 25 tournament puzzles, the SAT solver straight after probing is
+    // fastest on easy and hard puzzles alike.
+    long guessesbeforesat = 0;
 };
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);

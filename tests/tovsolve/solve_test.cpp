@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "report.h"
+#include "solve.h"
+
+namespace {
+
+// The search alone, the SAT solver straight after probing, and the usual mix.
+const long ENGINES[] = {-1, 0, 200};
+
+SolveSettings engine(long guessesbeforesat)
+{
+    SolveSettings settings;
+    settings.seconds = 60;
+    settings.guessesbeforesat = guessesbeforesat;
+    return settings;
+}
+
+struct PuzzleCase {
+    const char* what;
+    Puzzle puzzle;
+    Answer answer;
+};
+
+Puzzle clues(int width, int height, std::vector<Runs> rows, std::vector<Runs> cols)
+{
+    Puzzle puzzle;
+    puzzle.width = width;
+    puzzle.height = height;
+    puzzle.rows = std::move(rows);
+    puzzle.cols = std::move(cols);
+    return puzzle;
+}
+
+Puzzle alternating(int side)
+{
+    Picture board = emptypicture(side, side);
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c)
+            board.set(r, c, (r + c) % 2 == 0);
+    return cluesof(board);
+}
+
+Puzzle triangle(int side)
+{
+    Picture board = emptypicture(side, side);
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c <= r; ++c)
+            board.set(r, c, true);
+    return cluesof(board);
+}
+
+std::vector<PuzzleCase> cases()
+{
+    return {
+        {"a cup", cluesof(picture({"##..##", ".####.", "..##.."})), Answer::unique},
+        {"a diagonal pair", cluesof(picture({"#.", ".#"})), Answer::multiple},
+        {"rows and columns that disagree", clues(2, 2, {{1}, {1}}, {{2}, {1}}), Answer::none},
+        {"a run longer than its line", clues(3, 1, {{4}}, {{1}, {1}, {1}}), Answer::none},
+        {"a run longer than the board allows", clues(80, 1, {{99}}, std::vector<Runs>(80, {1})), Answer::none},
+        {"all empty", cluesof(picture({"....", "....", "...."})), Answer::unique},
+        {"all full", cluesof(picture({"###", "###"})), Answer::unique},
+        {"no cells at all", clues(0, 0, {}, {}), Answer::unique},
+        {"no columns", clues(0, 2, {{}, {}}, {}), Answer::unique},
+        {"no columns but a run", clues(0, 1, {{1}}, {}), Answer::none},
+        {"a checkerboard of 39 x 39 (20 runs in full lines)", alternating(39), Answer::unique},
+        // Its complement has the same clues.
+        {"a checkerboard of 40 x 40", alternating(40), Answer::multiple},
+        {"a triangle of 80 x 80", triangle(80), Answer::unique},
+        {"an empty 80 x 80", cluesof(emptypicture(80, 80)), Answer::unique},
+        // Rows 1 1 and columns 1 1 on 4 x 4 hold many placements.
+        {"a ring of four diagonal choices", cluesof(picture({"#..#", ".##.", ".##.", "#..#"})), Answer::multiple},
+        // Needs guessing: two interlocked diagonal pairs.
+        {"a picture line logic cannot finish",
+         cluesof(picture({"#.#..", ".#.#.", "#.#..", "....#", "..#.#"})), Answer::multiple},
+    };
+}
+
+TEST(Solve, KnownAnswers)
+{
+    for (long guesses : ENGINES)
+        for (const PuzzleCase& c : cases()) {
+            Verdict verdict = solvepuzzle(c.puzzle, engine(guesses));
+            EXPECT_STREQ(answername(verdict.answer), answername(c.answer)) << c.what << ", engine " << guesses;
+            for (const Picture& solution : verdict.solutions)
+                EXPECT_TRUE(satisfies(solution, c.puzzle)) << c.what;
+            if (verdict.answer == Answer::multiple) {
+                EXPECT_NE(verdict.solutions.at(0), verdict.solutions.at(1)) << c.what;
+            }
+        }
+}
+
+TEST(Solve, AgreesWithABruteForceCount)
+{
+    for (long guesses : ENGINES)
+        for (unsigned seed = 0; seed < 150; ++seed) {
+            int width = 4 + seed % 2;
+            int height = 4 + seed / 2 % 2;
+            Puzzle puzzle = cluesof(randompicture(width, height, seed, 35 + seed % 40));
+            if (seed % 7 == 0 && !puzzle.rows[0].empty())
+                puzzle.rows[0][0] = 1 + puzzle.rows[0][0] % 2;  // clues of no picture, often
+            int count = bruteforcecount(puzzle);
+            Answer expected = count == 0 ? Answer::none : count == 1 ? Answer::unique : Answer::multiple;
+            Verdict verdict = solvepuzzle(puzzle, engine(guesses));
+            ASSERT_STREQ(answername(verdict.answer), answername(expected)) << "seed " << seed << ", engine " << guesses;
+        }
+}
+
+TEST(Solve, SolutionsOfRandomPicturesHaveTheirClues)
+{
+    for (long guesses : ENGINES)
+        for (unsigned seed = 0; seed < 12; ++seed) {
+            Picture drawn = randompicture(15 + seed, 12 + seed % 5, 100 + seed, 55);
+            Puzzle puzzle = cluesof(drawn);
+            Verdict verdict = solvepuzzle(puzzle, engine(guesses));
+            ASSERT_NE(verdict.answer, Answer::none);
+            ASSERT_NE(verdict.answer, Answer::undecided);
+            for (const Picture& solution : verdict.solutions)
+                EXPECT_TRUE(satisfies(solution, puzzle)) << "seed " << seed;
+            if (verdict.answer == Answer::unique) {
+                EXPECT_EQ(rowsof(verdict.solutions.at(0)), rowsof(drawn)) << "seed " << seed;
+            }
+        }
+}
+
+TEST(Solve, ALargeRandomPictureWithinTheLimits)
+{
+    Picture drawn = randompicture(80, 80, 3, 80);
+    Puzzle puzzle = cluesof(drawn);
+    ASSERT_FALSE(limitproblem(puzzle).has_value());
+    Verdict verdict = solvepuzzle(puzzle, engine(200));
+    ASSERT_TRUE(verdict.answer == Answer::unique || verdict.answer == Answer::multiple);
+    for (const Picture& solution : verdict.solutions)
+        EXPECT_TRUE(satisfies(solution, puzzle));
+}
+
+TEST(Solve, AVeryShortLimitLeavesAHardPuzzleUndecided)
+{
+    Puzzle puzzle = cluesof(randompicture(30, 30, 5, 50));
+    SolveSettings settings = engine(-1);
+    settings.seconds = 1e-9;
+    Verdict verdict = solvepuzzle(puzzle, settings);
+    EXPECT_STREQ(answername(verdict.answer), answername(Answer::undecided));
+    EXPECT_TRUE(verdict.solutions.empty());
+}
+
+}  // namespace
