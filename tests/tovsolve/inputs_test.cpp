@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "inputs.h"
+#include "scratch.h"
+
+namespace {
+
+const char* const CUP_DAT = "cup.dat\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\nsample\r\n";
+const char* const CUP_NUM = "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nsample\n";
+const std::vector<Runs> CUP_ROWS{{2, 2}, {4}, {2}};
+const std::vector<Runs> CUP_COLS{{1}, {2}, {2}, {2}, {2}, {1}};
+
+TEST(Inputs, PictureFileGivesTheCluesOfItsCells)
+{
+    Scratch scratch;
+    LoadResult loaded = loadpuzzle(scratch.write("cup.dat", CUP_DAT));
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    const Puzzle& puzzle = loaded.puzzles.at(0);
+    EXPECT_EQ(puzzle.rows, CUP_ROWS);
+    EXPECT_EQ(puzzle.cols, CUP_COLS);
+    EXPECT_EQ(puzzle.title, "cup.dat");
+    EXPECT_EQ(puzzle.author, "sample");
+    EXPECT_EQ(puzzle.origin, Origin::tovfile);
+}
+
+TEST(Inputs, ClueFileGivesItsLists)
+{
+    Scratch scratch;
+    LoadResult loaded = loadpuzzle(scratch.write("cup.num", CUP_NUM));
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    EXPECT_EQ(loaded.puzzles.at(0).rows, CUP_ROWS);
+    EXPECT_EQ(loaded.puzzles.at(0).cols, CUP_COLS);
+    EXPECT_EQ(loaded.puzzles.at(0).title, "cup.num");
+}
+
+TEST(Inputs, SavedGameFindsItsPuzzleBesideIt)
+{
+    // The title is a bare name and the test runs elsewhere, so only the
+    // saved game's folder holds the puzzle.
+    for (const char* puzzlefile : {"cup.dat", "cup.num"}) {
+        Scratch scratch;
+        scratch.write("cup.dat", CUP_DAT);
+        scratch.write("cup.num", CUP_NUM);
+        std::string game = scratch.write("cup.gam", std::string(puzzlefile) + "\n  6,  3\n5a50\n9560\n0400\nsample\n");
+        LoadResult loaded = loadpuzzle(game);
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        EXPECT_EQ(loaded.puzzles.at(0).rows, CUP_ROWS) << puzzlefile;
+        EXPECT_EQ(loaded.puzzles.at(0).cols, CUP_COLS) << puzzlefile;
+        EXPECT_EQ(loaded.puzzles.at(0).title, puzzlefile);
+        EXPECT_EQ(loaded.puzzles.at(0).name, game);
+    }
+}
+
+TEST(Inputs, PictureLinesOfMoreThanTwentyRunsKeepTheFirstTwentyAndWarn)
+{
+    Scratch scratch;
+    // 44 columns alternating filled and empty (pairs 44h): 22 runs of 1.
+    std::string text = "wide.dat\n 44,  1\n";
+    for (int g = 0; g < 11; ++g)
+        text += "44";
+    text += "\nme\n";
+    LoadResult loaded = loadpuzzle(scratch.write("wide.dat", text));
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    EXPECT_EQ(loaded.puzzles.at(0).rows.at(0), Runs(20, 1));
+    ASSERT_EQ(loaded.puzzles.at(0).warnings.size(), 1u);
+    EXPECT_EQ(loaded.puzzles.at(0).warnings[0],
+              "row 1 of the picture has more than 20 runs; the puzzle keeps its first 20");
+}
+
+TEST(Inputs, RefusesWhatCannotBeAPuzzle)
+{
+    Scratch scratch;
+    scratch.write("big.num", "big.num\n 81,  1\n0\n");
+    scratch.write("minus.num", "minus.num\n  1,  1\n-1\n0\nme\n");
+    scratch.write("other.gam", "lost.dat\n  1,  1\n00\nme\n");
+    scratch.write("loop.gam", "loop.gam\n  1,  1\n00\nme\n");
+    struct Case {
+        std::string name;
+        std::string error;
+    };
+    const Case cases[] = {
+        {scratch.path("missing.dat"), "cannot open " + scratch.path("missing.dat") + ": No such file or directory"},
+        {scratch.path("big.num"), scratch.path("big.num") + ": the board's size is not 0 to 80"},
+        {scratch.path("minus.num"), scratch.path("minus.num") + ": a clue number is negative"},
+        {scratch.path("other.gam"), scratch.path("other.gam") + ": cannot open its puzzle lost.dat: No such file or directory"},
+        {scratch.path("loop.gam"),
+         scratch.path("loop.gam") + ": the saved game names \"loop.gam\", which is neither a picture file nor a clue file"},
+        {scratch.path("picture.png"), scratch.path("picture.png") +
+                                          ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, or .non)"},
+    };
+    for (const Case& c : cases) {
+        LoadResult loaded = loadpuzzle(c.name);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_TRUE(loaded.puzzles.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "board/board.h"
+#include "files/picture.h"
+#include "fixtures.h"
+#include "scratch.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;  // standard output and standard error
+};
+
+Outcome tovsolve(const std::string& arguments)
+{
+    std::string command = std::string(TOVSOLVE_PROGRAM) + " " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string non(const Puzzle& puzzle)
+{
+    std::string text = "width " + std::to_string(puzzle.width) + "\nheight " + std::to_string(puzzle.height) + "\n";
+    auto lists = [&](const char* key, const std::vector<Runs>& lines) {
+        text += key;
+        text += "\n";
+        for (const Runs& runs : lines) {
+            std::string line;
+            for (int run : runs) {
+                if (!line.empty())
+                    line += ',';
+                line += std::to_string(run);
+            }
+            text += (line.empty() ? "0" : line) + "\n";
+        }
+    };
+    lists("rows", puzzle.rows);
+    lists("columns", puzzle.cols);
+    return text;
+}
+
+class Program : public ::testing::Test {
+protected:
+    Program()
+    {
+        unique = scratch.write("cup.non", non(cluesof(picture({"##..##", ".####.", "..##.."}))));
+        multiple = scratch.write("pair.non", non(cluesof(picture({"#.", ".#"}))));
+        none = scratch.write("none.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n2\n1\n");
+        // A clue file whose lists need more cells than the line has.
+        toolong = scratch.write("long.num", "long.num\n  3,  1\n4 0\n1 0\n1 0\n1 0\nme\n");
+        hard = scratch.write("hard.non", non(cluesof(randompicture(30, 30, 5, 50))));
+        bad = scratch.write("bad.non", "width 2\n");
+    }
+
+    Scratch scratch;
+    std::string unique, multiple, none, toolong, hard, bad;
+};
+
+TEST_F(Program, VerdictLinesAndExitStatus)
+{
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string verdict;  // a part of the output
+    };
+    const Case cases[] = {
+        {unique, 0, unique + ": unique (line logic, "},
+        {multiple, 2, multiple + ": multiple ("},
+        {none, 3, none + ": none (line logic, "},
+        {toolong, 3, toolong + ": none (line logic, "},
+        {"-t 0.000001 " + hard, 4, hard + ": undecided ("},
+        {bad, 1, "tovsolve: " + bad + ": no height given"},
+        // An error comes first, then none, then multiple, then undecided.
+        {unique + " " + bad, 1, unique + ": unique"},
+        {multiple + " " + none + " -t 0.000001 " + hard, 3, none + ": none"},
+        {"-t 0.000001 " + hard + " " + multiple, 2, multiple + ": multiple"},
+        {"-j 3 " + unique + " " + multiple + " " + none, 3, unique + ": unique"},
+        {"-x " + unique, 1, "tovsolve: unknown option -x\nusage: tovsolve"},
+        {"-t 0 " + unique, 1, "-t takes a number of seconds above 0"},
+        {"", 1, "tovsolve: no puzzle file given"},
+        {"-h", 0, "usage: tovsolve"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = tovsolve(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.verdict), std::string::npos) << c.arguments << "\n" << run.out;
+    }
+}
+
+TEST_F(Program, ParallelRunsReportInTheOrderGiven)
+{
+    Outcome run = tovsolve("-j 2 " + multiple + " " + unique + " " + none + " " + unique);
+    ASSERT_EQ(run.status, 3) << run.out;
+    std::size_t first = run.out.find(multiple + ":");
+    std::size_t second = run.out.find(unique + ":", first);
+    std::size_t third = run.out.find(none + ":", second);
+    std::size_t fourth = run.out.find(unique + ":", third);
+    EXPECT_TRUE(first < second && second < third && third < fourth && fourth != std::string::npos) << run.out;
+}
+
+TEST_F(Program, DrawsTwoSolutionsWithTheirDifferencesMarked)
+{
+    Outcome run = tovsolve("-v " + multiple);
+    EXPECT_NE(run.out.find("first solution (X filled, o empty where the two differ):\nXo\noX\n"
+                           "second solution:\noX\nXo\n"),
+              std::string::npos)
+        << run.out;
+    run = tovsolve("-v " + unique);
+    EXPECT_NE(run.out.find("##..##\n.####.\n..##..\n"), std::string::npos) << run.out;
+}
+
+TEST_F(Program, WritesTheSolutionAsAPictureFile)
+{
+    std::string clues = scratch.write("cup.num", "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nsample\n");
+    std::string out = scratch.path("solved.dat");
+    Outcome run = tovsolve("-o " + out + " " + clues);
+    ASSERT_EQ(run.status, 0) << run.out;
+    board = Board{};
+    FileResult read = loadfile(out);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.title, "cup.num");
+    EXPECT_STREQ(board.author.data(), "sample");
+    ASSERT_EQ(board.cols, 6);
+    ASSERT_EQ(board.rows, 3);
+    EXPECT_EQ(board.cell[0][0], FILLED);
+    EXPECT_EQ(board.cell[2][0], EMPTY);
+    EXPECT_EQ(board.cell[3][2], FILLED);
+
+    // A puzzle of no file of the program's own takes the picture's name.
+    run = tovsolve("-o " + out + " " + unique);
+    ASSERT_EQ(run.status, 0) << run.out;
+    board = Board{};
+    EXPECT_EQ(loadfile(out).title, out);
+}
+
+TEST_F(Program, WritesNothingItShouldNot)
+{
+    std::string out = scratch.path("out.dat");
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"-o " + out + " " + multiple, 2, "not written: the puzzle has no single solution"},
+        {"-o " + out + " " + unique + " " + unique, 1, "-o writes one puzzle's solution; give one puzzle"},
+        {"-o " + unique + " " + unique, 1, "is the puzzle's own file"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = tovsolve(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "text_formats.h"
+
+namespace {
+
+const char* const CUP_NON =
+    "catalogue \"sample #1\"\n"
+    "title \"Cup of tea\"\n"
+    "by \"A Maker\"\n"
+    "width 6\n"
+    "height 3\n"
+    "\n"
+    "rows\n"
+    "2,2\n"
+    "4\n"
+    "2\n"
+    "\n"
+    "columns\n"
+    "1\n2\n2\n2\n2\n1\n"
+    "goal \"110011011110001100\"\n";
+
+TEST(NonFormat, ReadsSizeCluesAndAuthor)
+{
+    TextResult result = parsenon(CUP_NON, "cup.non");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.puzzles.size(), 1u);
+    const Puzzle& puzzle = result.puzzles[0];
+    EXPECT_EQ(puzzle.name, "cup.non");
+    EXPECT_EQ(puzzle.author, "A Maker");
+    EXPECT_EQ(puzzle.width, 6);
+    EXPECT_EQ(puzzle.height, 3);
+    EXPECT_EQ(puzzle.rows, (std::vector<Runs>{{2, 2}, {4}, {2}}));
+    EXPECT_EQ(puzzle.cols, (std::vector<Runs>{{1}, {2}, {2}, {2}, {2}, {1}}));
+}
+
+TEST(NonFormat, ZeroIsAnEmptyLineAndCrLfIsAccepted)
+{
+    TextResult result = parsenon("width 2\r\nheight 2\r\nrows\r\n0\r\n1, 1\r\ncolumns\r\n1\r\n1\r\n", "x.non");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.puzzles[0].rows, (std::vector<Runs>{{}, {1, 1}}));
+}
+
+TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
+{
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"height 1\nrows\n1\n", "no width given"},
+        {"height 1\nrows\n1\ncolumns\n1\n", "line 4: columns come before the width"},
+        {"width 1\nheight 1\nrows\n1\n", "no columns given"},
+        {"width 1\nrows\n1\nheight 1\ncolumns\n1\n", "line 2: rows come before the height"},
+        {"width x\n", "line 1: width \"x\" is no number"},
+        {"width -3\n", "line 1: width \"-3\" is no number"},
+        {"width 81\n", "line 1: width 81 is more than 80"},
+        {"width 1\nwidth 2\n", "line 2: width is given twice"},
+        {"width 1\nheight 2\nrows\n1\n", "line 4: the file ends after 1 of 2 row lists"},
+        {"width 3\nheight 1\nrows\n1 2\ncolumns\n1\n1\n1\n", "line 4: \"1 2\" is no clue list (row 1 of 1)"},
+        {"width 3\nheight 1\nrows\n1,,2\n", "line 4: \"1,,2\" is no clue list (row 1 of 1)"},
+        {"width 3\nheight 1\nrows\n1,\n", "line 4: \"1,\" is no clue list (row 1 of 1)"},
+        {"width 3\nheight 1\nrows\n2a\n", "line 4: \"2a\" is no clue list (row 1 of 1)"},
+        {"width 3\nheight 1\nrows\n0,1\n", "line 4: the number 0 is no run length (1 to 99)"},
+        {"width 3\nheight 1\nrows\n100\n", "line 4: the number 100 is no run length (1 to 99)"},
+        {"width 3\nheight 1\nrows\ncolumns\n1\n1\n1\n", "line 4: \"columns\" is no clue list (row 1 of 1)"},
+        {"width 80\nheight 1\nrows\n1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n",
+         "line 4: 21 numbers; at most 20 fit a line"},
+    };
+    for (const Case& c : cases) {
+        TextResult result = parsenon(c.text, "bad.non");
+        EXPECT_EQ(result.error, c.error) << c.text;
+        EXPECT_TRUE(result.puzzles.empty());
+    }
+}
+
+TEST(TaaiFormat, ReadsColumnsFirstThenRows)
+{
+    // 2 x 2: columns 1 and 2, rows 2 and 1.
+    TextResult result = parsetaai("$1\n1\n2\n2\n1\n$2\n1\n1\n1\t\n1\n", "q.txt");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.puzzles.size(), 2u);
+    const Puzzle& first = result.puzzles[0];
+    EXPECT_EQ(first.name, "q.txt#1");
+    EXPECT_EQ(first.width, 2);
+    EXPECT_EQ(first.cols, (std::vector<Runs>{{1}, {2}}));
+    EXPECT_EQ(first.rows, (std::vector<Runs>{{2}, {1}}));
+    EXPECT_EQ(result.puzzles[1].name, "q.txt#2");
+    EXPECT_EQ(parsetaai("$1\n1\t1\n", "q.txt").error, "line 1: q.txt#1: 1 clue lines; a square board of at most 80 needs an even number");
+    EXPECT_EQ(parsetaai("1\n1\n", "q.txt").error, "line 1: \"1\" is no clue line");
+    EXPECT_EQ(parsetaai("", "q.txt").error, "no puzzle in the file");
+}
+
+}  // namespace
