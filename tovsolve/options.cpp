@@ -46,7 +46,13 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
     };
     bool optionsdone = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
+        std::string argument = arguments[i];
+        std::string attached;  // the value in the same argument, as in -j2
+        if (!optionsdone && argument.size() > 2 && argument[0] == '-' && argument[1] != '-' &&
+            std::string("tjo").find(argument[1]) != std::string::npos) {
+            attached = argument.substr(2);
+            argument.resize(2);
+        }
         if (optionsdone || argument.size() < 2 || argument[0] != '-') {
             options.inputs.push_back({argument, false});
             continue;
@@ -67,9 +73,9 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
                           argument == "--sat-after";
         if (!takesvalue)
             return fail("unknown option " + argument);
-        if (i + 1 >= arguments.size())
+        if (attached.empty() && i + 1 >= arguments.size())
             return fail(argument + " needs a value");
-        const std::string& value = arguments[++i];
+        const std::string value = attached.empty() ? arguments[++i] : attached;
         if (argument == "-t") {
             if (!readnumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0)
                 return fail("-t takes a number of seconds above 0, not \"" + value + "\"");

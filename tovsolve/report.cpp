@@ -22,7 +22,10 @@ std::string howdecided(const Verdict& verdict)
     case Method::linelogic: return "line logic";
     case Method::probing: return "probing";
     case Method::search: return guesses();
-    case Method::sat: return verdict.guesses == 0 ? std::string("SAT") : guesses() + " + SAT";
+    case Method::sat: {
+        std::string sat = "SAT, " + std::to_string(verdict.conflicts) + (verdict.conflicts == 1 ? " conflict" : " conflicts");
+        return verdict.guesses == 0 ? sat : guesses() + " + " + sat;
+    }
     }
     return {};
 }

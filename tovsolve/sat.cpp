@@ -15,6 +15,20 @@ private:
     Deadline deadline_;
 };
 
+class ConflictCounter : public CaDiCaL::Learner {
+public:
+    explicit ConflictCounter(long& count) : count_(count) {}
+    bool learning(int) override
+    {
+        ++count_;
+        return false;  // the count is enough; the clause itself is not needed
+    }
+    void learn(int) override {}
+
+private:
+    long& count_;
+};
+
 int cellvar(const Model& model, int row, int col) { return 1 + row * model.width + col; }
 
 // Excludes one picture: some open cell must differ from it.
@@ -57,7 +71,7 @@ bool encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
 
 }  // namespace
 
-bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadline deadline)
+bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadline deadline, long& conflicts)
 {
     CaDiCaL::Solver solver;
     // Tuned for satisfiable problems: most puzzles that get this far have
@@ -70,6 +84,8 @@ bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadli
 
     DeadlineTerminator terminator(deadline);
     solver.connect_terminator(&terminator);
+    ConflictCounter counter(conflicts);
+    solver.connect_learner(&counter);
     bool exact = true;
     while (!solutions.enough()) {
         int result = solver.solve();
@@ -86,6 +102,7 @@ bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadli
         solutions.add(picture);
         block(solver, model, grid, picture);
     }
+    solver.disconnect_learner();
     solver.disconnect_terminator();
     return exact;
 }

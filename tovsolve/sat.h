@@ -10,4 +10,5 @@
 // Finds solutions of the grid's open cells beyond those already in
 // `solutions`, until there are two. True when the count is then exact (no
 // further solution exists); false when the deadline passed first.
-bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadline deadline);
+// `conflicts` counts the clauses the solver learned, one for each conflict.
+bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadline deadline, long& conflicts);

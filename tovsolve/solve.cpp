@@ -64,7 +64,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     }
 
     verdict.method = Method::sat;
-    bool exact = satsolve(model, grid, solutions, deadline);
+    bool exact = satsolve(model, grid, solutions, deadline, verdict.conflicts);
     verdict.solutions = solutions.found;
     if (exact || solutions.enough())
         verdict.answer = counted(solutions);

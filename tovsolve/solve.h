@@ -14,6 +14,7 @@ struct Verdict {
     Answer answer = Answer::undecided;
     Method method = Method::linelogic;
     long guesses = 0;
+    long conflicts = 0;  // of the SAT solver
     double seconds = 0;
     std::vector<Picture> solutions;  // one for unique, two for multiple
 };

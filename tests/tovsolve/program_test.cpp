@@ -86,6 +86,7 @@ TEST_F(Program, VerdictLinesAndExitStatus)
         {multiple + " " + none + " -t 0.000001 " + hard, 3, none + ": none"},
         {"-t 0.000001 " + hard + " " + multiple, 2, multiple + ": multiple"},
         {"-j 3 " + unique + " " + multiple + " " + none, 3, unique + ": unique"},
+        {"-j2 -t5 " + unique, 0, unique + ": unique"},
         {"-x " + unique, 1, "tovsolve: unknown option -x\nusage: tovsolve"},
         {"-t 0 " + unique, 1, "-t takes a number of seconds above 0"},
         {"", 1, "tovsolve: no puzzle file given"},
