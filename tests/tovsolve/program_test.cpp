@@ -157,6 +157,8 @@ TEST_F(Program, WritesNothingItShouldNot)
         {"-o " + out + " " + multiple, 2, "not written: the puzzle has no single solution"},
         {"-o " + out + " " + unique + " " + unique, 1, "-o writes one puzzle's solution; give one puzzle"},
         {"-o " + unique + " " + unique, 1, "is the puzzle's own file"},
+        {"-o " + scratch.path("no/such/folder.dat") + " " + unique, 1,
+         "cannot write " + scratch.path("no/such/folder.dat") + ": No such file or directory"},
     };
     for (const Case& c : cases) {
         Outcome run = tovsolve(c.arguments);
