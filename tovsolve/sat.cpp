@@ -79,8 +79,13 @@ bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadli
     solver.configure("sat");
     if (!encode(solver, model, grid))
         return true;
-    for (const Picture& picture : solutions.found)
+    for (const Picture& picture : solutions.found) {
         block(solver, model, grid, picture);
+        // Another solution is most often near the one known.
+        for (int r = 0; r < model.height; ++r)
+            for (int c = 0; c < model.width; ++c)
+                solver.phase(picture.at(r, c) ? cellvar(model, r, c) : -cellvar(model, r, c));
+    }
 
     DeadlineTerminator terminator(deadline);
     solver.connect_terminator(&terminator);
