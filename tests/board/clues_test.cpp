@@ -41,6 +41,7 @@ struct ClueCase {
     std::vector<std::string> rowlists;
     std::vector<std::string> collists;
 };
+void PrintTo(const ClueCase& c, std::ostream* os) { *os << c.name; }
 
 class Derivation : public testing::TestWithParam<ClueCase> {};
 
@@ -155,6 +156,7 @@ struct CheckCase {
     std::vector<std::string> cells;
     int verdict;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class Check : public testing::TestWithParam<CheckCase> {};
 
@@ -287,6 +289,7 @@ struct AuthorCase {
     std::string text;
     std::string stored;
 };
+void PrintTo(const AuthorCase& c, std::ostream* os) { *os << c.name; }
 
 class Author : public testing::TestWithParam<AuthorCase> {};
 

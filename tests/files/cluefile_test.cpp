@@ -56,6 +56,7 @@ struct NumCase {
     std::vector<std::string> collists;
     std::string author;
 };
+void PrintTo(const NumCase& c, std::ostream* os) { *os << c.name; }
 
 class NumReading : public Scratch, public testing::WithParamInterface<NumCase> {};
 

@@ -13,6 +13,7 @@ struct FieldCase {
     std::optional<std::string> value;  // the word, or the number in decimal
     std::size_t pos;                   // where the next field starts
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 class Fields : public testing::TestWithParam<FieldCase> {};
 

@@ -148,6 +148,7 @@ struct ReadCase {
     std::vector<std::string> cells;
     std::string author;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class Reading : public Scratch, public testing::WithParamInterface<ReadCase> {};
 
