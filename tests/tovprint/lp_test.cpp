@@ -22,7 +22,6 @@ struct LpCase {
     const char* said;                       // on standard output, or on standard error for status 1
     const char* file;                       // the page left in the current directory, or ""
 };
-void PrintTo(const LpCase& c, std::ostream* os) { *os << c.name; }
 
 void PrintTo(const LpCase& c, std::ostream* os) { *os << c.name; }
 

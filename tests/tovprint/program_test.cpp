@@ -174,7 +174,6 @@ struct BadInput {
     std::map<std::string, std::string> env;
     const char* message;
 };
-void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
