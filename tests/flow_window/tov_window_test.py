@@ -23,7 +23,8 @@ class TovWindowTest(unittest.TestCase):
     def setUpClass(cls):
         missing = xh.missing_tools()
         if missing:
-            raise unittest.SkipTest("not installed: " + ", ".join(missing))
+            # make test installs every tool: a missing one is a failure, not a skip.
+            raise RuntimeError("not installed: " + ", ".join(missing))
         cls.x = xh.Xvfb().__enter__()
 
     @classmethod

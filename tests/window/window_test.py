@@ -89,17 +89,7 @@ def run_headless(workdir, scenario, script):
         return f.read().splitlines(), screen, text
 
 
-class WindowTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        missing = xh.missing_tools()
-        if missing:
-            raise unittest.SkipTest("not installed: " + ", ".join(missing))
-        cls.x = xh.Xvfb().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.__exit__(None, None, None)
+class WindowTest(xh.XvfbTestCase):
 
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="window-test-")

@@ -12,6 +12,7 @@ import struct
 import subprocess
 import tempfile
 import time
+import unittest
 import zlib
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 640, 400
@@ -112,6 +113,22 @@ class Xvfb:
             subprocess.run(["xwd", "-silent", "-id", str(window), "-out", f.name],
                            env=self.env(), check=True, timeout=30)
             return read_xwd(f.name)
+
+
+class XvfbTestCase(unittest.TestCase):
+    """Tests that share one X server for their class. A missing tool fails
+    the tests rather than skipping them: make test installs every one."""
+
+    @classmethod
+    def setUpClass(cls):
+        missing = missing_tools()
+        if missing:
+            raise RuntimeError("not installed: " + ", ".join(missing))
+        cls.x = Xvfb().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.__exit__(None, None, None)
 
 
 class XConnection:
