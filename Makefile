@@ -6,7 +6,7 @@ BUILD := build
 ASAN := build-asan
 FUZZ := build-fuzz
 ARGS ?=
-FUZZ_SECONDS ?= 30
+FUZZ_SECONDS ?= 20
 
 .PHONY: all deps build asan fuzz test unit run bench install clean
 

@@ -23,6 +23,10 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
     std::vector<std::string> expected{"bin/tovprint", "share/man/man1/tovprint.1", "share/man/man1/tov.1"};
     if (*TOV_PROGRAM)
         expected.push_back("bin/tov");
+    if (*TOVSOLVE_PROGRAM) {
+        expected.push_back("bin/tovsolve");
+        expected.push_back("share/man/man1/tovsolve.1");
+    }
     for (const std::string& file : expected)
         EXPECT_TRUE(exists(usr + "/" + file)) << file;
     int examples = 0;
@@ -43,6 +47,14 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
     Ran printed = run({usr + "/bin/tovprint", "-o", dir / "page.pdf", dir / "screen.png"}, {{"PATH", "/nonexistent"}});
     ASSERT_EQ(printed.status, 0) << printed.err;
     EXPECT_TRUE(page_shows(screen, render_pdf(dir / "page.pdf", 144), 2, false));
+
+    // The installed tovsolve on a picture file.
+    if (*TOVSOLVE_PROGRAM) {
+        write_file(dir / "solve.dat", "solve.dat\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\nsample\r\n");
+        Ran solved = run({usr + "/bin/tovsolve", "solve.dat"}, {}, dir.path);
+        EXPECT_EQ(solved.status, 0) << solved.out << solved.err;
+        EXPECT_TRUE(solved.out.starts_with("solve.dat: unique (")) << solved.out;
+    }
 
     if (!*TOV_PROGRAM)
         GTEST_SKIP() << "tov is not built: its installed run is not tried";
