@@ -6,13 +6,12 @@
 #include "board_checks.h"
 #include "files/cluefile.h"
 #include "files/names.h"
+#include "platform/dosfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::string text;
-    for (std::size_t i = 0; i < size && data[i] != 0x1A; ++i)
-        if (data[i] != '\r')
-            text += static_cast<char>(data[i]);
+    // The file as its reader sees it.
+    std::string text = plat::dos_text({reinterpret_cast<const char*>(data), size});
 
     patternboard();
     const Board before = board;

@@ -6,15 +6,13 @@
 
 #include "board_checks.h"
 #include "files/names.h"
+#include "platform/dosfile.h"
 #include "files/picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The file as its reader sees it: CR dropped, ended at Ctrl-Z.
-    std::string text;
-    for (std::size_t i = 0; i < size && data[i] != 0x1A; ++i)
-        if (data[i] != '\r')
-            text += static_cast<char>(data[i]);
+    // The file as its reader sees it.
+    std::string text = plat::dos_text({reinterpret_cast<const char*>(data), size});
 
     patternboard();
     const Board before = board;

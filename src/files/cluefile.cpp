@@ -2,7 +2,6 @@
 
 #include "board/board.h"
 #include "files/fields.h"
-#include "platform/dosfile.h"
 
 namespace {
 
@@ -56,11 +55,4 @@ FileResult parsenum(std::string_view text)
     return result;
 }
 
-FileResult loadnum(std::string_view path)
-{
-    int error = 0;
-    auto text = plat::read_dos_text(path, error);
-    if (!text)
-        return {FileStatus::cannotopen, error, {}};
-    return parsenum(*text);
-}
+FileResult loadnum(std::string_view path) { return loadtext(path, parsenum); }

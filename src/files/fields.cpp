@@ -1,5 +1,6 @@
 #include "files/fields.h"
 
+#include "platform/dosfile.h"
 
 void FieldReader::skipspace()
 {
@@ -128,4 +129,13 @@ bool readheader(FieldReader& in, Board& next, std::string& title)
     next.cols = static_cast<std::int16_t>(cols);
     next.rows = static_cast<std::int16_t>(rows);
     return true;
+}
+
+FileResult loadtext(std::string_view path, FileResult (*parse)(std::string_view))
+{
+    int error = 0;
+    auto text = plat::read_dos_text(path, error);
+    if (!text)
+        return {FileStatus::cannotopen, error, {}};
+    return parse(*text);
 }

@@ -13,6 +13,7 @@
 
 #include "board/board.h"
 #include "files/names.h"
+#include "files/result.h"
 
 struct FieldReader {
     std::string_view text;
@@ -55,6 +56,10 @@ constexpr bool sizefits(int cols, int rows) { return cols >= 0 && cols <= MAXLIN
 // The title and the size line of either format, read into `next`. False
 // when the size lies outside the grid: the file is then refused.
 bool readheader(FieldReader& in, Board& next, std::string& title);
+
+// Reads the file `path` as DOS text and hands it to `parse`; cannotopen
+// with the system's errno when it cannot be read.
+FileResult loadtext(std::string_view path, FileResult (*parse)(std::string_view));
 
 // The author word into `author`, cut to fit; `author` is left as it was when
 // no word can be read.

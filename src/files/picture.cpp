@@ -89,11 +89,4 @@ FileResult parsefile(std::string_view text)
     return result;
 }
 
-FileResult loadfile(std::string_view path)
-{
-    int error = 0;
-    auto text = plat::read_dos_text(path, error);
-    if (!text)
-        return {FileStatus::cannotopen, error, {}};
-    return parsefile(*text);
-}
+FileResult loadfile(std::string_view path) { return loadtext(path, parsefile); }

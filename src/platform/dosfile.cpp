@@ -13,6 +13,19 @@
 
 namespace plat {
 
+std::string dos_text(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (char ch : bytes) {
+        if (ch == '\x1A')
+            break;
+        if (ch != '\r')
+            text += ch;
+    }
+    return text;
+}
+
 std::optional<std::string> read_dos_text(std::string_view sjis_name, int& error)
 {
     std::string path = host_name(sjis_name);
@@ -21,20 +34,14 @@ std::optional<std::string> read_dos_text(std::string_view sjis_name, int& error)
         error = errno;
         return std::nullopt;
     }
-    std::string text;
+    std::string bytes;
     char chunk[8192];
-    bool ended = false;
-    while (!ended) {
-        std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (chunk[i] == '\x1A') {
-                ended = true;
-                break;
-            }
-            if (chunk[i] != '\r')
-                text += chunk[i];
-        }
-        if (n < sizeof chunk)
+    std::size_t n;
+    // Reading stops at the first Ctrl-Z: nothing after it is part of the text.
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        std::string_view part(chunk, n);
+        bytes += part;
+        if (part.find('\x1A') != std::string_view::npos)
             break;
     }
     bool failed = std::ferror(f) != 0;
@@ -44,7 +51,7 @@ std::optional<std::string> read_dos_text(std::string_view sjis_name, int& error)
         error = saved ? saved : EIO;
         return std::nullopt;
     }
-    return text;
+    return dos_text(bytes);
 }
 
 namespace {

@@ -8,6 +8,9 @@
 
 namespace plat {
 
+// Bytes as a DOS text stream reads them: CR dropped, ended at a Ctrl-Z.
+std::string dos_text(std::string_view bytes);
+
 // The file's text as a DOS text stream reads it, or nothing with the system's
 // errno in `error` when it cannot be opened or read. The name is Shift-JIS.
 std::optional<std::string> read_dos_text(std::string_view sjis_name, int& error);
