@@ -96,7 +96,7 @@ std::string loadplay(std::string_view arg)
 
 void playmode(std::string_view arg)
 {
-    std::string savepath = stripext(arg) + ".gam";
+    std::string savepath = withext(arg, ".gam");
     mustfit(std::max(arg.size(), savepath.size()));
     conclear();
     makenumpat();
