@@ -10,6 +10,7 @@
 #include "flow/messages.h"
 #include "flow/modes.h"
 #include "flow/questions.h"
+#include "flow/saving.h"
 #include "flow/showclues.h"
 #include "screen/console.h"
 #include "screen/display.h"
@@ -109,5 +110,5 @@ void playmode(std::string_view arg)
     mousehide();
 
     if (asksave() == 0)
-        mustsave(savepath, title);
+        savework({savepath, title, ".gam", false, std::string(arg)});
 }
