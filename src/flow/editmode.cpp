@@ -48,5 +48,5 @@ void editmode(std::string_view arg)
     makenumpat();
     showclues();
     if (asksave() == 0)
-        savework({path, std::nullopt, ".dat", true, path});
+        savework({.path = path, .extension = ".dat", .loaded = path});
 }

@@ -67,6 +67,6 @@ void newmode(std::string_view arg)
     showclues();
     if (asksave() == 0) {
         askname(name);
-        savework({picturename(name), std::nullopt, ".dat", true, {}});
+        savework({.path = picturename(name), .extension = ".dat"});
     }
 }

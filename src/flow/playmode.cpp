@@ -109,6 +109,9 @@ void playmode(std::string_view arg)
     editloop(0);
     mousehide();
 
+    // The saved game replaces the last one of its puzzle without a question,
+    // and keeps the puzzle's title under any name.
     if (asksave() == 0)
-        savework({savepath, title, ".gam", false, std::string(arg)});
+        savework({.path = savepath, .title = title, .extension = ".gam", .askfirst = false,
+                  .loaded = std::string(arg)});
 }

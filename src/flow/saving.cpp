@@ -17,25 +17,32 @@ bool wouldreplace(const std::string& path, const std::string& loaded)
     return plat::what_stands(path) == plat::Standing::file && !plat::same_file(path, loaded);
 }
 
+// One try under `path`; false, having said why, when no title of the name
+// reads back, the user keeps the file that stands there, or the save fails.
+bool saved(const SaveRequest& request, const std::string& path, bool ask)
+{
+    std::optional<std::string> title = request.title ? request.title : titlefor(path);
+    if (!title) {
+        conprint(text(MSG_BADNAME), path.c_str());
+        return false;
+    }
+    if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
+        return false;
+    FileResult result = savefile(path, *title);
+    if (result.ok())
+        return true;
+    conprint(text(MSG_CANNOTWRITE), path.c_str());
+    if (result.error != 0)
+        conprint(text(MSG_REASON), std::strerror(result.error));
+    return false;
+}
+
 }  // namespace
 
 void savework(const SaveRequest& request)
 {
-    std::string path = request.path;
-    bool ask = request.askfirst;
-    for (;; path = askothername(request.extension), ask = true) {
-        std::optional<std::string> title = request.title ? request.title : titlefor(path);
-        if (!title) {
-            conprint(text(MSG_BADNAME), path.c_str());
-            continue;
-        }
-        if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
-            continue;
-        FileResult result = savefile(path, *title);
-        if (result.ok())
-            return;
-        conprint(text(MSG_CANNOTWRITE), path.c_str());
-        if (result.error != 0)
-            conprint(text(MSG_REASON), std::strerror(result.error));
+    if (saved(request, request.path, request.askfirst))
+        return;
+    while (!saved(request, askothername(request.extension), true)) {
     }
 }

@@ -8,11 +8,11 @@
 #include <string_view>
 
 struct SaveRequest {
-    std::string path;                  // the name tried first
-    std::optional<std::string> title;  // kept over every name; without it each name's own title
-    std::string_view extension;        // added to a name typed again: ".dat" or ".gam"
-    bool askfirst = true;              // ask before replacing a file under the first name too
-    std::string loaded;                // the file this run loaded: replaced without a question
+    std::string path{};                  // the name tried first
+    std::optional<std::string> title{};  // kept over every name; without it each name's own title
+    std::string_view extension{};        // added to a name typed again: ".dat" or ".gam"
+    bool askfirst = true;                // ask before replacing a file under the first name too
+    std::string loaded{};                // the file this run loaded: replaced without a question
 };
 
 // Returns once the board is saved; an empty answer at the name prompt ends
