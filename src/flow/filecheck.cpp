@@ -7,6 +7,7 @@
 #include "files/picture.h"
 #include "flow/messages.h"
 #include "platform/encoding.h"
+#include "platform/terminal_text.h"
 #include "screen/console.h"
 
 void mustload(const FileResult& result, std::string_view name)
@@ -16,6 +17,8 @@ void mustload(const FileResult& result, std::string_view name)
     case FileStatus::ok:
         return;
     case FileStatus::badsize:
+    case FileStatus::notpuzzle:
+    case FileStatus::toolarge:
         message = MSG_BADSIZE;
         break;
     case FileStatus::badclue:
@@ -25,7 +28,7 @@ void mustload(const FileResult& result, std::string_view name)
         message = MSG_CANNOTOPEN;
         break;
     }
-    conprint(text(message), std::string(name).c_str());
+    conprint(text(message), plat::visible(name).c_str());
     conexit(1);
 }
 
@@ -34,7 +37,7 @@ void mustsave(std::string_view path, std::string_view title)
     FileResult result = savefile(path, title);
     if (result.ok())
         return;
-    conprint(text(MSG_CANNOTWRITE), std::string(path).c_str());
+    conprint(text(MSG_CANNOTWRITE), plat::visible(path).c_str());
     conprint(text(MSG_REASON), std::strerror(result.error));
     conexit(1);
 }
