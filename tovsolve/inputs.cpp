@@ -18,8 +18,10 @@ namespace {
 std::string shown(const std::string& sjis) { return plat::visible(plat::sjis_to_utf8_lossy(sjis)); }
 
 // Bytes tovsolve reads of a TAAI question file: a whole tournament's (1000
-// puzzles) takes some 600 KB.
-constexpr std::size_t MAXTAAISIZE = 16u << 20;
+// puzzles) takes some 600 KB. Every puzzle read is kept until all are
+// solved, and a puzzle of a few bytes takes some hundred, so the limit is
+// not set higher than it needs to be.
+constexpr std::size_t MAXTAAISIZE = 4u << 20;
 
 Runs runsofline(const ClueLine& line)
 {

@@ -128,7 +128,7 @@ TEST(Inputs, TaaiFileThatCannotBeReadSaysWhy)
     EXPECT_EQ(loadtaai(scratch.path("folder")).error, "cannot open " + scratch.path("folder") + ": Is a directory");
     EXPECT_EQ(loadtaai(scratch.path("missing")).error,
               "cannot open " + scratch.path("missing") + ": No such file or directory");
-    EXPECT_EQ(loadtaai(scratch.path("sparse")).error, scratch.path("sparse") + ": larger than 16 MiB: not a puzzle file");
+    EXPECT_EQ(loadtaai(scratch.path("sparse")).error, scratch.path("sparse") + ": larger than 4 MiB: not a puzzle file");
 }
 
 }  // namespace
