@@ -165,8 +165,16 @@ TEST(ScreenReading, AFileThatIsNoWholeScreenSaysWhy)
     std::string whole = read_file(dir / "screen.png");
     write_file(dir / "cut.png", whole.substr(0, whole.size() / 2));
     write_file(dir / "short.png", whole.substr(0, 5));
+    // Chunks of no meaning to a screen before its rows, 18 MiB of them: the
+    // reader gives up before reading them all.
+    const std::size_t header = 8 + 12 + 13;  // the signature and IHDR
+    std::string padding;
+    for (int i = 0; i < 3; ++i)
+        padding += chunk("zzZz", std::string(6 << 20, 'z'));
+    write_file(dir / "padded.png", whole.substr(0, header) + padding + whole.substr(header));
     const std::pair<std::string, std::string> cases[] = {
         {dir / "cut.png", dir / "cut.png: the file ends before the screen's last row"},
+        {dir / "padded.png", dir / "padded.png: more than 16 MiB before the screen's last row"},
         {dir / "short.png", dir / "short.png: not a PNG file"},
         {dir.path, dir.path + ": Is a directory"},
     };
