@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True
 DEB = SOURCE = None
 
 # Where the package may put files, below /usr.
-PLACES = ("bin/", "share/man/man", "share/doc/tovarin/", "share/tovarin/examples/", "share/applications/",
+PLACES = ("bin/", "share/man/man", "share/doc/tovarin/", "share/tovarin/", "share/applications/",
           "share/metainfo/", "share/icons/hicolor/", "share/locale/")
 WRONG = "\t\t\t\t\t\t\t\t間違っています!\n"
 MATCH = "\t\t\t\t\t\t\t\t一致しました！\n"
