@@ -5,16 +5,25 @@
 
 namespace {
 
-// Samples a pixel side: coverage in steps of 1/64 is more than the eye
-// tells apart at icon sizes.
+// Samples along each side of a pixel: coverage in steps of 1/64 is finer
+// than the eye tells apart at icon sizes.
 constexpr int SAMPLES = 8;
+
+// How far v lies inside a rounded corner's reach along one axis: 0 between
+// the corners.
+double intocorner(double v)
+{
+    if (v < ICON_CORNER)
+        return ICON_CORNER - v;
+    if (v > ICON_UNITS - ICON_CORNER)
+        return v - (ICON_UNITS - ICON_CORNER);
+    return 0;
+}
 
 bool onplate(double x, double y)
 {
-    // Distance from the nearest corner's centre, where a corner is rounded.
-    auto inside = [](double v) { return v < ICON_CORNER ? ICON_CORNER - v : v > ICON_UNITS - ICON_CORNER ? v - (ICON_UNITS - ICON_CORNER) : 0.0; };
-    const double dx = inside(x);
-    const double dy = inside(y);
+    const double dx = intocorner(x);
+    const double dy = intocorner(y);
     return dx * dx + dy * dy <= double(ICON_CORNER) * ICON_CORNER;
 }
 
