@@ -89,6 +89,32 @@ TEST_F(ProgramEnd, EveryEndDumpsBothScreens)
     }
 }
 
+TEST_F(ProgramEnd, DumpsReplaceALinkRatherThanWriteThroughIt)
+{
+    spit(at("kept.png"), "kept");
+    spit(at("kept.txt"), "kept");
+    ASSERT_EQ(symlink(at("kept.png").c_str(), at("end.png").c_str()), 0);
+    ASSERT_EQ(symlink(at("kept.txt").c_str(), at("end.txt").c_str()), 0);
+    setenv("TOV_SCREEN", at("end.png").c_str(), 1);
+    setenv("TOV_TEXT", at("end.txt").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            draw();
+            dos::terminate(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(slurp(at("kept.png")), "kept");
+    EXPECT_EQ(slurp(at("kept.txt")), "kept");
+    plat::ScreenImage screen;
+    std::string error;
+    ASSERT_TRUE(plat::read_screen_png(at("end.png"), screen, error)) << error;
+    EXPECT_EQ(screen.at(8, 8), 2);
+    EXPECT_EQ(slurp(at("end.txt")).substr(0, 4), "bye\n");
+    struct stat st {};
+    ASSERT_EQ(lstat(at("end.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
 TEST_F(ProgramEnd, ScreenDumpShowsEachLevelLAs17L)
 {
     setenv("TOV_SCREEN", at("levels.png").c_str(), 1);
