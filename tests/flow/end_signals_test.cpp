@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "fixtures.h"
@@ -95,7 +96,8 @@ TEST(EndSignals, EndTheRunWithTheDumpsMadeAndTheSignalsStatus)
         ASSERT_TRUE(started) << "tov never read its input";
         ASSERT_TRUE(WIFEXITED(status)) << strsignal(signal) << ": status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << strsignal(signal);
-        EXPECT_TRUE(contains(dir.read("text.txt"), "間違っています!")) << strsignal(signal);
+        const std::string text = dir.read("text.txt");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25) << strsignal(signal) << ": the text screen dumped";
         plat::ScreenImage screen = dir.screen();
         EXPECT_EQ(screen.at(0, 0), 1) << "the grid, in the dump made at the end";
     }
