@@ -125,11 +125,27 @@ int sync_folder(const std::string& folder)
     return error;
 }
 
+// A pipe or a device (a terminal, /dev/null) holds no file to replace or
+// lose: it takes the bytes as it stands.
+int write_through(const std::string& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = write_all(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 int replace(const std::string& path, std::string_view bytes, bool unnamed_first)
 {
     const std::string folder = folder_of(path);
     struct stat old {};
-    const struct stat* replaced = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? &old : nullptr;
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)))
+        return write_through(path, bytes);
+    const struct stat* replaced = exists && S_ISREG(old.st_mode) ? &old : nullptr;
     std::string name;
     int error = unnamed_first ? write_unnamed(folder, bytes, replaced, name) : NO_UNNAMED_FILES;
     if (error == NO_UNNAMED_FILES)

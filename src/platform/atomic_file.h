@@ -13,7 +13,8 @@ namespace plat {
 // system allows it, so nothing is left behind; elsewhere it is a short
 // hidden name beside the target, removed on failure. A replaced file keeps
 // its mode; a new one gets the mode a plain create gives. A link at `path`
-// is replaced, not written through. Returns 0 or the system's errno.
+// is replaced, not written through; a pipe or a device there (/dev/stdout)
+// is written as it stands. Returns 0 or the system's errno.
 int write_atomically(const std::string& path, std::string_view bytes);
 
 // The same with a named temporary file from the start, as on file systems

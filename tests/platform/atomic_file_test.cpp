@@ -1,11 +1,14 @@
 // Replacing a file whole, both with an unnamed temporary file and with the
 // named one that file systems without unnamed files get.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "files/scratch.h"
@@ -62,6 +65,34 @@ TEST_P(AtomicFile, ReplacesALinkRatherThanWritingThroughIt)
     EXPECT_EQ(readbytes(path("link.png")), "screen");
     EXPECT_EQ(readbytes(path("elsewhere")), "kept");
     EXPECT_EQ(entries(), (std::vector<std::string>{"dangling.png", "elsewhere", "link.png"}));
+}
+
+TEST_P(AtomicFile, APipeOrADeviceIsWrittenAsItStands)
+{
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(write("pipe", "text"), 0);
+    char got[8] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 4);
+    close(reader);
+    EXPECT_STREQ(got, "text");
+    EXPECT_TRUE(S_ISFIFO(mode_of("pipe")));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"pipe"}));
+
+    // A terminal of the test's own, where no file can be made beside it.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string terminal = ptsname(master);
+    EXPECT_EQ(GetParam().write(terminal, "screen"), 0);
+    char shown[16] = {};
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, 10000) == 1)
+        EXPECT_GT(read(master, shown, sizeof shown - 1), 0);
+    close(master);
+    EXPECT_STREQ(shown, "screen");
 }
 
 TEST_P(AtomicFile, TheLongestNameTheFolderTakesStillFits)
