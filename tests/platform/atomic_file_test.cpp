@@ -89,8 +89,9 @@ TEST_P(AtomicFile, APipeOrADeviceIsWrittenAsItStands)
     EXPECT_EQ(GetParam().write(terminal, "screen"), 0);
     char shown[16] = {};
     pollfd ready{master, POLLIN, 0};
-    if (poll(&ready, 1, 10000) == 1)
+    if (poll(&ready, 1, 10000) == 1) {
         EXPECT_GT(read(master, shown, sizeof shown - 1), 0);
+    }
     close(master);
     EXPECT_STREQ(shown, "screen");
 }
