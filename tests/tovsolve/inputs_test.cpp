@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixtures.h"
 #include "inputs.h"
 #include "scratch.h"
 
@@ -92,6 +93,32 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
         LoadResult loaded = loadpuzzle(c.name);
         EXPECT_EQ(loaded.error, c.error);
         EXPECT_TRUE(loaded.puzzles.empty());
+    }
+}
+
+TEST(Inputs, APicturesOwnCellsComeWithItsPuzzle)
+{
+    Scratch scratch;
+    scratch.write("cup.dat", CUP_DAT);
+    scratch.write("cup.num", CUP_NUM);
+    // States 3 and 2 in a row: 3 counts as filled, a mark as empty.
+    scratch.write("odd.dat", "odd.dat\n  4,  1\ne4\nme\n");
+    const Picture cup = picture({"##..##", ".####.", "..##.."});
+    struct Case {
+        std::string file;
+        std::optional<Picture> drawn;
+    };
+    const Case cases[] = {
+        {scratch.path("cup.dat"), cup},
+        {scratch.path("cup.num"), std::nullopt},
+        {scratch.write("picture.gam", "cup.dat\n  6,  3\n5a50\n9560\n0400\nsample\n"), cup},
+        {scratch.write("clues.gam", "cup.num\n  6,  3\n5a50\n9560\n0400\nsample\n"), std::nullopt},
+        {scratch.path("odd.dat"), picture({"#.#."})},
+    };
+    for (const Case& c : cases) {
+        LoadResult loaded = loadpuzzle(c.file);
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        EXPECT_EQ(loaded.puzzles.at(0).drawn, c.drawn) << c.file;
     }
 }
 
