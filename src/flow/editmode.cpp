@@ -47,6 +47,11 @@ void editmode(std::string_view arg)
 
     makenumpat();
     showclues();
-    if (asksave() == 0)
-        savework({.path = path, .extension = ".dat", .loaded = path});
+    // Unsaved, the edited picture is on the screen only. A file whose name
+    // reads as another kind would be read as that kind.
+    if (asksave() == 0) {
+        std::string saved = savework({.path = path, .extension = ".dat", .loaded = path});
+        if (filekind(saved) == KIND_PICTURE)
+            shownpuzzle = saved;
+    }
 }

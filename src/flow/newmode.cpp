@@ -65,8 +65,11 @@ void newmode(std::string_view arg)
 
     makenumpat();
     showclues();
+    // A file whose name reads as another kind would be read as that kind.
     if (asksave() == 0) {
         askname(name);
-        savework({.path = picturename(name), .extension = ".dat"});
+        std::string saved = savework({.path = picturename(name), .extension = ".dat"});
+        if (filekind(saved) == KIND_PICTURE)
+            shownpuzzle = saved;
     }
 }
