@@ -154,8 +154,9 @@ int main(int argc, char** argv)
         return 0;
     }
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
+    const std::string no_answer = "a screen shows no answer: --solution needs puzzle files";
     if (!options.screen.empty() && options.solution)
-        return fail("a screen shows no answer: --solution needs puzzle files");
+        return fail(no_answer);
 
     std::vector<Printable> printables;
     if (!options.puzzles.empty()) {
@@ -172,12 +173,14 @@ int main(int argc, char** argv)
     if (!puzzle.empty()) {
         if (read_all({puzzle}, printables, error))
             return print_puzzles(printables, options.solution, output);
-        if (screen.empty())
+        if (screen.empty() || options.solution)
             return fail(error);
         note(error + "; the screen is printed instead");
     }
     if (screen.empty())
         return fail("no puzzle and no screen to print: name a puzzle file or a screen PNG, or set TOV_PUZZLE or "
                     "TOV_SCREEN (tov -p does)");
+    if (options.solution)
+        return fail(no_answer);
     return print_screen(screen, output);
 }

@@ -47,8 +47,8 @@ void editmode(std::string_view arg)
 
     makenumpat();
     showclues();
-    // Unsaved, the edited picture is on the screen only. A file whose name
-    // reads as another kind would be read as that kind.
+    // Unsaved, the edited picture is on the screen only. Saved under a name
+    // that reads as another kind, it would be read back as that kind.
     if (asksave() == 0) {
         std::string saved = savework({.path = path, .extension = ".dat", .loaded = path});
         if (filekind(saved) == KIND_PICTURE)

@@ -65,7 +65,8 @@ void newmode(std::string_view arg)
 
     makenumpat();
     showclues();
-    // A file whose name reads as another kind would be read as that kind.
+    // Saved under a name that reads as another kind (bird.gam), the picture
+    // would be read back as that kind.
     if (asksave() == 0) {
         askname(name);
         std::string saved = savework({.path = picturename(name), .extension = ".dat"});

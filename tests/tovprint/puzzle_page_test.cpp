@@ -273,7 +273,8 @@ TEST_P(PuzzlePaper, IsTheSystemsTurnedForAWidePuzzleAndHoldsThePuzzleWithinTheMa
     const PaperCase& c = GetParam();
     TempDir dir;
     write_file(dir / "p.dat", board_file("p.dat", c.picture, "me"));
-    Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.dat"}, {{"PATH", "/nonexistent"}, {"PAPERSIZE", c.papersize}});
+    Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.dat"},
+                  {{"PATH", "/nonexistent"}, {"PAPERSIZE", c.papersize}});
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(pdf_page_size(dir / "page.pdf"), c.size);
     GrayImage page = render_pdf(dir / "page.pdf", 72);
@@ -294,7 +295,8 @@ TEST_P(PuzzlePaper, IsTheSystemsTurnedForAWidePuzzleAndHoldsThePuzzleWithinTheMa
 
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, PuzzlePaper,
-    testing::Values(PaperCase{"SmallOnA4", CUP, "a4", "595 x 842"}, PaperCase{"SmallOnLetter", CUP, "letter", "612 x 792"},
+    testing::Values(PaperCase{"SmallOnA4", CUP, "a4", "595 x 842"},
+                    PaperCase{"SmallOnLetter", CUP, "letter", "612 x 792"},
                     PaperCase{"WideOnA4", fifty_by_thirty(), "a4", "842 x 595"},
                     PaperCase{"WideOnLetter", fifty_by_thirty(), "letter", "792 x 612"},
                     PaperCase{"TallOnA4", patterned_picture(50, 30), "a4", "595 x 842"},
@@ -431,6 +433,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "DIR/out.png: an image holds one page, and there are 2: write them to a .pdf"},
         BadPuzzle{"ScreenWithPuzzles", {"DIR/screen.png", "DIR/cup.dat"}, {}, "a screen is printed alone"},
         BadPuzzle{"AnswerOfAScreen", {"--solution", "DIR/screen.png"}, {}, "--solution needs puzzle files"},
+        BadPuzzle{"AnswerOfTovsScreen", {"--solution"}, {{"TOV_SCREEN", "DIR/screen.png"}},
+                  "--solution needs puzzle files"},
+        BadPuzzle{"AnswerOfAnUnreadableTovPuzzle", {"--solution"},
+                  {{"TOV_PUZZLE", "DIR/missing.dat"}, {"TOV_SCREEN", "DIR/screen.png"}}, "cannot open DIR/missing.dat"},
         BadPuzzle{"UnreadableTovPuzzleAndNoScreen", {}, {{"TOV_PUZZLE", "DIR/big.dat"}},
                   "DIR/big.dat: the board's size is not 0 to 80"}),
     [](const auto& info) { return std::string(info.param.name); });
