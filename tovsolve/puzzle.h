@@ -9,6 +9,17 @@
 
 using Runs = std::vector<int>;
 
+// A filled-or-empty picture, row by row.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> cells;  // 1 filled, 0 empty; index row * width + column
+
+    bool at(int row, int col) const { return cells[row * width + col] != 0; }
+    void set(int row, int col, bool filled) { cells[row * width + col] = filled; }
+    bool operator==(const Picture&) const = default;
+};
+
 // Where a puzzle came from decides what a written solution's title line is.
 enum class Origin { tovfile, text };
 
@@ -22,17 +33,7 @@ struct Puzzle {
     std::vector<Runs> rows;  // top to bottom
     std::vector<Runs> cols;  // left to right
     std::vector<std::string> warnings;
-};
-
-// A filled-or-empty picture, row by row.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> cells;  // 1 filled, 0 empty; index row * width + column
-
-    bool at(int row, int col) const { return cells[row * width + col] != 0; }
-    void set(int row, int col, bool filled) { cells[row * width + col] = filled; }
-    bool operator==(const Picture&) const = default;
+    std::optional<Picture> drawn;  // a picture file's own cells, its clues' source
 };
 
 Picture emptypicture(int width, int height);
