@@ -8,6 +8,7 @@
 
 #include "fonts.h"
 #include "layout.h"
+#include "platform/language.h"
 #include "sheet.h"
 
 namespace tovprint {
@@ -62,7 +63,7 @@ std::string size_and_author(const SheetPage& page)
     if (!p.author.empty())
         line = p.author + "  \u00b7  " + line;
     if (page.answer)
-        line += "  \u00b7  solution";
+        line += std::string("  \u00b7  ") + _("solution");
     return line;
 }
 
@@ -171,7 +172,7 @@ bool failed(cairo_status_t status, std::string& error)
 {
     if (status == CAIRO_STATUS_SUCCESS)
         return false;
-    error = std::string("cannot draw the page: ") + cairo_status_to_string(status);
+    error = plat::formatted(_("cannot draw the page: %s"), cairo_status_to_string(status));
     return true;
 }
 
@@ -235,7 +236,7 @@ bool render_book(const std::vector<SheetPage>& pages, const Paper& paper, Format
 {
     bytes.clear();
     if (pages.empty()) {
-        error = "cannot draw the page: there is no page";
+        error = plat::formatted(_("cannot draw the page: %s"), _("there is no page"));
         return false;
     }
     return format == Format::PDF ? render_pdf(pages, paper, bytes, error) : render_png(pages[0], paper, bytes, error);

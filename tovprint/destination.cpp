@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "output_file.h"
+#include "platform/language.h"
 #include "process.h"
 
 namespace tovprint {
@@ -51,11 +52,11 @@ bool print_with_lp(const std::string& lp, const std::string& pdf, std::string& e
     // lp has sent the file's contents to the spooler by the time it ends.
     unlink(file.c_str());
     if (!run.started) {
-        error = "cannot run " + lp + ": " + run.error;
+        error = plat::formatted(_("cannot run %s: %s"), lp.c_str(), run.error.c_str());
         return false;
     }
     if (run.status != 0) {
-        error = "lp failed with status " + std::to_string(run.status);
+        error = plat::formatted(_("lp failed with status %d"), run.status);
         return false;
     }
     return true;

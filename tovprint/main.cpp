@@ -12,6 +12,7 @@
 #include "drawing.h"
 #include "options.h"
 #include "paper.h"
+#include "platform/language.h"
 #include "platform/png.h"
 #include "platform/terminal_text.h"
 #include "printable.h"
@@ -42,7 +43,6 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-std::string pages_word(std::size_t pages) { return pages == 1 ? "page" : std::to_string(pages) + " pages"; }
 
 int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
@@ -52,16 +52,22 @@ int write_named_output(const std::string& output, const Renderer& render, std::s
     else if (ends_with_letters(output, ".png"))
         format = Format::PNG;
     else
-        return fail(output + ": the output's name must end in .pdf (a PDF) or .png (an image)");
+        return fail(plat::formatted(_("%s: the output's name must end in .pdf (a PDF) or .png (an image)"),
+                                    output.c_str()));
     if (format == Format::PNG && pages > 1)
-        return fail(output + ": an image holds one page, and there are " + std::to_string(pages) +
-                    ": write them to a .pdf");
+        return fail(plat::formatted(_("%s: an image holds one page, and there are %zu: write them to a .pdf"),
+                                    output.c_str(), pages));
     std::string bytes, error;
     if (!render(paper, format, bytes, error))
         return fail(error);
     if (!replace_file(output, bytes, error))
-        return fail("cannot write the page: " + error);
-    std::printf("tovprint: %s written to %s\n", pages_word(pages).c_str(), plat::visible(output).c_str());
+        return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
+    if (pages == 1)
+        std::printf(_("tovprint: page written to %s\n"), plat::visible(output).c_str());
+    else
+        std::printf(plat::translated_plural("tovprint: %zu page written to %s\n", "tovprint: %zu pages written to %s\n",
+                                            pages),
+                    pages, plat::visible(output).c_str());
     return 0;
 }
 
@@ -74,17 +80,28 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
     std::string printer = lp.empty() ? std::string() : default_printer();
     if (!printer.empty()) {
         if (print_with_lp(lp, pdf, error)) {
-            std::printf("tovprint: %s sent to printer %s\n", pages_word(pages).c_str(), plat::visible(printer).c_str());
+            if (pages == 1)
+                std::printf(_("tovprint: page sent to printer %s\n"), plat::visible(printer).c_str());
+            else
+                std::printf(plat::translated_plural("tovprint: %zu page sent to printer %s\n",
+                                                    "tovprint: %zu pages sent to printer %s\n", pages),
+                            pages, plat::visible(printer).c_str());
             return 0;
         }
         std::string saved;
         if (!save_in_current_directory(pdf, path, saved))
-            return fail("cannot print: " + error + "; cannot save the page either: " + saved);
-        return fail("cannot print: " + error + "; the page is saved in " + path);
+            return fail(plat::formatted(_("cannot print: %s; cannot save the page either: %s"), error.c_str(),
+                                        saved.c_str()));
+        return fail(plat::formatted(_("cannot print: %s; the page is saved in %s"), error.c_str(), path.c_str()));
     }
     if (!save_in_current_directory(pdf, path, error))
-        return fail("cannot write the page: " + error);
-    std::printf("tovprint: no printer; %s written to %s\n", pages_word(pages).c_str(), plat::visible(path).c_str());
+        return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
+    if (pages == 1)
+        std::printf(_("tovprint: no printer; page written to %s\n"), plat::visible(path).c_str());
+    else
+        std::printf(plat::translated_plural("tovprint: no printer; %zu page written to %s\n",
+                                            "tovprint: no printer; %zu pages written to %s\n", pages),
+                    pages, plat::visible(path).c_str());
     return 0;
 }
 
@@ -102,10 +119,10 @@ int print_screen(const std::string& screen_path, const std::string& output)
     plat::ScreenImage screen;
     std::string error;
     if (!plat::read_screen_png(screen_path, screen, error))
-        return fail("cannot read the screen: " + error);
+        return fail(plat::formatted(_("cannot read the screen: %s"), error.c_str()));
     Drawing drawing = drawing_of(screen);
     if (drawing.empty())
-        return fail(screen_path + ": the screen is empty: nothing to print");
+        return fail(plat::formatted(_("%s: the screen is empty: nothing to print"), screen_path.c_str()));
     return deliver(
         output,
         [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
@@ -146,18 +163,19 @@ int print_puzzles(std::vector<Printable>& printables, bool answers, const std::s
 
 int main(int argc, char** argv)
 {
+    plat::start_messages();
     Options options;
     std::string error;
     if (!parse_options(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "tovprint: %s\n%s", plat::visible(error).c_str(), USAGE);
+        std::fprintf(stderr, "tovprint: %s\n%s", plat::visible(error).c_str(), _(USAGE));
         return 1;
     }
     if (options.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(_(USAGE), stdout);
         return 0;
     }
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
-    const std::string no_answer = "a screen shows no answer: --solution needs puzzle files";
+    const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
     if (!options.screen.empty() && options.solution)
         return fail(no_answer);
 
@@ -178,11 +196,11 @@ int main(int argc, char** argv)
             return print_puzzles(printables, options.solution, output);
         if (screen.empty() || options.solution)
             return fail(error);
-        note(error + "; the screen is printed instead");
+        note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
     }
     if (screen.empty())
-        return fail("no puzzle and no screen to print: name a puzzle file or a screen PNG, or set TOV_PUZZLE or "
-                    "TOV_SCREEN (tov -p does)");
+        return fail(_("no puzzle and no screen to print: name a puzzle file or a screen PNG, or set TOV_PUZZLE or "
+                      "TOV_SCREEN (tov -p does)"));
     if (options.solution)
         return fail(no_answer);
     return print_screen(screen, output);

@@ -2,10 +2,11 @@
 
 #include "files/names.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 
 namespace tovprint {
 
-const char* const USAGE =
+const char* const USAGE = N_(
     "Usage: tovprint [--solution] [-o OUT.pdf|OUT.png] PUZZLE...\n"
     "       tovprint [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
     "Prints puzzles of tov, a puzzle a page: the grid and every clue number,\n"
@@ -18,7 +19,7 @@ const char* const USAGE =
     "  --solution  add each puzzle's answer, on pages after the puzzles\n"
     "  -o OUT      write the pages to OUT instead: a PDF, or a 300 dpi PNG\n"
     "              image of one page (TOVPRINT_OUT in the environment does the same)\n"
-    "  -h          show this help\n";
+    "  -h          show this help\n");
 
 bool ends_with_letters(std::string_view name, std::string_view ending)
 {
@@ -59,30 +60,30 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
             } else if (i + 1 < args.size()) {
                 options.output = args[++i];
             } else {
-                error = "-o needs the name of the output file";
+                error = _("-o needs the name of the output file");
                 return false;
             }
             if (options.output.empty()) {
-                error = "-o needs the name of the output file";
+                error = _("-o needs the name of the output file");
                 return false;
             }
         } else if (!only_names && arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option " + arg;
+            error = plat::formatted(_("unknown option %s"), arg.c_str());
             return false;
         } else if (arg.empty()) {
-            error = "a file's name is empty";
+            error = _("a file's name is empty");
             return false;
         } else if (names_a_puzzle(arg)) {
             options.puzzles.push_back(arg);
         } else if (!options.screen.empty()) {
-            error = "only one screen can be printed at a time";
+            error = _("only one screen can be printed at a time");
             return false;
         } else {
             options.screen = arg;
         }
     }
     if (!options.screen.empty() && !options.puzzles.empty()) {
-        error = "a screen is printed alone: name " + options.screen + " without puzzle files";
+        error = plat::formatted(_("a screen is printed alone: name %s without puzzle files"), options.screen.c_str());
         return false;
     }
     return true;

@@ -27,6 +27,7 @@ bool names_a_puzzle(std::string_view name);
 // value, a second screen or a screen named with puzzles.
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error);
 
+// The help text, the catalogue's message id: shown as _(USAGE).
 extern const char* const USAGE;
 
 }  // namespace tovprint

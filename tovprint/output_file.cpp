@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/atomic_file.h"
+#include "platform/language.h"
 
 namespace tovprint {
 
@@ -61,7 +62,7 @@ bool write_numbered(const std::string& dir, std::string_view stem, std::string_v
         path = candidate;
         return fill_and_close(fd, candidate, bytes, error);
     }
-    error = prefix + std::string(ext) + ": every numbered name is taken";
+    error = plat::formatted(_("%s: every numbered name is taken"), (prefix + std::string(ext)).c_str());
     return false;
 }
 

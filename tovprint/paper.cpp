@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/language.h"
+
 namespace tovprint {
 
 namespace {
@@ -56,7 +58,7 @@ Paper paper_named(std::string_view name, std::string& note)
     if (same_letters(name, "letter"))
         return LETTER;
     if (!name.empty() && !same_letters(name, "a4"))
-        note = "paper size \"" + std::string(name) + "\" is not known; the page is A4";
+        note = plat::formatted(_("paper size \"%s\" is not known; the page is A4"), std::string(name).c_str());
     return A4;
 }
 

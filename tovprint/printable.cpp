@@ -3,6 +3,7 @@
 #include "files/names.h"
 #include "inputs.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 #include "solve.h"
 
 namespace tovprint {
@@ -28,8 +29,8 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
     }
     for (Puzzle& puzzle : loaded.puzzles) {
         if (puzzle.width == 0 || puzzle.height == 0) {
-            error = puzzle.name + ": the board is " + std::to_string(puzzle.width) + " x " +
-                    std::to_string(puzzle.height) + " cells: nothing to print";
+            error = plat::formatted(_("%s: the board is %d x %d cells: nothing to print"), puzzle.name.c_str(),
+                                    puzzle.width, puzzle.height);
             return false;
         }
         for (const std::string& warning : puzzle.warnings)
@@ -57,17 +58,18 @@ bool find_answer(Printable& printable, std::string& error)
         printable.answer = verdict.solutions.at(0);
         return true;
     case Answer::multiple:
-        error = puzzle.name + ": more than one picture fits the clues, so there is no answer to print "
-                              "(tovsolve -v shows two)";
+        error = plat::formatted(_("%s: more than one picture fits the clues, so there is no answer to print "
+                                  "(tovsolve -v shows two)"),
+                                puzzle.name.c_str());
         return false;
     case Answer::none:
-        error = puzzle.name + ": no picture fits the clues, so there is no answer to print";
+        error = plat::formatted(_("%s: no picture fits the clues, so there is no answer to print"), puzzle.name.c_str());
         return false;
     case Answer::undecided:
         break;
     }
-    error = puzzle.name + ": no answer was found in " + std::to_string(static_cast<int>(settings.seconds)) +
-            " seconds";
+    error = plat::formatted(_("%s: no answer was found in %d seconds"), puzzle.name.c_str(),
+                            static_cast<int>(settings.seconds));
     return false;
 }
 

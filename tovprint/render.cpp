@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "layout.h"
+#include "platform/language.h"
 
 namespace tovprint {
 
@@ -38,7 +39,7 @@ bool finish(cairo_t* cr, cairo_surface_t* surface, std::string& error)
     if (status == CAIRO_STATUS_SUCCESS)
         status = cairo_surface_status(surface);
     if (status != CAIRO_STATUS_SUCCESS)
-        error = std::string("cannot draw the page: ") + cairo_status_to_string(status);
+        error = plat::formatted(_("cannot draw the page: %s"), cairo_status_to_string(status));
     return status == CAIRO_STATUS_SUCCESS;
 }
 
@@ -69,7 +70,7 @@ bool render_png(const Drawing& drawing, const Paper& paper, std::string& bytes, 
     if (status != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
-        error = std::string("cannot draw the page: ") + cairo_status_to_string(status);
+        error = plat::formatted(_("cannot draw the page: %s"), cairo_status_to_string(status));
         return false;
     }
     bool ok = finish(cr, surface, error);

@@ -9,6 +9,7 @@
 #include "files/picture.h"
 #include "platform/dosfile.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 #include "text_formats.h"
 
@@ -73,10 +74,10 @@ std::vector<std::string> overfulllines()
     };
     for (int r = 0; r < board.rows; ++r)
         if (count([r](int c) { return board.cell[c][r]; }, board.cols) > MAXCLUE)
-            lines.push_back("row " + std::to_string(r + 1));
+            lines.push_back(plat::formatted(_("row %d"), r + 1));
     for (int c = 0; c < board.cols; ++c)
         if (count([c](int r) { return board.cell[c][r]; }, board.rows) > MAXCLUE)
-            lines.push_back("column " + std::to_string(c + 1));
+            lines.push_back(plat::formatted(_("column %d"), c + 1));
     return lines;
 }
 
@@ -84,14 +85,16 @@ std::string problemof(const FileResult& result, const std::string& name)
 {
     switch (result.status) {
     case FileStatus::ok: return {};
-    case FileStatus::cannotopen: return "cannot open " + name + ": " + std::strerror(result.error);
-    case FileStatus::badsize: return name + ": the board's size is not 0 to 80";
-    case FileStatus::notpuzzle: return name + ": no title and board size: not a puzzle file";
-    case FileStatus::toolarge: return name + ": larger than 1 MiB: not a puzzle file";
-    case FileStatus::badclue: return name + ": a clue number is negative";
+    case FileStatus::cannotopen:
+        return plat::formatted(_("cannot open %s: %s"), name.c_str(), std::strerror(result.error));
+    case FileStatus::badsize: return plat::formatted(_("%s: the board's size is not 0 to 80"), name.c_str());
+    case FileStatus::notpuzzle:
+        return plat::formatted(_("%s: no title and board size: not a puzzle file"), name.c_str());
+    case FileStatus::toolarge: return plat::formatted(_("%s: larger than 1 MiB: not a puzzle file"), name.c_str());
+    case FileStatus::badclue: return plat::formatted(_("%s: a clue number is negative"), name.c_str());
     case FileStatus::cannotwrite: return name + ": " + std::strerror(result.error);
     }
-    return name + ": cannot be read";
+    return plat::formatted(_("%s: cannot be read"), name.c_str());
 }
 
 // Reads a picture file (clues derived from its cells) or a clue file into
@@ -113,7 +116,8 @@ FileResult readpuzzlefile(const std::string& sjisname, std::int16_t kind, Puzzle
     if (kind == KIND_PICTURE)
         puzzle.drawn = cellsofboard();
     for (const std::string& line : overfull)
-        puzzle.warnings.push_back(line + " of the picture has more than 20 runs; the puzzle keeps its first 20");
+        puzzle.warnings.push_back(
+            plat::formatted(_("%s of the picture has more than 20 runs; the puzzle keeps its first 20"), line.c_str()));
     return result;
 }
 
@@ -135,17 +139,18 @@ LoadResult loadsavedgame(const std::string& argument, const std::string& sjisnam
     std::string title = game.title;
     std::int16_t kind = filekind(title);
     if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return {{}, argument + ": the saved game names \"" + shown(title) +
-                        "\", which is neither a picture file nor a clue file"};
+        return {{}, plat::formatted(_("%s: the saved game names \"%s\", which is neither a picture file nor a clue file"),
+                                    argument.c_str(), shown(title).c_str())};
     Puzzle puzzle;
     FileResult result = readpuzzlefile(title, kind, puzzle);
     std::string beside = directoryof(sjisname) + title;
     if (result.status == FileStatus::cannotopen && !title.starts_with('/') && beside != title)
         result = readpuzzlefile(beside, kind, puzzle);
     if (result.status == FileStatus::cannotopen)
-        return {{}, argument + ": cannot open its puzzle " + shown(title) + ": " + std::strerror(result.error)};
+        return {{}, plat::formatted(_("%s: cannot open its puzzle %s: %s"), argument.c_str(), shown(title).c_str(),
+                                    std::strerror(result.error))};
     if (!result.ok())
-        return {{}, argument + ": its puzzle " + problemof(result, shown(title))};
+        return {{}, plat::formatted(_("%s: its puzzle %s"), argument.c_str(), problemof(result, shown(title)).c_str())};
     puzzle.name = argument;
     puzzle.title = title;
     loaded.puzzles.push_back(std::move(puzzle));
@@ -158,9 +163,9 @@ LoadResult fromtext(const std::string& argument, std::size_t limit,
     std::string text;
     int error = plat::read_bounded(argument, limit, text);
     if (error == EFBIG)
-        return {{}, argument + ": larger than " + std::to_string(limit >> 20) + " MiB: not a puzzle file"};
+        return {{}, plat::formatted(_("%s: larger than %zu MiB: not a puzzle file"), argument.c_str(), limit >> 20)};
     if (error != 0)
-        return {{}, "cannot open " + argument + ": " + std::strerror(error)};
+        return {{}, plat::formatted(_("cannot open %s: %s"), argument.c_str(), std::strerror(error))};
     TextResult parsed = parse(text, argument);
     if (!parsed.ok())
         return {{}, argument + ": " + parsed.error};
@@ -180,13 +185,14 @@ LoadResult loadpuzzle(const std::string& argument)
         return fromtext(argument, MAXFILESIZE, parsenon);
     std::string sjisname = plat::program_name(argument);
     if (sjisname.size() > MAXNAME)
-        return {{}, argument + ": the name is too long"};
+        return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};
     std::int16_t kind = filekind(sjisname);
     if (kind == KIND_SAVEDGAME)
         return loadsavedgame(argument, sjisname);
     if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return {{}, argument + ": not a puzzle file by its name (a picture .dat, saved game .gam, "
-                               "clue file .num, or .non)"};
+        return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
+                                      "clue file .num, or .non)"),
+                                    argument.c_str())};
     Puzzle puzzle;
     FileResult result = readpuzzlefile(sjisname, kind, puzzle);
     if (!result.ok())

@@ -10,6 +10,7 @@
 #include "options.h"
 #include "output_file.h"
 #include "parallel.h"
+#include "platform/language.h"
 #include "report.h"
 
 namespace {
@@ -27,14 +28,15 @@ bool sameasinput(const std::string& output, const std::vector<Input>& inputs)
 
 int main(int argc, char** argv)
 {
+    plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << complaint(parsed.error) << USAGE;
+        std::cerr << complaint(parsed.error) << _(USAGE);
         return 1;
     }
     const Options& options = parsed.options;
     if (options.help) {
-        std::cout << USAGE;
+        std::cout << _(USAGE);
         return 0;
     }
 
@@ -56,9 +58,9 @@ int main(int argc, char** argv)
     if (!options.output.empty()) {
         std::string problem;
         if (puzzles.size() + (status.error ? 1 : 0) > 1 || options.inputs.size() > 1)
-            problem = "-o writes one puzzle's solution; give one puzzle";
+            problem = _("-o writes one puzzle's solution; give one puzzle");
         else if (sameasinput(options.output, options.inputs))
-            problem = "-o " + options.output + " is the puzzle's own file";
+            problem = plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
         if (!problem.empty()) {
             std::cerr << complaint(problem);
             return 1;
@@ -78,7 +80,8 @@ int main(int argc, char** argv)
         if (options.output.empty())
             return;
         if (verdict.answer != Answer::unique) {
-            std::cerr << complaint(options.output + " not written: the puzzle has no single solution");
+            std::cerr << complaint(
+                plat::formatted(_("%s not written: the puzzle has no single solution"), options.output.c_str()));
             return;
         }
         std::string error = writesolution(puzzle, verdict.solutions.front(), options.output);

@@ -4,6 +4,7 @@
 // the clues and are passed over.
 #include <charconv>
 
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 #include "text_formats.h"
 #include "text_lines.h"
@@ -17,36 +18,35 @@ struct NonReader {
 
     bool fail(std::size_t line, const std::string& what)
     {
-        error = "line " + std::to_string(line + 1) + ": " + what;
+        error = plat::formatted(_("line %zu: %s"), line + 1, what.c_str());
         return false;
     }
 
-    // The next `count` lines that are not blank, as clue lists.
-    bool readlists(int count, const char* kind, std::vector<Runs>& lists)
+    // The next `count` lines that are not blank, as clue lists of rows or
+    // of columns.
+    bool readlists(int count, bool rows, std::vector<Runs>& lists)
     {
         while (static_cast<int>(lists.size()) < count) {
             while (next < lines.size() && trim(lines[next]).empty())
                 ++next;
             if (next >= lines.size())
-                return fail(next - 1, "the file ends after " + std::to_string(lists.size()) + " of " +
-                                          std::to_string(count) + " " + kind + " lists");
+                return fail(next - 1, plat::formatted(rows ? _("the file ends after %zu of %d row lists")
+                                                           : _("the file ends after %zu of %d column lists"),
+                                                      lists.size(), count));
             std::string_view text = trim(lines[next]);
             auto numbers = numbersof(text, ",");
             if (!numbers || numbers->empty())
-            {
-                std::string what = "\"" + plat::excerpt(text);
-                what.append("\" is no clue list (").append(kind).append(" ");
-                what.append(std::to_string(lists.size() + 1)).append(" of ").append(std::to_string(count)).append(")");
-                return fail(next, what);
-            }
+                return fail(next, plat::formatted(rows ? _("\"%s\" is no clue list (row %zu of %d)")
+                                                       : _("\"%s\" is no clue list (column %zu of %d)"),
+                                                  plat::excerpt(text).c_str(), lists.size() + 1, count));
             Runs runs = *numbers;
             if (runs.size() == 1 && runs[0] == 0)
                 runs.clear();
             for (int run : runs)
                 if (run < 1 || run > MAXRUNLENGTH)
-                    return fail(next, "the number " + std::to_string(run) + " is no run length (1 to 99)");
+                    return fail(next, plat::formatted(_("the number %d is no run length (1 to 99)"), run));
             if (runs.size() > MAXRUNS)
-                return fail(next, std::to_string(runs.size()) + " numbers; at most 20 fit a line");
+                return fail(next, plat::formatted(_("%zu numbers; at most 20 fit a line"), runs.size()));
             lists.push_back(runs);
             ++next;
         }
@@ -55,10 +55,10 @@ struct NonReader {
         while (next < lines.size() && trim(lines[next]).empty())
             ++next;
         std::string_view after = next < lines.size() ? trim(lines[next]) : std::string_view();
-        if (!after.empty() && after.front() >= '0' && after.front() <= '9') {
-            const char* side = std::string_view(kind) == "row" ? "height" : "width";
-            return fail(next, std::string("more ") + kind + " lists than the " + side + " " + std::to_string(count));
-        }
+        if (!after.empty() && after.front() >= '0' && after.front() <= '9')
+            return fail(next, plat::formatted(rows ? _("more row lists than the height %d")
+                                                   : _("more column lists than the width %d"),
+                                              count));
         return true;
     }
 };
@@ -103,18 +103,19 @@ TextResult parsenon(std::string_view text, const std::string& name)
         if (key == "width" || key == "height") {
             bool& seen = key == "width" ? haswidth : hasheight;
             if (seen) {
-                in.fail(at, std::string(key) + " is given twice");
+                in.fail(at, plat::formatted(_("%s is given twice"), std::string(key).c_str()));
                 return failed();
             }
             std::string value = valueof(line);
             int number = -1;
             auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
             if (error != std::errc() || end != value.data() + value.size() || value.empty() || number < 0) {
-                in.fail(at, std::string(key) + " \"" + plat::excerpt(value) + "\" is no number");
+                in.fail(at, plat::formatted(_("%s \"%s\" is no number"), std::string(key).c_str(),
+                                            plat::excerpt(value).c_str()));
                 return failed();
             }
             if (number > MAXSIDE) {
-                in.fail(at, std::string(key) + " " + value + " is more than 80");
+                in.fail(at, plat::formatted(_("%s %s is more than 80"), std::string(key).c_str(), value.c_str()));
                 return failed();
             }
             (key == "width" ? puzzle.width : puzzle.height) = number;
@@ -122,15 +123,15 @@ TextResult parsenon(std::string_view text, const std::string& name)
         } else if (key == "rows" || key == "columns") {
             bool isrows = key == "rows";
             if (isrows ? hasrows : hascols) {
-                in.fail(at, std::string(key) + " are given twice");
+                in.fail(at, plat::formatted(_("%s are given twice"), std::string(key).c_str()));
                 return failed();
             }
             if (!(isrows ? hasheight : haswidth)) {
-                in.fail(at, std::string(key) + " come before the " + (isrows ? "height" : "width"));
+                in.fail(at, plat::formatted(_("%s come before the %s"), std::string(key).c_str(),
+                                            isrows ? "height" : "width"));
                 return failed();
             }
-            if (!in.readlists(isrows ? puzzle.height : puzzle.width, isrows ? "row" : "column",
-                              isrows ? puzzle.rows : puzzle.cols))
+            if (!in.readlists(isrows ? puzzle.height : puzzle.width, isrows, isrows ? puzzle.rows : puzzle.cols))
                 return failed();
             (isrows ? hasrows : hascols) = true;
         } else if (key == "by") {
@@ -142,7 +143,7 @@ TextResult parsenon(std::string_view text, const std::string& name)
     for (auto [present, what] : {std::pair{haswidth, "width"}, std::pair{hasheight, "height"},
                                  std::pair{hasrows, "rows"}, std::pair{hascols, "columns"}})
         if (!present) {
-            result.error = std::string("no ") + what + " given";
+            result.error = plat::formatted(_("no %s given"), what);
             return result;
         }
     result.puzzles.push_back(std::move(puzzle));

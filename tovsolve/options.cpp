@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-const char* const USAGE =
+#include "platform/language.h"
+
+const char* const USAGE = N_(
     "usage: tovsolve [-t SECONDS] [-v] [-o FILE] [-j N] [--taai FILE] FILE...\n"
     "Tells for each puzzle whether it has exactly one solution.\n"
     "  FILE         a picture file, saved game or clue file (told apart by name as tov\n"
@@ -18,7 +20,7 @@ const char* const USAGE =
     "  -h           this text\n"
     "Verdicts: unique, multiple, none (the clues contradict), undecided (time limit).\n"
     "Exit status: 1 on an error, else 3 when any puzzle has no solution, else 2 when\n"
-    "any has several, else 4 when any is undecided, else 0.\n";
+    "any has several, else 4 when any is undecided, else 0.\n");
 
 namespace {
 
@@ -72,32 +74,32 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         bool takesvalue = argument == "-t" || argument == "-o" || argument == "-j" || argument == "--taai" ||
                           argument == "--sat-after";
         if (!takesvalue)
-            return fail("unknown option " + argument);
+            return fail(plat::formatted(_("unknown option %s"), argument.c_str()));
         if (attached.empty() && i + 1 >= arguments.size())
-            return fail(argument + " needs a value");
+            return fail(plat::formatted(_("%s needs a value"), argument.c_str()));
         const std::string value = attached.empty() ? arguments[++i] : attached;
         if (argument == "-t") {
             if (!readnumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0)
-                return fail("-t takes a number of seconds above 0, not \"" + value + "\"");
+                return fail(plat::formatted(_("-t takes a number of seconds above 0, not \"%s\""), value.c_str()));
         } else if (argument == "-o") {
             if (!options.output.empty())
-                return fail("-o is given twice");
+                return fail(_("-o is given twice"));
             if (value.empty())
-                return fail("-o needs a file name");
+                return fail(_("-o needs a file name"));
             options.output = value;
         } else if (argument == "-j") {
             long jobs = 0;
             if (!readcount(value, jobs) || jobs < 1 || jobs > 256)
-                return fail("-j takes a number of puzzles from 1 to 256, not \"" + value + "\"");
+                return fail(plat::formatted(_("-j takes a number of puzzles from 1 to 256, not \"%s\""), value.c_str()));
             options.jobs = static_cast<int>(jobs);
         } else if (argument == "--taai") {
             options.inputs.push_back({value, true});
         } else {
             if (!readcount(value, options.guessesbeforesat) || options.guessesbeforesat < -1)
-                return fail("--sat-after takes a number of guesses, or -1, not \"" + value + "\"");
+                return fail(plat::formatted(_("--sat-after takes a number of guesses, or -1, not \"%s\""), value.c_str()));
         }
     }
     if (!options.help && options.inputs.empty())
-        return fail("no puzzle file given");
+        return fail(_("no puzzle file given"));
     return parsed;
 }

@@ -25,4 +25,5 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseoptions(const std::vector<std::string>& arguments);
+// The help text, the catalogue's message id: shown as _(USAGE).
 extern const char* const USAGE;

@@ -7,12 +7,13 @@
 #include "files/names.h"
 #include "files/picture.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 
 std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path)
 {
     std::string sjispath = plat::program_name(path);
     if (sjispath.size() > MAXNAME)
-        return path + ": the name is too long";
+        return plat::formatted(_("%s: the name is too long"), path.c_str());
     board = Board{};
     board.cols = static_cast<std::int16_t>(picture.width);
     board.rows = static_cast<std::int16_t>(picture.height);
@@ -23,10 +24,12 @@ std::string writesolution(const Puzzle& puzzle, const Picture& picture, const st
     std::optional<std::string> title =
         puzzle.origin == Origin::tovfile && !puzzle.title.empty() ? puzzle.title : titlefor(sjispath);
     if (!title)
-        return "cannot write " + path + ": a blank or a control character in its name would make a title line "
-               "that cannot be read back";
+        return plat::formatted(_("cannot write %s: a blank or a control character in its name would make a title "
+                                 "line that cannot be read back"),
+                               path.c_str());
     FileResult result = savefile(sjispath, *title);
     if (!result.ok())
-        return "cannot write " + path + ": " + (result.error ? std::strerror(result.error) : "bad board size");
+        return plat::formatted(_("cannot write %s: %s"), path.c_str(),
+                               result.error ? std::strerror(result.error) : _("bad board size"));
     return {};
 }

@@ -1,5 +1,7 @@
 #include "puzzle.h"
 
+#include "platform/language.h"
+
 Picture emptypicture(int width, int height)
 {
     Picture picture;
@@ -44,16 +46,17 @@ std::vector<bool> colof(const Picture& picture, int col)
     return line;
 }
 
-std::optional<std::string> lineproblem(const std::vector<Runs>& lines, const char* kind)
+// `where` names a line by its number: "row %d" or "column %d".
+std::optional<std::string> lineproblem(const std::vector<Runs>& lines, const char* where)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Runs& runs = lines[i];
-        std::string where = std::string(kind) + " " + std::to_string(i + 1);
+        const std::string line = plat::formatted(plat::translated(where), static_cast<int>(i + 1));
         if (runs.size() > MAXRUNS)
-            return where + " has " + std::to_string(runs.size()) + " numbers; at most 20 fit a line";
+            return plat::formatted(_("%s has %zu numbers; at most 20 fit a line"), line.c_str(), runs.size());
         for (int run : runs)
             if (run < 1 || run > MAXRUNLENGTH)
-                return where + " has the number " + std::to_string(run) + "; runs are 1 to 99";
+                return plat::formatted(_("%s has the number %d; runs are 1 to 99"), line.c_str(), run);
     }
     return std::nullopt;
 }
@@ -83,12 +86,11 @@ bool satisfies(const Picture& picture, const Puzzle& puzzle)
 std::optional<std::string> limitproblem(const Puzzle& puzzle)
 {
     if (puzzle.width < 0 || puzzle.width > MAXSIDE || puzzle.height < 0 || puzzle.height > MAXSIDE)
-        return "the board is " + std::to_string(puzzle.width) + " x " + std::to_string(puzzle.height) +
-               "; at most 80 x 80 fits";
+        return plat::formatted(_("the board is %d x %d; at most 80 x 80 fits"), puzzle.width, puzzle.height);
     if (puzzle.rows.size() != static_cast<std::size_t>(puzzle.height) ||
         puzzle.cols.size() != static_cast<std::size_t>(puzzle.width))
-        return std::string("the clue lists do not match the board's size");
-    if (auto problem = lineproblem(puzzle.rows, "row"))
+        return std::string(_("the clue lists do not match the board's size"));
+    if (auto problem = lineproblem(puzzle.rows, N_("row %d")))
         return problem;
-    return lineproblem(puzzle.cols, "column");
+    return lineproblem(puzzle.cols, N_("column %d"));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 
 const char* answername(Answer answer)
@@ -34,6 +35,8 @@ std::string howdecided(const Verdict& verdict)
 
 }  // namespace
 
+// Scripts read the verdict line (bench/tovsolve reads it so): its words are
+// the same in every language, as its exit status is.
 std::string verdictline(const std::string& name, const Verdict& verdict)
 {
     char seconds[32];
@@ -51,7 +54,7 @@ std::string drawing(const Verdict& verdict)
         const Picture& picture = solutions[k];
         const Picture* other = solutions.size() > 1 ? &solutions[1 - k] : nullptr;
         if (other)
-            text += k == 0 ? "first solution (X filled, o empty where the two differ):\n" : "second solution:\n";
+            text += k == 0 ? _("first solution (X filled, o empty where the two differ):\n") : _("second solution:\n");
         for (int r = 0; r < picture.height; ++r) {
             for (int c = 0; c < picture.width; ++c) {
                 bool filled = picture.at(r, c);

@@ -1,6 +1,7 @@
 // The TAAI tournament's question file: for each puzzle a line "$N", then one
 // line of blank-separated clue numbers for every column (left to right) and
 // then every row (top to bottom) of a square board.
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 #include "text_formats.h"
 #include "text_lines.h"
@@ -10,7 +11,7 @@ namespace {
 bool fillpuzzle(const std::vector<Runs>& lists, Puzzle& puzzle, std::string& error)
 {
     if (lists.size() % 2 != 0 || lists.size() / 2 > MAXSIDE) {
-        error = std::to_string(lists.size()) + " clue lines; a square board of at most 80 needs an even number";
+        error = plat::formatted(_("%zu clue lines; a square board of at most 80 needs an even number"), lists.size());
         return false;
     }
     int side = static_cast<int>(lists.size() / 2);
@@ -38,7 +39,7 @@ TextResult parsetaai(std::string_view text, const std::string& name)
             return true;
         if (fillpuzzle(lists, *current, result.error))
             return true;
-        result.error = "line " + std::to_string(startline + 1) + ": " + current->name + ": " + result.error;
+        result.error = plat::formatted(_("line %zu: %s: %s"), startline + 1, current->name.c_str(), result.error.c_str());
         return false;
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -57,7 +58,7 @@ TextResult parsetaai(std::string_view text, const std::string& name)
         }
         auto numbers = numbersof(line, "");
         if (!current || !numbers) {
-            result.error = "line " + std::to_string(i + 1) + ": \"" + plat::excerpt(line) + "\" is no clue line";
+            result.error = plat::formatted(_("line %zu: \"%s\" is no clue line"), i + 1, plat::excerpt(line).c_str());
             result.puzzles.clear();
             return result;
         }
@@ -68,7 +69,7 @@ TextResult parsetaai(std::string_view text, const std::string& name)
     }
     if (!finish() || result.puzzles.empty()) {
         if (result.error.empty())
-            result.error = "no puzzle in the file";
+            result.error = _("no puzzle in the file");
         result.puzzles.clear();
     }
     return result;

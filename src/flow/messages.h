@@ -1,4 +1,5 @@
-// Every prompt and message the program prints, in Shift-JIS.
+// Every prompt and message the program prints, in Shift-JIS: the program's
+// own Japanese, or its translation in the catalogue the reader asks for.
 #pragma once
 
 enum Message {
@@ -36,7 +37,9 @@ enum Message {
     MSG_COUNT
 };
 
-// The message's text, converted once from the source's UTF-8.
+// The message's text in the reader's language, converted once from UTF-8.
 const char* text(Message m);
+// The program's own text of the message, UTF-8: the catalogue's message id.
+const char* msgid(Message m);
 // Prints a message that takes no arguments.
 void say(Message m);

@@ -1,0 +1,51 @@
+// Messages in the reader's language, through GNU gettext. The programs' own
+// texts are the message ids; a catalogue in po/ gives them in another
+// language (share/locale/LANG/LC_MESSAGES/tovarin.mo).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The locale variables, as the environment gives them (an unset variable is
+// the empty text, as an empty one counts as unset).
+struct LocaleVariables {
+    std::string_view language, lc_all, lc_messages, lang;
+};
+
+// The catalogue the variables ask for ("en"), or the empty text for the
+// programs' own texts. The rule is GNU gettext's: the locale for messages is
+// the first set of LC_ALL, LC_MESSAGES and LANG; under C or POSIX, or none,
+// LANGUAGE is ignored and the own texts are shown. Otherwise the first entry
+// of LANGUAGE (a list separated by ":") that names a language with a
+// catalogue, or Japanese, or C, decides; when none does, the locale does.
+std::string wanted_catalogue(const LocaleVariables& variables);
+
+// Chooses the language from the environment and, when it has a catalogue,
+// makes gettext read it from `localedir` (empty: share/locale beside the
+// program's folder, as installed or in the build tree, else the installed
+// one). Called once at start, before any thread; until then, and when the
+// own texts are chosen, translated() gives every text as it is.
+void start_messages(const std::string& localedir = {});
+
+// The text in the chosen language: the catalogue's translation, or the text
+// itself.
+__attribute__((format_arg(1))) const char* translated(const char* text);
+// The same for a text about `count` things, in the form the language uses
+// for that count (`one` is the English form for 1, `many` for the others).
+__attribute__((format_arg(1))) __attribute__((format_arg(2))) const char* translated_plural(const char* one,
+                                                                                           const char* many,
+                                                                                           unsigned long count);
+
+// printf into a string, for messages whose format comes from the catalogue.
+__attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...);
+
+}  // namespace plat
+
+// A text for the catalogue, given in the reader's language.
+#define _(text) plat::translated(text)
+// A text for the catalogue, given as it is here and translated where it is
+// used (a table of texts).
+#define N_(text) text
