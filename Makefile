@@ -2,6 +2,7 @@
 # make test  installs what is missing, builds, and runs every test (also under
 #            AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers)
 # make deb   builds the Debian package build/tovarin_VERSION_ARCH.deb
+# make pot   makes po/tovarin.pot from the sources and merges the catalogues
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
@@ -9,7 +10,7 @@ FUZZ := build-fuzz
 ARGS ?=
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps build asan fuzz test unit run bench install deb clean
+.PHONY: all deps build asan fuzz test unit run bench install deb pot clean
 
 all: build
 
@@ -46,6 +47,9 @@ install: build
 
 deb: build
 	cd $(BUILD) && cpack -G DEB
+
+pot:
+	scripts/update-pot.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)

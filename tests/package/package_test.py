@@ -117,13 +117,15 @@ class PackageTest(unittest.TestCase):
                 self.assertTrue(holders & depends, "%s loads %s of %s, not in Depends: %s"
                                 % (program, library, ", ".join(sorted(holders)), ", ".join(sorted(depends))))
 
-    def run_tov(self, root, args, script):
-        """The unpacked tov on the headless machine, in the throwaway folder."""
+    def run_tov(self, root, args, script, **locale):
+        """The unpacked tov on the headless machine, in the throwaway folder,
+        with the programs' own texts unless `locale` sets its variables."""
         with open(os.path.join(self.tmp, "input.script"), "w") as f:
             f.write(script)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         env.update(LC_ALL="C", LANGUAGE="", TOV_INPUT=os.path.join(self.tmp, "input.script"),
                    TOV_SCREEN=os.path.join(self.tmp, "screen.png"), TOV_TEXT=os.path.join(self.tmp, "text.txt"))
+        env.update(locale)
         ran = subprocess.run([os.path.join(root, "usr/bin/tov")] + args, cwd=self.tmp, env=env,
                              capture_output=True, timeout=120)
         return ran.returncode, ran.stdout.decode("utf-8", "replace"), ran.stderr.decode("utf-8", "replace")
@@ -165,6 +167,14 @@ class PackageTest(unittest.TestCase):
         at = self.screen()
         self.assertEqual(at(8 * 2 + 4, 8 * 26 + 4), 2)  # the branch is filled
         self.assertEqual(at(8 * 0 + 4, 8 * 29 + 4), 4)  # the bottom row is marked
+
+    def test_unpacked_tov_speaks_english_from_the_installed_catalogue(self):
+        self.assertIn("usr/share/locale/en/LC_MESSAGES/tovarin.mo", members())
+        root = self.unpack()
+        status, out, err = self.run_tov(root, ["root/usr/share/tovarin/examples/bird.dat"],
+                                        "key c\nrclick 639 399\nkey n\n", LC_ALL="", LC_MESSAGES="", LANG="en_US.UTF-8")
+        self.assertEqual(status, 0, err)
+        self.assertIn("\t\t\t\t\t\t\t\tWrong!\nSave it to a file? (y/n)\n", out)
 
 
 if __name__ == "__main__":

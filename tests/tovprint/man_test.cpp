@@ -16,14 +16,15 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
     const ManPage pages[] = {
         {"man/tov.1",
          {"\\-n", "\\-e", "\\-p", "TOV_INPUT", "TOV_SCREEN", "TOV_TEXT", "TOV_SCALE", "TOV_FONT", "TOVPRINT_OUT",
-          "PAPERSIZE", "PATH", ".SH EXIT STATUS", ".SH FILES", ".SH EXAMPLES", "5050", ".BR tovsolve (1)"}},
+          "PAPERSIZE", "PATH", "LANGUAGE", "LC_MESSAGES", "tovarin.mo", ".SH EXIT STATUS", ".SH FILES",
+          ".SH EXAMPLES", "5050", ".BR tovsolve (1)"}},
         {"man/tovprint.1",
          {"\\-o", "\\-h", "\\-\\-solution", "TOV_PUZZLE", "TOV_SCREEN", "TOVPRINT_OUT", "PAPERSIZE", "LPDEST",
-          "PRINTER", "/etc/papersize", ".SH EXIT STATUS", ".SH EXAMPLES", "tovprint\\-2.pdf"}},
+          "PRINTER", "/etc/papersize", "LANGUAGE", ".SH EXIT STATUS", ".SH EXAMPLES", "tovprint\\-2.pdf"}},
         {"man/tovsolve.1",
          {"\\-t", "\\-v", "\\-o", "\\-j", "\\-\\-taai", "\\-\\-sat\\-after", "\\-h", "unique", "multiple",
           "none", "undecided", "line logic", "probing", "guesses", "SAT, ", ".dat", ".num", ".gam", ".non",
-          ".SH EXIT STATUS", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tov \\-n", "tovprint"}},
+          "LANGUAGE", ".SH EXIT STATUS", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tov \\-n", "tovprint"}},
     };
     std::string groff = tovprint::find_program("groff");
     ASSERT_FALSE(groff.empty()) << "groff (groff-base) is needed";
