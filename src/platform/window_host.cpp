@@ -13,6 +13,7 @@
 #include "platform/dos.h"
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/mouse_order.h"
 #include "platform/window_font.h"
 #include "platform/window_input.h"
 #include "platform/window_render.h"
@@ -32,7 +33,7 @@ using std::chrono::milliseconds;
 // would wake the process hundreds of times a second; the doubling keeps the
 // first reads after a change quick, and an event ends any wait at once.
 constexpr int POLL_WAIT_MAX_MS = 16;
-// How long a press or key the program has not looked at keeps reads from waiting.
+// How long a key the program has not looked at keeps reads from waiting.
 constexpr milliseconds EAGER_LIMIT{50};
 // While the program waits for a key: how often the break is looked for.
 constexpr int KEY_WAIT_MS = 50;
@@ -79,7 +80,6 @@ private:
     void handle(const SDL_Event& e);
     void handle_event(const SDL_Event& e);
     void handle_key(const SDL_KeyboardEvent& key);
-    void move_pointer(int x, int y);
     void close_requested();
     void check_interrupt();
     void settle_pointer();
@@ -103,7 +103,7 @@ private:
     struct sigaction previous_interrupt_ {};
 
     KeyTranslator typing_;
-    ButtonLatch left_, right_;
+    MouseQueue mouse_;
     int closes_ = 0;
     bool at_prompt_ = false;
     bool line_cursor_ = false;
@@ -197,7 +197,7 @@ void WindowHost::open()
     SDL_GetMouseState(&x, &y);
     float lx = 0, ly = 0;
     SDL_RenderWindowToLogical(sdl_renderer_, x, y, &lx, &ly);
-    move_pointer(static_cast<int>(lx), static_cast<int>(ly));
+    mouse_.place(static_cast<int>(lx), static_cast<int>(ly), machine());
 
     cursor_visible_ = pointer_wanted_ = machine().pointer_shown;
     pointer_since_ = Clock::now();
@@ -222,19 +222,14 @@ void WindowHost::shut()
     sdl_started_ = false;
 }
 
-void WindowHost::move_pointer(int x, int y)
-{
-    Machine& m = machine();
-    m.mouse_x = std::clamp(x, 0, SCREEN_WIDTH - 1);
-    m.mouse_y = std::clamp(y, 0, SCREEN_HEIGHT - 1);
-}
-
 void WindowHost::close_requested()
 {
     ++closes_;
     if (closes_ > 1 || at_prompt_)
         dos::breakout();
-    right_.tap();  // the first close ends editing as the right button does
+    // The first close ends editing as a click of the right button does.
+    mouse_.press(Button::right);
+    mouse_.release(Button::right);
 }
 
 void WindowHost::check_interrupt()
@@ -272,19 +267,20 @@ void WindowHost::handle(const SDL_Event& e)
 void WindowHost::handle_event(const SDL_Event& e)
 {
     switch (e.type) {
-    case SDL_MOUSEMOTION: move_pointer(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEMOTION: mouse_.move(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        move_pointer(e.button.x, e.button.y);
-        ButtonLatch* button = e.button.button == SDL_BUTTON_LEFT    ? &left_
-                              : e.button.button == SDL_BUTTON_RIGHT ? &right_
-                                                                    : nullptr;
-        if (button && e.type == SDL_MOUSEBUTTONDOWN) {
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT)
+            break;
+        // The button changed where this event says, whatever motion came before.
+        mouse_.move(e.button.x, e.button.y);
+        const Button button = e.button.button == SDL_BUTTON_LEFT ? Button::left : Button::right;
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
             stats.last_button_press = last_input_ = Clock::now();
-            button->press();
+            mouse_.press(button);
+        } else {
+            mouse_.release(button);
         }
-        else if (button)
-            button->release();
         break;
     }
     case SDL_KEYDOWN: handle_key(e.key); break;
@@ -420,10 +416,9 @@ void WindowHost::before_read(InputRead what)
     // Wait only when the program has neither drawn nor been given anything
     // since its last read: it is polling an idle machine.
     const bool drew = m.screen_version != read_screen_version_ || m.text_version != read_text_version_;
-    // Nor while a press or a key has come that the program has not looked at
-    // yet: it is on its way to the read that sees it.
-    const bool unseen = (left_.unseen() || right_.unseen() || keys_unseen_) &&
-                        Clock::now() - last_input_ < EAGER_LIMIT;
+    // Nor while a mouse event or a key has come that the program has not
+    // looked at yet: it is on its way to the read that sees it.
+    const bool unseen = mouse_.hurried() || (keys_unseen_ && Clock::now() - last_input_ < EAGER_LIMIT);
     if (what == InputRead::key_test || what == InputRead::take_key || what == InputRead::take_line)
         keys_unseen_ = false;
     bool changed = drew || unseen;
@@ -438,11 +433,7 @@ void WindowHost::before_read(InputRead what)
     read_screen_version_ = m.screen_version;
     read_text_version_ = m.text_version;
     at_prompt_ = false;
-
-    if (what == InputRead::left_button)
-        m.left_down = left_.read();
-    else if (what == InputRead::right_button)
-        m.right_down = right_.read();
+    mouse_.before_read(what, m);
 }
 
 bool WindowHost::wait_key(InputRead what)
@@ -451,11 +442,15 @@ bool WindowHost::wait_key(InputRead what)
         open();
     at_prompt_ = true;
     line_cursor_ = what == InputRead::take_line;
+    // Waiting for a key counts as seeing the mouse: what it did meanwhile
+    // takes effect at once.
+    mouse_.seen_by_waiting(machine());
     while (machine().keys.empty()) {
         check_interrupt();
         present_if_due();
         settle_pointer();
         pump(picture_pending() ? std::max(until_frame(), 1) : KEY_WAIT_MS);
+        mouse_.seen_by_waiting(machine());
     }
     at_prompt_ = false;
     line_cursor_ = false;
