@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/mouse_order.h"
+#include "platform/script_source.h"
 
 namespace plat {
 
@@ -23,25 +24,9 @@ struct ScriptEvent {
     std::string file;
 };
 
-// The longest line a script may have, its line end not counted. No event
-// needs more, and it keeps what a line costs to read bounded.
+// The most bytes a script's line may hold before its line feed. No event
+// needs more, and it bounds what reading a line costs.
 inline constexpr std::size_t SCRIPT_LINE_MAX = 65536;
-
-// Where a script's bytes come from.
-class ScriptSource {
-public:
-    virtual ~ScriptSource() = default;
-    // Up to `room` bytes into `into`: how many were read, 0 at the end, or
-    // -1 when reading failed, the system's reason in `reason`.
-    virtual long read(char* into, std::size_t room, std::string& reason) = 0;
-    // Back to the first byte; false when the source cannot go back (a pipe).
-    virtual bool rewind() = 0;
-};
-
-std::unique_ptr<ScriptSource> script_text(std::string text);
-// The file at `path`, read as it is needed; null with the system's reason
-// when it cannot be opened.
-std::unique_ptr<ScriptSource> open_script_file(const std::string& path, std::string& reason);
 
 // Reads a script a line at a time as its events are wanted, so that memory
 // stays the same however long the script is. A script that can be read twice
