@@ -72,22 +72,30 @@ void MouseQueue::move(int x, int y)
         queue_.back().y = y;
         return;
     }
-    queue_.push_back({MouseChange::move, Button::left, x, y});
+    push({MouseChange::move, Button::left, x, y});
 }
 
-void MouseQueue::press(Button b) { queue_.push_back({MouseChange::press, b, 0, 0}); }
+void MouseQueue::press(Button b) { push({MouseChange::press, b, 0, 0}); }
 
-void MouseQueue::release(Button b) { queue_.push_back({MouseChange::release, b, 0, 0}); }
+void MouseQueue::release(Button b) { push({MouseChange::release, b, 0, 0}); }
 
-void MouseQueue::place(int x, int y, Machine& m)
+void MouseQueue::push(const Event& e)
+{
+    if (waiting_key_)
+        take_effect(e, InputRead::take_key);
+    else
+        queue_.push_back(e);
+}
+
+void MouseQueue::place(int x, int y)
 {
     queue_.clear();
     watch_ = SeenWatch{};
-    m.mouse_x = last_x_ = std::clamp(x, 0, SCREEN_WIDTH - 1);
-    m.mouse_y = last_y_ = std::clamp(y, 0, SCREEN_HEIGHT - 1);
+    m_.mouse_x = last_x_ = std::clamp(x, 0, SCREEN_WIDTH - 1);
+    m_.mouse_y = last_y_ = std::clamp(y, 0, SCREEN_HEIGHT - 1);
 }
 
-void MouseQueue::before_read(InputRead what, Machine& m)
+void MouseQueue::before_read(InputRead what)
 {
     const bool free = watch_.before_read(what);
     if (queue_.empty())
@@ -95,32 +103,35 @@ void MouseQueue::before_read(InputRead what, Machine& m)
     // A newer position replaces one the program has not seen yet; its own
     // seeing starts again from this read.
     if (free || (watch_.move_unseen() && queue_.front().change == MouseChange::move)) {
-        take_effect(queue_.front(), what, m);
+        take_effect(queue_.front(), what);
         queue_.pop_front();
     }
 }
 
-void MouseQueue::seen_by_waiting(Machine& m)
+void MouseQueue::key_wait_began()
 {
+    waiting_key_ = true;
     for (const Event& e : queue_)
-        take_effect(e, InputRead::take_key, m);
+        take_effect(e, InputRead::take_key);
     queue_.clear();
-    watch_.seen_by_waiting();
 }
 
-void MouseQueue::take_effect(const Event& e, InputRead what, Machine& m)
+void MouseQueue::take_effect(const Event& e, InputRead what)
 {
     switch (e.change) {
     case MouseChange::move:
-        m.mouse_x = e.x;
-        m.mouse_y = e.y;
+        m_.mouse_x = e.x;
+        m_.mouse_y = e.y;
         break;
     case MouseChange::press:
     case MouseChange::release:
-        (e.button == Button::left ? m.left_down : m.right_down) = e.change == MouseChange::press;
+        (e.button == Button::left ? m_.left_down : m_.right_down) = e.change == MouseChange::press;
         break;
     }
-    watch_.took_effect(e.change, e.button, what);
+    if (waiting_key_)
+        watch_.seen_by_waiting();
+    else
+        watch_.took_effect(e.change, e.button, what);
 }
 
 }  // namespace plat

@@ -60,16 +60,21 @@ private:
 // effect but is not seen yet gives way to a newer one.
 class MouseQueue {
 public:
+    explicit MouseQueue(Machine& m) : m_(m) {}
+
     void move(int x, int y);
     void press(Button b);
     void release(Button b);
     // Puts the pointer at (x, y) at once, as the window found it when it opened.
-    void place(int x, int y, Machine& m);
+    void place(int x, int y);
 
     // Before every read of input: lets the next event take effect when it may.
-    void before_read(InputRead what, Machine& m);
-    // The program waits for a key: every event takes effect and counts as seen.
-    void seen_by_waiting(Machine& m);
+    void before_read(InputRead what);
+    // The program waits for a key: every event so far, and each that comes
+    // until the key, takes effect at once and counts as seen.
+    void key_wait_began();
+    // The key came: events after it wait for the program's reads again.
+    void key_came() { waiting_key_ = false; }
 
     // The program has something to read that it has not read yet, or events
     // wait for it: reads should not sleep. Bounded by the watch's read limit.
@@ -81,10 +86,13 @@ private:
         Button button;
         int x, y;
     };
-    void take_effect(const Event& e, InputRead what, Machine& m);
+    void take_effect(const Event& e, InputRead what);
+    void push(const Event& e);
 
+    Machine& m_;
     std::deque<Event> queue_;
     SeenWatch watch_;
+    bool waiting_key_ = false;
     int last_x_ = 0, last_y_ = 0;  // where the pointer is once every queued event has taken effect
 };
 

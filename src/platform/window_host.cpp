@@ -56,7 +56,7 @@ struct PictureKey {
 
 class WindowHost final : public Host {
 public:
-    WindowHost() : typing_(machine().keys) {}
+    WindowHost() : typing_(machine().keys), mouse_(machine()) {}
     ~WindowHost() override
     {
         shut();
@@ -197,7 +197,7 @@ void WindowHost::open()
     SDL_GetMouseState(&x, &y);
     float lx = 0, ly = 0;
     SDL_RenderWindowToLogical(sdl_renderer_, x, y, &lx, &ly);
-    mouse_.place(static_cast<int>(lx), static_cast<int>(ly), machine());
+    mouse_.place(static_cast<int>(lx), static_cast<int>(ly));
 
     cursor_visible_ = pointer_wanted_ = machine().pointer_shown;
     pointer_since_ = Clock::now();
@@ -262,6 +262,8 @@ void WindowHost::handle(const SDL_Event& e)
         keys_unseen_ = true;
         last_input_ = Clock::now();
     }
+    if (machine().keys.size() > keys_before)
+        mouse_.key_came();
 }
 
 void WindowHost::handle_event(const SDL_Event& e)
@@ -433,7 +435,7 @@ void WindowHost::before_read(InputRead what)
     read_screen_version_ = m.screen_version;
     read_text_version_ = m.text_version;
     at_prompt_ = false;
-    mouse_.before_read(what, m);
+    mouse_.before_read(what);
 }
 
 bool WindowHost::wait_key(InputRead what)
@@ -442,16 +444,15 @@ bool WindowHost::wait_key(InputRead what)
         open();
     at_prompt_ = true;
     line_cursor_ = what == InputRead::take_line;
-    // Waiting for a key counts as seeing the mouse: what it did meanwhile
-    // takes effect at once.
-    mouse_.seen_by_waiting(machine());
+    // Waiting for a key counts as seeing the mouse, until the key comes.
+    mouse_.key_wait_began();
     while (machine().keys.empty()) {
         check_interrupt();
         present_if_due();
         settle_pointer();
         pump(picture_pending() ? std::max(until_frame(), 1) : KEY_WAIT_MS);
-        mouse_.seen_by_waiting(machine());
     }
+    mouse_.key_came();
     at_prompt_ = false;
     line_cursor_ = false;
     return true;

@@ -75,6 +75,7 @@ class TovWindowTest(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="tov-window-test-")
         self.process = None
+        self.x.wait_no_window("Tovarin")  # the last test's, so that it is not taken for this one's
 
     def tearDown(self):
         if self.process and self.process.poll() is None:

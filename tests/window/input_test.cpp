@@ -41,7 +41,7 @@ TEST(MouseQueue, EveryPressIsSeenOnceAndReleasesFollow)
     };
     for (const ButtonCase& c : cases) {
         plat::Machine m;
-        plat::MouseQueue q;
+        plat::MouseQueue q(m);
         std::string reads;
         for (const char* e = c.events; *e; ++e) {
             switch (*e) {
@@ -54,11 +54,11 @@ TEST(MouseQueue, EveryPressIsSeenOnceAndReleasesFollow)
                 q.release(plat::Button::right);
                 break;
             case 'L':
-                q.before_read(InputRead::left_button, m);
+                q.before_read(InputRead::left_button);
                 reads += m.left_down ? '1' : '0';
                 break;
             case 'R':
-                q.before_read(InputRead::right_button, m);
+                q.before_read(InputRead::right_button);
                 reads += m.right_down ? '1' : '0';
                 break;
             }
@@ -78,8 +78,8 @@ struct Arrival {
 std::string editing_loop(const std::vector<Arrival>& arrivals, int reads_limit = 20000)
 {
     plat::Machine m;
-    plat::MouseQueue q;
-    q.place(300, 300, m);
+    plat::MouseQueue q(m);
+    q.place(300, 300);
     std::size_t next = 0;
     int reads = 0;
     auto read = [&](InputRead what) {
@@ -98,7 +98,7 @@ std::string editing_loop(const std::vector<Arrival>& arrivals, int reads_limit =
             }
         }
         ++reads;
-        q.before_read(what, m);
+        q.before_read(what);
     };
     std::string changed;
     while (reads < reads_limit) {
@@ -146,24 +146,43 @@ TEST(MouseQueue, ClicksReachTheEditingLoopWhereTheyWereMade)
         EXPECT_EQ(editing_loop(c.arrivals), c.changed) << c.behaviour;
 }
 
-TEST(MouseQueue, WaitingForAKeySeesEverything)
+TEST(MouseQueue, WhileTheProgramWaitsForAKeyTheMouseIsSeenUntilTheKeyComes)
 {
     plat::Machine m;
-    plat::MouseQueue q;
+    plat::MouseQueue q(m);
     q.move(40, 50);
     q.press(plat::Button::left);
     q.release(plat::Button::left);
     q.press(plat::Button::right);
-    EXPECT_TRUE(q.hurried());
-    q.seen_by_waiting(m);
+    q.key_wait_began();
     EXPECT_FALSE(q.hurried());
     EXPECT_EQ(m.mouse_x, 40);
     EXPECT_EQ(m.mouse_y, 50);
     EXPECT_FALSE(m.left_down);
     EXPECT_TRUE(m.right_down) << "still held";
     q.release(plat::Button::right);
-    q.before_read(InputRead::position, m);
-    EXPECT_FALSE(m.right_down) << "the next event follows at the next read";
+    EXPECT_FALSE(m.right_down) << "at once while waiting";
+
+    // A click that follows the key waits for the program's reads, and lands.
+    q.key_came();
+    q.move(12, 20);
+    q.press(plat::Button::left);
+    q.release(plat::Button::left);
+    EXPECT_EQ(m.mouse_x, 40);
+    EXPECT_TRUE(q.hurried());
+    int clicks = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        q.before_read(InputRead::position);
+        q.before_read(InputRead::position);
+        q.before_read(InputRead::left_button);
+        if (m.left_down) {
+            EXPECT_EQ(m.mouse_x / 8 * 100 + m.mouse_y / 8, 102);
+            ++clicks;
+        }
+        q.before_read(InputRead::key_test);
+        q.before_read(InputRead::right_button);
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 std::vector<int> bytes(const std::deque<std::uint8_t>& keys) { return {keys.begin(), keys.end()}; }

@@ -101,6 +101,7 @@ class WindowTest(xh.XvfbTestCase):
         shutil.rmtree(self.workdir, ignore_errors=True)
 
     def start(self, scenario, **env):
+        self.x.wait_no_window("Tovarin")  # the last probe's, so that it is not taken for this one's
         p = Probe(self.workdir, scenario, self.x.env(**env))
         self.probes.append(p)
         return p
