@@ -170,8 +170,11 @@ void WindowHost::open()
     if (!warning.empty())
         std::fprintf(stderr, "tov: %s\n", warning.c_str());
 
+    // Hidden until the renderer is made: making it may put a new window in
+    // the first one's place, and only the one that stays is shown.
     window_ = SDL_CreateWindow("Tovarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
-                               SCREEN_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SCREEN_HEIGHT * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_)
         sdl_renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (sdl_renderer_)
@@ -184,6 +187,7 @@ void WindowHost::open()
         dos::terminate(1);
     }
     SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_ShowWindow(window_);
     SDL_RenderSetLogicalSize(sdl_renderer_, SCREEN_WIDTH, SCREEN_HEIGHT);
     SDL_RenderSetIntegerScale(sdl_renderer_, SDL_TRUE);
     SDL_StartTextInput();
