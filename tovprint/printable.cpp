@@ -63,7 +63,8 @@ bool find_answer(Printable& printable, std::string& error)
                                 puzzle.name.c_str());
         return false;
     case Answer::none:
-        error = plat::formatted(_("%s: no picture fits the clues, so there is no answer to print"), puzzle.name.c_str());
+        error =
+            plat::formatted(_("%s: no picture fits the clues, so there is no answer to print"), puzzle.name.c_str());
         return false;
     case Answer::undecided:
         break;

@@ -139,7 +139,8 @@ LoadResult loadsavedgame(const std::string& argument, const std::string& sjisnam
     std::string title = game.title;
     std::int16_t kind = filekind(title);
     if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return {{}, plat::formatted(_("%s: the saved game names \"%s\", which is neither a picture file nor a clue file"),
+        return {{}, plat::formatted(_("%s: the saved game names \"%s\", which is neither a picture file nor a clue "
+                                      "file"),
                                     argument.c_str(), shown(title).c_str())};
     Puzzle puzzle;
     FileResult result = readpuzzlefile(title, kind, puzzle);

@@ -90,13 +90,15 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         } else if (argument == "-j") {
             long jobs = 0;
             if (!readcount(value, jobs) || jobs < 1 || jobs > 256)
-                return fail(plat::formatted(_("-j takes a number of puzzles from 1 to 256, not \"%s\""), value.c_str()));
+                return fail(
+                    plat::formatted(_("-j takes a number of puzzles from 1 to 256, not \"%s\""), value.c_str()));
             options.jobs = static_cast<int>(jobs);
         } else if (argument == "--taai") {
             options.inputs.push_back({value, true});
         } else {
             if (!readcount(value, options.guessesbeforesat) || options.guessesbeforesat < -1)
-                return fail(plat::formatted(_("--sat-after takes a number of guesses, or -1, not \"%s\""), value.c_str()));
+                return fail(
+                    plat::formatted(_("--sat-after takes a number of guesses, or -1, not \"%s\""), value.c_str()));
         }
     }
     if (!options.help && options.inputs.empty())

@@ -39,7 +39,8 @@ TextResult parsetaai(std::string_view text, const std::string& name)
             return true;
         if (fillpuzzle(lists, *current, result.error))
             return true;
-        result.error = plat::formatted(_("line %zu: %s: %s"), startline + 1, current->name.c_str(), result.error.c_str());
+        result.error =
+            plat::formatted(_("line %zu: %s: %s"), startline + 1, current->name.c_str(), result.error.c_str());
         return false;
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
