@@ -1,31 +1,5 @@
 #include "puzzle.h"
 
-Picture emptypicture(int width, int height)
-{
-    Picture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.cells.assign(static_cast<std::size_t>(width) * height, 0);
-    return picture;
-}
-
-Runs runsof(const std::vector<bool>& line)
-{
-    Runs runs;
-    int run = 0;
-    for (bool filled : line) {
-        if (filled) {
-            ++run;
-        } else if (run > 0) {
-            runs.push_back(run);
-            run = 0;
-        }
-    }
-    if (run > 0)
-        runs.push_back(run);
-    return runs;
-}
-
 namespace {
 
 std::vector<bool> rowof(const Picture& picture, int row)

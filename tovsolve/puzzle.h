@@ -2,12 +2,11 @@
 // lengths of its rows and columns, with where the puzzle came from.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-using Runs = std::vector<int>;
+#include "foreign/nonogram.h"
 
 // Where a puzzle came from decides what a written solution's title line is.
 enum class Origin { tovfile, text };
@@ -24,20 +23,6 @@ struct Puzzle {
     std::vector<std::string> warnings;
 };
 
-// A filled-or-empty picture, row by row.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> cells;  // 1 filled, 0 empty; index row * width + column
-
-    bool at(int row, int col) const { return cells[row * width + col] != 0; }
-    void set(int row, int col, bool filled) { cells[row * width + col] = filled; }
-    bool operator==(const Picture&) const = default;
-};
-
-Picture emptypicture(int width, int height);
-// The runs of filled cells, first run first.
-Runs runsof(const std::vector<bool>& line);
 // The puzzle whose clues the picture gives, with no cap on runs a line.
 Puzzle cluesof(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);

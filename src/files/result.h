@@ -8,7 +8,7 @@ enum class FileStatus {
     ok,
     cannotopen,   // the file could not be opened for reading
     badsize,      // cols or rows outside 0 to MAXLINE; nothing was stored
-    badclue,      // a negative number in a clue list; nothing was stored
+    badclue,      // a negative number read in a clue list, or one beyond MAXLINE to write; nothing was stored
     cannotwrite,  // creating, writing or replacing the file failed; the old file is whole
 };
 
