@@ -4,13 +4,14 @@
 
 std::string previewtext(const Nonogram& puzzle)
 {
-    // Cells as wide as the widest column number, and never narrower than two.
+    // Cells two characters wide, or wider so that the column numbers below
+    // keep a blank between them.
     std::size_t cell = 2;
     std::size_t depth = 1;
     for (const Runs& runs : puzzle.cols) {
         depth = std::max(depth, runs.size());
         for (int run : runs)
-            cell = std::max(cell, std::to_string(run).size());
+            cell = std::max(cell, std::to_string(run).size() + 1);
     }
     std::string text;
     for (int r = 0; r < puzzle.height; ++r) {

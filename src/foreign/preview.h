@@ -1,7 +1,7 @@
 // The puzzle as text for a terminal: its picture row by row, every cell two
-// characters ("##" filled, ".." empty, so that cells look square), each
-// row's clues beside it and each column's clues below it, first run first,
-// one number under each column.
+// characters ("##" filled, ".." empty, so that cells look square) or one
+// more than the longest column number, each row's clues beside it and each
+// column's clues below it, first run first, a number under each column.
 #pragma once
 
 #include <string>
