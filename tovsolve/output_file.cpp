@@ -1,6 +1,7 @@
 #include "output_file.h"
 
 #include <cstring>
+#include <optional>
 
 #include "board/board.h"
 #include "files/names.h"
@@ -19,8 +20,12 @@ std::string writesolution(const Puzzle& puzzle, const Picture& picture, const st
         for (int c = 0; c < picture.width; ++c)
             board.cell[c][r] = picture.at(r, c) ? FILLED : EMPTY;
     setauthor(board.author, puzzle.author);
-    std::string title = puzzle.origin == Origin::tovfile && !puzzle.title.empty() ? puzzle.title : sjispath;
-    FileResult result = savefile(sjispath, title);
+    std::optional<std::string> title =
+        puzzle.origin == Origin::tovfile && !puzzle.title.empty() ? puzzle.title : titlefor(sjispath);
+    if (!title)
+        return "cannot write " + path + ": a blank or a control character in its name would make a title line "
+               "that cannot be read back";
+    FileResult result = savefile(sjispath, *title);
     if (!result.ok())
         return "cannot write " + path + ": " + (result.error ? std::strerror(result.error) : "bad board size");
     return {};

@@ -31,12 +31,40 @@ std::int16_t filekind(std::string_view name)
     return sum;
 }
 
+std::string_view ownname(std::string_view name)
+{
+    std::size_t slash = name.rfind('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
 std::string stripext(std::string_view name)
 {
-    // A "." at byte 0 is the whole name (".gam"), not an extension; a "." in
-    // a directory part counts like any other.
-    std::size_t dot = name.rfind('.');
+    std::string_view own = ownname(name);
+    std::size_t dot = own.rfind('.');
     if (dot == std::string_view::npos || dot == 0)
         return std::string(name);
-    return std::string(name.substr(0, dot));
+    return std::string(name.substr(0, name.size() - own.size() + dot));
+}
+
+std::string withext(std::string_view name, std::string_view ext) { return stripext(name) + std::string(ext); }
+
+bool readabletitle(std::string_view title)
+{
+    if (title.empty())
+        return false;
+    for (char ch : title) {
+        auto byte = static_cast<unsigned char>(ch);
+        if (byte <= ' ' || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> titlefor(std::string_view name)
+{
+    if (readabletitle(name))
+        return std::string(name);
+    if (std::string_view own = ownname(name); readabletitle(own))
+        return std::string(own);
+    return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "flow/messages.h"
 #include "flow/modes.h"
 #include "flow/questions.h"
+#include "flow/saving.h"
 #include "flow/showclues.h"
 #include "screen/console.h"
 #include "screen/display.h"
@@ -20,11 +21,19 @@ void editmode(std::string_view arg)
         say(MSG_NODATAFILE);
         conexit(1);
     }
-    // A name of any known kind is used as it stands.
+    // A name of any other known kind is used as it stands; a saved game or
+    // a clue file would lose its marks or its clues when written back as a
+    // picture.
     std::string path(arg);
-    if (filekind(path) == 0)
+    std::int16_t kind = filekind(path);
+    if (kind == 0)
         path += ".dat";
     mustfit(path.size());
+    if (kind == KIND_SAVEDGAME || kind == KIND_CLUES) {
+        conprint(text(MSG_NOTPICTURE), path.c_str());
+        conexit(1);
+    }
+    musttitle(path);
 
     conclear();
     clearcells(MAXLINE);
@@ -39,5 +48,5 @@ void editmode(std::string_view arg)
     makenumpat();
     showclues();
     if (asksave() == 0)
-        mustsave(path, path);
+        savework({.path = path, .extension = ".dat", .loaded = path});
 }

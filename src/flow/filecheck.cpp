@@ -1,10 +1,8 @@
 #include "flow/filecheck.h"
 
-#include <cstring>
 #include <string>
 
 #include "files/names.h"
-#include "files/picture.h"
 #include "flow/messages.h"
 #include "platform/encoding.h"
 #include "screen/console.h"
@@ -29,13 +27,11 @@ void mustload(const FileResult& result, std::string_view name)
     conexit(1);
 }
 
-void mustsave(std::string_view path, std::string_view title)
+void musttitle(std::string_view name)
 {
-    FileResult result = savefile(path, title);
-    if (result.ok())
+    if (titlefor(name))
         return;
-    conprint(text(MSG_CANNOTWRITE), std::string(path).c_str());
-    conprint(text(MSG_REASON), std::strerror(result.error));
+    conprint(text(MSG_BADNAME), std::string(name).c_str());
     conexit(1);
 }
 

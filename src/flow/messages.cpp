@@ -37,6 +37,9 @@ constexpr std::array<const char*, MSG_COUNT> utf8 = {
     "%s\n",
     "ファイル名が長すぎます.\n",
     "印刷プログラム %s を起動できませんでした.\n",
+    "ファイル %s は絵のファイルではありません.\n",
+    "ファイル名 %s は使えません.\n",
+    "ファイル %s は既にあります. 上書きしますか? (y/n)\n",
 };
 
 const std::array<std::string, MSG_COUNT>& table()

@@ -30,6 +30,9 @@ enum Message {
     MSG_REASON,          // %s: the system's reason
     MSG_NAMETOOLONG,
     MSG_CANNOTPRINT,     // %s: the print program
+    MSG_NOTPICTURE,      // %s: the file
+    MSG_BADNAME,         // %s: the name
+    MSG_ASKREPLACE,      // %s: the file
     MSG_COUNT
 };
 

@@ -7,6 +7,7 @@
 #include "flow/messages.h"
 #include "flow/modes.h"
 #include "flow/questions.h"
+#include "flow/saving.h"
 #include "flow/showclues.h"
 #include "screen/console.h"
 #include "screen/display.h"
@@ -31,11 +32,25 @@ std::int16_t askcount(Message prompt)
     }
 }
 
+// The picture file's name: ".dat" added to a name of no known kind.
+std::string picturename(std::string_view name)
+{
+    std::string path(name);
+    if (filekind(path) == 0)
+        path += ".dat";
+    return path;
+}
+
 }  // namespace
 
 void newmode(std::string_view arg)
 {
-    mustfit(arg.size() + (filekind(arg) == 0 ? 4 : 0));
+    // A name given is refused before the user draws anything for it; a
+    // name typed later is asked again instead.
+    if (!arg.empty()) {
+        mustfit(picturename(arg).size());
+        musttitle(picturename(arg));
+    }
     conclear();
     board.rows = askcount(MSG_ASKROWS);
     board.cols = askcount(MSG_ASKCOLS);
@@ -52,8 +67,6 @@ void newmode(std::string_view arg)
     showclues();
     if (asksave() == 0) {
         askname(name);
-        if (filekind(name) == 0)
-            name += ".dat";
-        mustsave(name, name);
+        savework({.path = picturename(name), .extension = ".dat"});
     }
 }

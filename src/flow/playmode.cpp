@@ -10,6 +10,7 @@
 #include "flow/messages.h"
 #include "flow/modes.h"
 #include "flow/questions.h"
+#include "flow/saving.h"
 #include "flow/showclues.h"
 #include "screen/console.h"
 #include "screen/display.h"
@@ -96,7 +97,7 @@ std::string loadplay(std::string_view arg)
 
 void playmode(std::string_view arg)
 {
-    std::string savepath = stripext(arg) + ".gam";
+    std::string savepath = withext(arg, ".gam");
     mustfit(std::max(arg.size(), savepath.size()));
     conclear();
     makenumpat();
@@ -108,6 +109,9 @@ void playmode(std::string_view arg)
     editloop(0);
     mousehide();
 
+    // The saved game replaces the last one of its puzzle without a question,
+    // and keeps the puzzle's title under any name.
     if (asksave() == 0)
-        mustsave(savepath, title);
+        savework({.path = savepath, .title = title, .extension = ".gam", .askfirst = false,
+                  .loaded = std::string(arg)});
 }

@@ -20,22 +20,42 @@ bool answeredyes()
     return key == 'y' || key == 'Y';
 }
 
+// A name typed at the file name prompt, with room for `extension` after it
+// within the longest name the program keeps.
+std::string typedname(std::string_view extension)
+{
+    say(MSG_ASKNAME);
+    std::vector<char> typed(MAXNAME + 1 - extension.size());
+    conline(typed.data(), static_cast<int>(typed.size()));
+    wholechars(typed.data());
+    return typed.data();
+}
+
 }  // namespace
 
 void askname(std::string& name)
 {
     if (!name.empty())
         return;
-    say(MSG_ASKNAME);
-    // Room for ".dat" after the longest name the program keeps.
-    std::vector<char> typed(MAXNAME + 1 - 4);
-    conline(typed.data(), static_cast<int>(typed.size()));
-    wholechars(typed.data());
-    name = std::string(typed.data()) + ".dat";
+    name = typedname(".dat") + ".dat";
 
     say(MSG_ASKAUTHOR);
     conline(board.author.data(), static_cast<int>(board.author.size()));
     wholechars(board.author.data());
+}
+
+std::string askothername(std::string_view extension)
+{
+    std::string name = typedname(extension);
+    if (name.empty())
+        conexit(1);
+    return name + std::string(extension);
+}
+
+bool askreplace(std::string_view path)
+{
+    conprint(text(MSG_ASKREPLACE), std::string(path).c_str());
+    return answeredyes();
 }
 
 int asksave()

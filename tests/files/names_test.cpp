@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "files/names.h"
 
 struct KindCase {
@@ -33,7 +36,7 @@ TEST(Names, FilekindSumsTheWeightOfEachPatternFoundOnce)
         EXPECT_EQ(filekind(c.name), c.kind) << c.name;
 }
 
-TEST(Names, StripextCutsAtTheLastDotAfterTheFirstByte)
+TEST(Names, StripextCutsAtTheLastDotOfTheFilesOwnNameAfterItsFirstByte)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"pic.dat", "pic"},
@@ -42,9 +45,13 @@ TEST(Names, StripextCutsAtTheLastDotAfterTheFirstByte)
         {".gam", ".gam"},
         {"pic", "pic"},
         {"", ""},
-        {"dir.d/pic", "dir"},  // a dot in a directory part counts
+        {"dir.d/pic", "dir.d/pic"},  // a dot in a directory part does not count
         {"./pic.dat", "./pic"},
         {"..", "."},
+        {"pics.old/bird.dat", "pics.old/bird"},
+        {"dir/.gam", "dir/.gam"},
+        {"a.b/", "a.b/"},
+        {"a.b/c.d/e", "a.b/c.d/e"},
     };
     for (const auto& [name, stripped] : cases)
         EXPECT_EQ(stripext(name), stripped) << name;
@@ -54,4 +61,43 @@ TEST(Names, StripextKeepsLongNamesWhole)
 {
     std::string name(MAXNAME - 4, 'n');
     EXPECT_EQ(stripext(name + ".dat"), name);
+}
+
+TEST(Names, WithextReplacesOnlyTheFilesOwnExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"bird.dat", "bird.gam"},
+        {"bird", "bird.gam"},
+        {"pics.old/datcup", "pics.old/datcup.gam"},
+        {"pics.old/bird.dat", "pics.old/bird.gam"},
+        {"../bird.num", "../bird.gam"},
+        {".dat", ".dat.gam"},
+    };
+    for (const auto& [name, made] : cases)
+        EXPECT_EQ(withext(name, ".gam"), made) << name;
+}
+
+TEST(Names, TitleIsTheNameOrItsOwnNameWhicheverReadsBackAsOneWord)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> title;
+    };
+    const Case cases[] = {
+        {"bird.dat", "bird.dat"},
+        {"pics/bird.dat", "pics/bird.dat"},
+        {"\x92\xb9.dat", "\x92\xb9.dat"},  // Shift-JIS bytes belong to the word
+        {"\x81\x40.dat", "\x81\x40.dat"},  // the full-width space too
+        {"My Puzzles/bird.dat", "bird.dat"},
+        {"a\tb/bird.dat", "bird.dat"},
+        {"my bird.dat", std::nullopt},
+        {"a\nb.dat", std::nullopt},
+        {"dir/a\rb.dat", std::nullopt},
+        {"a\x1a.dat", std::nullopt},  // Ctrl-Z would end the file
+        {"a\x7f.dat", std::nullopt},
+        {"My Puzzles/", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(titlefor(c.name), c.title) << c.name;
 }

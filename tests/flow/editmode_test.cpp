@@ -37,11 +37,11 @@ TEST(EditMode, DrawsTheLoadedCellsInTheirColours)
 TEST(EditMode, AKnownKindIsUsedAsItStands)
 {
     TovDir dir;
-    dir.write("pic.gam", CUP_DAT);
-    TovResult r = dir.run({"-e", "pic.gam"}, endandsave());
+    dir.write("pic.DAT", CUP_DAT);
+    TovResult r = dir.run({"-e", "pic.DAT"}, endandsave());
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(dir.files(), std::vector<std::string>{"pic.gam"});
-    EXPECT_EQ(dir.read("pic.gam").substr(0, 9), "pic.gam\r\n");
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"pic.DAT"});
+    EXPECT_EQ(dir.read("pic.DAT").substr(0, 9), "pic.DAT\r\n");
 }
 
 }  // namespace

@@ -144,4 +144,18 @@ TEST(PlayMode, ClueFileListsShowNothingForAnEmptyLine)
     EXPECT_TRUE(showsclue(s, 8, 24));
 }
 
+TEST(PlayMode, TheSavedGameIsNamedAfterThePuzzlesOwnNameInItsFolder)
+{
+    for (auto [puzzle, game] : {std::pair{"pics.old/datcup", "pics.old/datcup.gam"}, {"pics.old/cup.dat", "pics.old/cup.gam"}}) {
+        TovDir dir;
+        mkdir(dir.at("pics.old").c_str(), 0755);
+        dir.write(puzzle, CUP_DAT);
+        dir.write("pics.gam", "unrelated");
+        TovResult r = dir.run({puzzle}, playcup() + endandsave());
+        EXPECT_EQ(r.status, 0) << puzzle;
+        EXPECT_EQ(dir.read(game), CUP_GAM) << puzzle;
+        EXPECT_EQ(dir.read("pics.gam"), "unrelated") << puzzle;
+    }
+}
+
 }  // namespace

@@ -90,4 +90,43 @@ TEST(Refusals, NamesLongerThanTheProgramKeepsAreRefusedBeforeAnything)
     }
 }
 
+TEST(Refusals, NamesThatWouldLoseTheWorkAreRefusedBeforeAnythingIsDrawn)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;  // placed first, holding the cup, when named
+        std::string message;
+    };
+    const Case cases[] = {
+        // Written back as a picture, a clue file would lose its clues and a
+        // saved game its marks.
+        {{"-e", "cup.num"}, "cup.num", "ファイル cup.num は絵のファイルではありません.\n"},
+        {{"-e", "cup.gam"}, "cup.gam", "ファイル cup.gam は絵のファイルではありません.\n"},
+        {{"-e", "update.gam"}, "update.gam", "ファイル update.gam は絵のファイルではありません.\n"},  // a clue file by name
+        {{"-e", "DATA.dat"}, "DATA.dat", "ファイル DATA.dat は絵のファイルではありません.\n"},      // a saved game by name
+        // No title of these names reads back, neither whole nor without
+        // the folders.
+        {{"-n", "a\nb"}, "", "ファイル名 a\nb.dat は使えません.\n"},
+        {{"-n", "my cup"}, "", "ファイル名 my cup.dat は使えません.\n"},
+        {{"-n", "My Puzzles/my cup"}, "", "ファイル名 My Puzzles/my cup.dat は使えません.\n"},
+        {{"-n", "tab\t"}, "", "ファイル名 tab\t.dat は使えません.\n"},
+        {{"-e", "my cup"}, "my cup.dat", "ファイル名 my cup.dat は使えません.\n"},
+    };
+    for (const Case& c : cases) {
+        TovDir dir;
+        std::vector<std::string> placed;
+        if (!c.file.empty()) {
+            dir.write(c.file, CUP_DAT);
+            placed.push_back(c.file);
+        }
+        TovResult r = dir.run(c.args, "line 1\nline 1\n" + endandsave() + "line pic\nline me\n");
+        EXPECT_EQ(r.status, 1) << c.args[1];
+        EXPECT_EQ(r.out, BANNER + c.message) << c.args[1];
+        EXPECT_EQ(dir.files(), placed) << c.args[1];
+        for (const std::string& name : placed)
+            EXPECT_EQ(dir.read(name), CUP_DAT) << c.args[1];
+        EXPECT_EQ(dir.screen().at(0, 0), 0) << c.args[1] << ": the grid was drawn";
+    }
+}
+
 }  // namespace

@@ -145,6 +145,24 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     EXPECT_EQ(loadfile(out).title, out);
 }
 
+TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
+{
+    std::filesystem::create_directory(scratch.path("My Puzzles"));
+    std::string out = scratch.path("My Puzzles/cup.dat");
+    Outcome run = tovsolve("-o '" + out + "' " + unique);
+    ASSERT_EQ(run.status, 0) << run.out;
+    board = Board{};
+    FileResult read = loadfile(out);
+    EXPECT_EQ(read.title, "cup.dat");
+    EXPECT_EQ(board.cols, 6);
+
+    std::string blank = scratch.path("my cup.dat");
+    run = tovsolve("-o '" + blank + "' " + unique);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("cannot write " + blank + ": a blank or a control character"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(blank));
+}
+
 TEST_F(Program, WritesNothingItShouldNot)
 {
     std::string out = scratch.path("out.dat");

@@ -1,0 +1,48 @@
+#include "flow/saving.h"
+
+#include <cstring>
+
+#include "files/names.h"
+#include "files/picture.h"
+#include "flow/messages.h"
+#include "flow/questions.h"
+#include "platform/filestate.h"
+#include "screen/console.h"
+
+namespace {
+
+// A directory is not asked about: the save cannot replace it, and says why.
+bool wouldreplace(const std::string& path, const std::string& loaded)
+{
+    return plat::what_stands(path) == plat::Standing::file && !plat::same_file(path, loaded);
+}
+
+// One try under `path`; false, having said why, when no title of the name
+// reads back, the user keeps the file that stands there, or the save fails.
+bool saved(const SaveRequest& request, const std::string& path, bool ask)
+{
+    std::optional<std::string> title = request.title ? request.title : titlefor(path);
+    if (!title) {
+        conprint(text(MSG_BADNAME), path.c_str());
+        return false;
+    }
+    if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
+        return false;
+    FileResult result = savefile(path, *title);
+    if (result.ok())
+        return true;
+    conprint(text(MSG_CANNOTWRITE), path.c_str());
+    if (result.error != 0)
+        conprint(text(MSG_REASON), std::strerror(result.error));
+    return false;
+}
+
+}  // namespace
+
+void savework(const SaveRequest& request)
+{
+    if (saved(request, request.path, request.askfirst))
+        return;
+    while (!saved(request, askothername(request.extension), true)) {
+    }
+}

@@ -1,0 +1,21 @@
+// Saving the board without ever losing it: when a save fails, or the user
+// does not want a file replaced, the name is asked again and the save tried
+// again, until it is saved or the user gives up.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct SaveRequest {
+    std::string path{};                  // the name tried first
+    std::optional<std::string> title{};  // kept over every name; without it each name's own title
+    std::string_view extension{};        // added to a name typed again: ".dat" or ".gam"
+    bool askfirst = true;                // ask before replacing a file under the first name too
+    std::string loaded{};                // the file this run loaded: replaced without a question
+};
+
+// Returns once the board is saved; an empty answer at the name prompt ends
+// the program with status 1, and whatever file stood under a name that
+// failed is left whole.
+void savework(const SaveRequest& request);
