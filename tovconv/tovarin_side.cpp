@@ -193,12 +193,10 @@ std::string authorfor(Sheet& sheet, const std::string& name)
 // beside it, then finds it.
 std::string titlefor(const std::string& sjisname, const std::string& name, std::string& error)
 {
-    std::string title = sjisname.substr(sjisname.rfind('/') + 1);
-    bool oneword = !title.empty();
-    for (char ch : title)
-        oneword = oneword && static_cast<unsigned char>(ch) > ' ' && ch != '\x7F';
-    if (!oneword)
-        error = name + ": the file's name is its title, and a title is one word without blanks or control characters";
+    std::string title(ownname(sjisname));
+    if (!readabletitle(title))
+        error = name + ": the file's own name is its title, and a title is one word without blanks or control "
+                       "characters";
     return title;
 }
 
