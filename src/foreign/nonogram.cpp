@@ -92,9 +92,10 @@ std::size_t utf8length(std::string_view text)
     for (std::size_t i = 1; i < length; ++i)
         if ((byte(i) & 0xC0) != 0x80)
             return 0;
-    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF, and neither
+    // U+FFFE nor U+FFFF, which no XML file may hold.
     if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90) ||
-        (lead == 0xF4 && byte(1) > 0x8F))
+        (lead == 0xF4 && byte(1) > 0x8F) || (lead == 0xEF && byte(1) == 0xBF && byte(2) >= 0xBE))
         return 0;
     return length;
 }

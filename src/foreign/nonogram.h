@@ -64,5 +64,6 @@ struct ForeignRead {
 
 // A title or an author as one line of UTF-8: every control character and
 // line end becomes a blank, runs of blanks become one, the ends are trimmed,
-// and a byte that is no part of a UTF-8 character becomes U+FFFD.
+// and a byte that is no part of a UTF-8 character (or U+FFFE or U+FFFF)
+// becomes U+FFFD.
 std::string plaintext(std::string_view text);

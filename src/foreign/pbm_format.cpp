@@ -60,6 +60,19 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
         error = "the header gives no width and height";
         return false;
     }
+    // A file too short for its pixels is known before they are made room
+    // for: a plain pixel takes a byte at least, a raw row whole bytes after
+    // the header's one white space.
+    std::size_t rowbytes = plain ? static_cast<std::size_t>(width) : (static_cast<std::size_t>(width) + 7) / 8;
+    std::size_t rest = bytes.size() - in.pos;
+    if (plain && rest < rowbytes * height) {
+        error = "the file holds fewer than the " + std::to_string(width * height) + " pixels its header gives";
+        return false;
+    }
+    if (!plain && rest > 0 && rest - 1 < rowbytes * height) {
+        error = "the file ends in row " + std::to_string((rest - 1) / rowbytes + 1);
+        return false;
+    }
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     image.levels.assign(static_cast<std::size_t>(width) * height, 255);
@@ -83,7 +96,6 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
         return false;
     }
     ++in.pos;
-    std::size_t rowbytes = (static_cast<std::size_t>(width) + 7) / 8;
     for (long y = 0; y < height; ++y) {
         if (bytes.size() - in.pos < rowbytes) {
             error = "the file ends in row " + std::to_string(y + 1);
