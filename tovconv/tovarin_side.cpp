@@ -138,8 +138,9 @@ std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
         sheet.title = result.title;
         sheet.author = std::string(board.author.data());
     }
-    // Another program's title is the puzzle's name without tov's extension.
-    sheet.puzzle.title = plaintext(utf8of(stripext(sheet.title), "title", sheet));
+    // Another program's title is the puzzle's name without tov's extension,
+    // and without the folders it may have been saved from.
+    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)), "title", sheet));
     sheet.puzzle.author = plaintext(utf8of(sheet.author, "author", sheet));
     return {};
 }

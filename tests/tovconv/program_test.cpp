@@ -143,9 +143,9 @@ TEST_F(Program, AnExistingOutputIsReplaced)
 
 TEST_F(Program, CarriesTextsBetweenShiftJisAndUtf8)
 {
-    // The bird's Shift-JIS author as UTF-8, and its title, the picture's
-    // name without its extension.
-    write_file(dir / "jp.dat", picturefile({"#"}, "jp.dat", "\x92\xb9\x8e\x52"));  // 鳥山
+    // A Shift-JIS author as UTF-8, and the title line without its folders
+    // and its extension.
+    write_file(dir / "jp.dat", picturefile({"#"}, "pics/jp.dat", "\x92\xb9\x8e\x52"));  // 鳥山
     Ran out = tovconv({"jp.dat", "jp.non"}, dir.path);
     ASSERT_EQ(out.status, 0) << out.err;
     EXPECT_TRUE(read_file(dir / "jp.non").starts_with("title \"jp\"\nby \"鳥山\"\n")) << read_file(dir / "jp.non");
