@@ -129,6 +129,19 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
     EXPECT_TRUE(tovconv({"-h"}, dir.path).out.starts_with("usage: tovconv [options] INPUT OUTPUT\n"));
 }
 
+TEST_F(Program, IndexChoosesThePuzzleOfAnXmlSet)
+{
+    write_file(dir / "set.xml", "<puzzleset>\n<puzzle><solution><image>|X.|</image></solution></puzzle>\n"
+                                "<puzzle><solution><image>|.X|\n|XX|</image></solution></puzzle>\n</puzzleset>\n");
+    for (auto [index, cells] : {std::pair{"1", std::vector<std::string>{"#."}}, {"2", {".#", "##"}}}) {
+        Ran ran = tovconv({"--index", index, "set.xml", "chosen.dat"}, dir.path);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(cellsoffile(dir / "chosen.dat"), cells) << index;
+    }
+    EXPECT_EQ(tovconv({"--index=3", "set.xml", "chosen.dat"}, dir.path).err,
+              "tovconv: set.xml: no puzzle 3; the file holds 2\n");
+}
+
 TEST_F(Program, AnExistingOutputIsReplaced)
 {
     write_file(dir / "cup.num", "an old file");
