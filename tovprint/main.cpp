@@ -10,6 +10,7 @@
 #include "options.h"
 #include "paper.h"
 #include "platform/png.h"
+#include "platform/terminal_text.h"
 #include "process.h"
 #include "output_file.h"
 #include "render.h"
@@ -18,9 +19,11 @@ namespace {
 
 using namespace tovprint;
 
+// Names in messages come from the command line, the environment and lpstat:
+// their control bytes are shown as escapes, never sent to the terminal.
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "tovprint: %s\n", message.c_str());
+    std::fprintf(stderr, "tovprint: %s\n", plat::visible(message).c_str());
     return 1;
 }
 
@@ -56,7 +59,7 @@ int write_named_output(const std::string& output, const Drawing& drawing, const 
         return fail(error);
     if (!replace_file(output, bytes, error))
         return fail("cannot write the page: " + error);
-    std::printf("tovprint: page written to %s\n", output.c_str());
+    std::printf("tovprint: page written to %s\n", plat::visible(output).c_str());
     return 0;
 }
 
@@ -69,7 +72,7 @@ int print_or_save(const Drawing& drawing, const Paper& paper)
     std::string printer = lp.empty() ? std::string() : default_printer();
     if (!printer.empty()) {
         if (print_with_lp(lp, pdf, error)) {
-            std::printf("tovprint: page sent to printer %s\n", printer.c_str());
+            std::printf("tovprint: page sent to printer %s\n", plat::visible(printer).c_str());
             return 0;
         }
         std::string saved;
@@ -79,7 +82,7 @@ int print_or_save(const Drawing& drawing, const Paper& paper)
     }
     if (!save_in_current_directory(pdf, path, error))
         return fail("cannot write the page: " + error);
-    std::printf("tovprint: no printer; page written to %s\n", path.c_str());
+    std::printf("tovprint: no printer; page written to %s\n", plat::visible(path).c_str());
     return 0;
 }
 
@@ -90,7 +93,7 @@ int main(int argc, char** argv)
     Options options;
     std::string error;
     if (!parse_options(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "tovprint: %s\n%s", error.c_str(), USAGE);
+        std::fprintf(stderr, "tovprint: %s\n%s", plat::visible(error).c_str(), USAGE);
         return 1;
     }
     if (options.help) {
@@ -112,6 +115,6 @@ int main(int argc, char** argv)
     std::string note;
     Paper paper = system_paper(note);
     if (!note.empty())
-        std::fprintf(stderr, "tovprint: %s\n", note.c_str());
+        std::fprintf(stderr, "tovprint: %s\n", plat::visible(note).c_str());
     return output.empty() ? print_or_save(drawing, paper) : write_named_output(output, drawing, paper);
 }

@@ -2,19 +2,26 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "board/board.h"
 #include "files/cluefile.h"
 #include "files/names.h"
 #include "files/picture.h"
+#include "platform/dosfile.h"
 #include "platform/encoding.h"
+#include "platform/terminal_text.h"
 #include "text_formats.h"
 
 namespace {
 
-std::string shown(const std::string& sjis) { return plat::sjis_to_utf8_lossy(sjis); }
+// A Shift-JIS title from a file, as a message shows it.
+std::string shown(const std::string& sjis) { return plat::visible(plat::sjis_to_utf8_lossy(sjis)); }
+
+// Bytes tovsolve reads of a TAAI question file: a whole tournament's (1000
+// puzzles) takes some 600 KB. Every puzzle read is kept until all are
+// solved, and a puzzle of a few bytes takes some hundred, so the limit is
+// not set higher than it needs to be.
+constexpr std::size_t MAXTAAISIZE = 4u << 20;
 
 Runs runsofline(const ClueLine& line)
 {
@@ -69,6 +76,8 @@ std::string problemof(const FileResult& result, const std::string& name)
     case FileStatus::ok: return {};
     case FileStatus::cannotopen: return "cannot open " + name + ": " + std::strerror(result.error);
     case FileStatus::badsize: return name + ": the board's size is not 0 to 80";
+    case FileStatus::notpuzzle: return name + ": no title and board size: not a puzzle file";
+    case FileStatus::toolarge: return name + ": larger than 1 MiB: not a puzzle file";
     case FileStatus::badclue: return name + ": a clue number is negative";
     case FileStatus::cannotwrite: return name + ": " + std::strerror(result.error);
     }
@@ -131,28 +140,15 @@ LoadResult loadsavedgame(const std::string& argument, const std::string& sjisnam
     return loaded;
 }
 
-bool readtext(const std::string& path, std::string& text, std::string& error)
+LoadResult fromtext(const std::string& argument, std::size_t limit,
+                    TextResult (*parse)(std::string_view, const std::string&))
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    text = content.str();
-    return true;
-}
-
-LoadResult fromtext(const std::string& argument, TextResult (*parse)(std::string_view, const std::string&))
-{
-    std::string text, error;
-    if (!readtext(argument, text, error))
-        return {{}, error};
+    std::string text;
+    int error = plat::read_bounded(argument, limit, text);
+    if (error == EFBIG)
+        return {{}, argument + ": larger than " + std::to_string(limit >> 20) + " MiB: not a puzzle file"};
+    if (error != 0)
+        return {{}, "cannot open " + argument + ": " + std::strerror(error)};
     TextResult parsed = parse(text, argument);
     if (!parsed.ok())
         return {{}, argument + ": " + parsed.error};
@@ -169,7 +165,7 @@ LoadResult fromtext(const std::string& argument, TextResult (*parse)(std::string
 LoadResult loadpuzzle(const std::string& argument)
 {
     if (argument.size() >= 4 && argument.compare(argument.size() - 4, 4, ".non") == 0)
-        return fromtext(argument, parsenon);
+        return fromtext(argument, MAXFILESIZE, parsenon);
     std::string sjisname = plat::program_name(argument);
     if (sjisname.size() > MAXNAME)
         return {{}, argument + ": the name is too long"};
@@ -187,4 +183,4 @@ LoadResult loadpuzzle(const std::string& argument)
     return {{std::move(puzzle)}, {}};
 }
 
-LoadResult loadtaai(const std::string& argument) { return fromtext(argument, parsetaai); }
+LoadResult loadtaai(const std::string& argument) { return fromtext(argument, MAXTAAISIZE, parsetaai); }

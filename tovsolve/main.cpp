@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 {
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "tovsolve: " << parsed.error << "\n" << USAGE;
+        std::cerr << complaint(parsed.error) << USAGE;
         return 1;
     }
     const Options& options = parsed.options;
@@ -43,13 +43,13 @@ int main(int argc, char** argv)
     for (const Input& input : options.inputs) {
         LoadResult loaded = input.taai ? loadtaai(input.name) : loadpuzzle(input.name);
         if (!loaded.ok()) {
-            std::cerr << "tovsolve: " << loaded.error << "\n";
+            std::cerr << complaint(loaded.error);
             status.error = true;
             continue;
         }
         for (Puzzle& puzzle : loaded.puzzles) {
             for (const std::string& warning : puzzle.warnings)
-                std::cerr << "tovsolve: " << puzzle.name << ": " << warning << "\n";
+                std::cerr << complaint(puzzle.name + ": " + warning);
             puzzles.push_back(std::move(puzzle));
         }
     }
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         else if (sameasinput(options.output, options.inputs))
             problem = "-o " + options.output + " is the puzzle's own file";
         if (!problem.empty()) {
-            std::cerr << "tovsolve: " << problem << "\n";
+            std::cerr << complaint(problem);
             return 1;
         }
     }
@@ -78,12 +78,12 @@ int main(int argc, char** argv)
         if (options.output.empty())
             return;
         if (verdict.answer != Answer::unique) {
-            std::cerr << "tovsolve: " << options.output << " not written: the puzzle has no single solution\n";
+            std::cerr << complaint(options.output + " not written: the puzzle has no single solution");
             return;
         }
         std::string error = writesolution(puzzle, verdict.solutions.front(), options.output);
         if (!error.empty()) {
-            std::cerr << "tovsolve: " << error << "\n";
+            std::cerr << complaint(error);
             status.error = true;
         }
     });

@@ -4,6 +4,7 @@
 // the clues and are passed over.
 #include <charconv>
 
+#include "platform/terminal_text.h"
 #include "text_formats.h"
 #include "text_lines.h"
 
@@ -33,8 +34,8 @@ struct NonReader {
             auto numbers = numbersof(text, ",");
             if (!numbers || numbers->empty())
             {
-                std::string what(1, '"');
-                what.append(text).append("\" is no clue list (").append(kind).append(" ");
+                std::string what = "\"" + plat::excerpt(text);
+                what.append("\" is no clue list (").append(kind).append(" ");
                 what.append(std::to_string(lists.size() + 1)).append(" of ").append(std::to_string(count)).append(")");
                 return fail(next, what);
             }
@@ -48,6 +49,15 @@ struct NonReader {
                 return fail(next, std::to_string(runs.size()) + " numbers; at most 20 fit a line");
             lists.push_back(runs);
             ++next;
+        }
+        // A list line after the last one the size asks for is one too many,
+        // not something to pass over: the puzzle would lose it unseen.
+        while (next < lines.size() && trim(lines[next]).empty())
+            ++next;
+        std::string_view after = next < lines.size() ? trim(lines[next]) : std::string_view();
+        if (!after.empty() && after.front() >= '0' && after.front() <= '9') {
+            const char* side = std::string_view(kind) == "row" ? "height" : "width";
+            return fail(next, std::string("more ") + kind + " lists than the " + side + " " + std::to_string(count));
         }
         return true;
     }
@@ -100,7 +110,7 @@ TextResult parsenon(std::string_view text, const std::string& name)
             int number = -1;
             auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
             if (error != std::errc() || end != value.data() + value.size() || value.empty() || number < 0) {
-                in.fail(at, std::string(key) + " \"" + value + "\" is no number");
+                in.fail(at, std::string(key) + " \"" + plat::excerpt(value) + "\" is no number");
                 return failed();
             }
             if (number > MAXSIDE) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/terminal_text.h"
+
 const char* answername(Answer answer)
 {
     switch (answer) {
@@ -36,8 +38,10 @@ std::string verdictline(const std::string& name, const Verdict& verdict)
 {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f s", verdict.seconds);
-    return name + ": " + answername(verdict.answer) + " (" + howdecided(verdict) + ", " + seconds + ")";
+    return plat::visible(name) + ": " + answername(verdict.answer) + " (" + howdecided(verdict) + ", " + seconds + ")";
 }
+
+std::string complaint(const std::string& message) { return "tovsolve: " + plat::visible(message) + "\n"; }
 
 std::string drawing(const Verdict& verdict)
 {

@@ -8,6 +8,9 @@
 const char* answername(Answer answer);
 // "cup.dat: unique (line logic, 0.001 s)"
 std::string verdictline(const std::string& name, const Verdict& verdict);
+// "tovsolve: " and a message for standard error, ended by a line end. Names
+// and lines from files in it have their control bytes shown as escapes.
+std::string complaint(const std::string& message);
 // The solution as rows of '#' and '.'; for two solutions both, with the
 // cells where they differ shown as 'X' (filled) and 'o' (empty).
 std::string drawing(const Verdict& verdict);

@@ -1,6 +1,7 @@
 // The TAAI tournament's question file: for each puzzle a line "$N", then one
 // line of blank-separated clue numbers for every column (left to right) and
 // then every row (top to bottom) of a square board.
+#include "platform/terminal_text.h"
 #include "text_formats.h"
 #include "text_lines.h"
 
@@ -49,14 +50,14 @@ TextResult parsetaai(std::string_view text, const std::string& name)
                 return result;
             result.puzzles.emplace_back();
             current = &result.puzzles.back();
-            current->name = name + "#" + std::string(line.substr(1));
+            current->name = name + "#" + plat::excerpt(line.substr(1));
             startline = i;
             lists.clear();
             continue;
         }
         auto numbers = numbersof(line, "");
         if (!current || !numbers) {
-            result.error = "line " + std::to_string(i + 1) + ": \"" + std::string(line) + "\" is no clue line";
+            result.error = "line " + std::to_string(i + 1) + ": \"" + plat::excerpt(line) + "\" is no clue line";
             result.puzzles.clear();
             return result;
         }

@@ -35,10 +35,9 @@ FileResult parsenum(std::string_view text)
     // Read into a copy, so that a refused file leaves the board as it was.
     Board next = board;
     FileResult result;
-    if (!readheader(in, next, result.title)) {
-        result.status = FileStatus::badsize;
+    result.status = readheader(in, next, result.title);
+    if (!result.ok())
         return result;
-    }
 
     // A character that can begin no number fails every later list at once,
     // and the author is then read from it.

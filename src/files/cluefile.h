@@ -7,7 +7,7 @@
 #include "files/result.h"
 
 // Reads `path` into cols, rows, rowclue, colclue and author; the title comes
-// back in the result. On badsize or badclue nothing is stored.
+// back in the result. A refused file stores nothing.
 FileResult loadnum(std::string_view path);
 
 // The same from the text as the file holds it after reading drops CR and

@@ -1,5 +1,7 @@
 #include "files/fields.h"
 
+#include <cerrno>
+
 #include "platform/dosfile.h"
 
 void FieldReader::skipspace()
@@ -99,17 +101,18 @@ std::string readtitle(FieldReader& in)
     return std::string(title->substr(0, MAXNAME));
 }
 
-void readsize(FieldReader& in, int& cols, int& rows)
+bool readsize(FieldReader& in, int& cols, int& rows)
 {
     auto first = in.number(3);
     if (!first)
-        return;
+        return false;
     cols = *first;
     // A blank before the comma stops the size line, so rows stays as it was.
     if (!in.literal(','))
-        return;
+        return true;
     if (auto second = in.number(3))
         rows = *second;
+    return true;
 }
 
 void readauthor(FieldReader& in, AuthorText& author)
@@ -118,24 +121,29 @@ void readauthor(FieldReader& in, AuthorText& author)
         setauthor(author, *name);
 }
 
-bool readheader(FieldReader& in, Board& next, std::string& title)
+FileStatus readheader(FieldReader& in, Board& next, std::string& title)
 {
     title = readtitle(in);
     int cols = next.cols;
     int rows = next.rows;
-    readsize(in, cols, rows);
+    // Without a title the size line is at the end of the text, or at a zero
+    // byte, and fails as well.
+    if (!readsize(in, cols, rows))
+        return FileStatus::notpuzzle;
     if (!sizefits(cols, rows))
-        return false;
+        return FileStatus::badsize;
     next.cols = static_cast<std::int16_t>(cols);
     next.rows = static_cast<std::int16_t>(rows);
-    return true;
+    return FileStatus::ok;
 }
 
 FileResult loadtext(std::string_view path, FileResult (*parse)(std::string_view))
 {
     int error = 0;
-    auto text = plat::read_dos_text(path, error);
-    if (!text)
-        return {FileStatus::cannotopen, error, {}};
-    return parse(*text);
+    auto text = plat::read_dos_text(path, MAXFILESIZE, error);
+    if (text)
+        return parse(*text);
+    if (error == EFBIG)
+        return {FileStatus::toolarge, 0, {}};
+    return {FileStatus::cannotopen, error, {}};
 }

@@ -48,17 +48,22 @@ std::string readtitle(FieldReader& in);
 
 // "%3d,%3d" read as one call: when the first number or its comma fails, the
 // second number is not read. A failed number leaves its target as it was.
-void readsize(FieldReader& in, int& cols, int& rows);
+// False when not even the first number could be read.
+bool readsize(FieldReader& in, int& cols, int& rows);
 
 // True when both dimensions lie in 0 to MAXLINE.
 constexpr bool sizefits(int cols, int rows) { return cols >= 0 && cols <= MAXLINE && rows >= 0 && rows <= MAXLINE; }
 
-// The title and the size line of either format, read into `next`. False
-// when the size lies outside the grid: the file is then refused.
-bool readheader(FieldReader& in, Board& next, std::string& title);
+// The title and the size line of either format, read into `next`. A file
+// that gives no size at all (no title, or no first number: an empty file,
+// text, binary) is notpuzzle; one whose size lies outside the grid badsize.
+// Either is refused. A size line read in part keeps the reader's rules: a
+// blank before the comma leaves rows as it was.
+FileStatus readheader(FieldReader& in, Board& next, std::string& title);
 
 // Reads the file `path` as DOS text and hands it to `parse`; cannotopen
-// with the system's errno when it cannot be read.
+// with the system's errno when it cannot be read, toolarge beyond
+// MAXFILESIZE.
 FileResult loadtext(std::string_view path, FileResult (*parse)(std::string_view));
 
 // The author word into `author`, cut to fit; `author` is left as it was when

@@ -68,10 +68,9 @@ FileResult parsefile(std::string_view text)
     // Read into a copy, so that a refused file leaves the board as it was.
     Board next = board;
     FileResult result;
-    if (!readheader(in, next, result.title)) {
-        result.status = FileStatus::badsize;
+    result.status = readheader(in, next, result.title);
+    if (!result.ok())
         return result;
-    }
 
     // One value serves every pair: a pair that cannot be read leaves the
     // last one read, and the cells of its group are set from that.

@@ -11,7 +11,7 @@
 // the first line, replacing any old file atomically.
 FileResult savefile(std::string_view path, std::string_view title);
 // Reads `path` into cols, rows, the cells of the board read and author;
-// the title comes back in the result. On badsize nothing is stored.
+// the title comes back in the result. A refused file stores nothing.
 FileResult loadfile(std::string_view path);
 
 // The same format in memory, as the file holds it after reading drops CR

@@ -10,6 +10,7 @@
 #include "flow/questions.h"
 #include "flow/saving.h"
 #include "flow/showclues.h"
+#include "platform/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
 #include "screen/glyphs.h"
@@ -30,7 +31,7 @@ void editmode(std::string_view arg)
         path += ".dat";
     mustfit(path.size());
     if (kind == KIND_SAVEDGAME || kind == KIND_CLUES) {
-        conprint(text(MSG_NOTPICTURE), path.c_str());
+        conprint(text(MSG_NOTPICTURE), plat::visible(path).c_str());
         conexit(1);
     }
     musttitle(path);

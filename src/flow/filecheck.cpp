@@ -5,6 +5,7 @@
 #include "files/names.h"
 #include "flow/messages.h"
 #include "platform/encoding.h"
+#include "platform/terminal_text.h"
 #include "screen/console.h"
 
 void mustload(const FileResult& result, std::string_view name)
@@ -14,6 +15,8 @@ void mustload(const FileResult& result, std::string_view name)
     case FileStatus::ok:
         return;
     case FileStatus::badsize:
+    case FileStatus::notpuzzle:
+    case FileStatus::toolarge:
         message = MSG_BADSIZE;
         break;
     case FileStatus::badclue:
@@ -23,7 +26,7 @@ void mustload(const FileResult& result, std::string_view name)
         message = MSG_CANNOTOPEN;
         break;
     }
-    conprint(text(message), std::string(name).c_str());
+    conprint(text(message), plat::visible(name).c_str());
     conexit(1);
 }
 
@@ -31,7 +34,7 @@ void musttitle(std::string_view name)
 {
     if (titlefor(name))
         return;
-    conprint(text(MSG_BADNAME), std::string(name).c_str());
+    conprint(text(MSG_BADNAME), plat::visible(name).c_str());
     conexit(1);
 }
 

@@ -12,6 +12,7 @@
 #include "flow/questions.h"
 #include "flow/saving.h"
 #include "flow/showclues.h"
+#include "platform/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
 #include "screen/glyphs.h"
@@ -50,7 +51,7 @@ void loadpuzzle(std::string_view title, std::string_view savedgame)
         }
     }
     if (result.status == FileStatus::cannotopen) {
-        conprint(text(MSG_NOPUZZLE), std::string(title).c_str());
+        conprint(text(MSG_NOPUZZLE), plat::visible(title).c_str());
         return;
     }
     mustload(result, path);

@@ -9,6 +9,7 @@
 #include "flow/filecheck.h"
 #include "flow/messages.h"
 #include "platform/dos.h"
+#include "platform/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
 
@@ -80,7 +81,7 @@ void askprint(std::string_view arg)
     // Still here: the program could not be started, and the user is told so
     // rather than left to believe it printed.
     int error = errno;
-    conprint(text(MSG_CANNOTPRINT), program.c_str());
+    conprint(text(MSG_CANNOTPRINT), plat::visible(program).c_str());
     if (error != 0)
         conprint(text(MSG_REASON), std::strerror(error));
     conexit(1);

@@ -7,6 +7,7 @@
 #include "flow/messages.h"
 #include "flow/questions.h"
 #include "platform/filestate.h"
+#include "platform/terminal_text.h"
 #include "screen/console.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool saved(const SaveRequest& request, const std::string& path, bool ask)
 {
     std::optional<std::string> title = request.title ? request.title : titlefor(path);
     if (!title) {
-        conprint(text(MSG_BADNAME), path.c_str());
+        conprint(text(MSG_BADNAME), plat::visible(path).c_str());
         return false;
     }
     if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
@@ -31,7 +32,7 @@ bool saved(const SaveRequest& request, const std::string& path, bool ask)
     FileResult result = savefile(path, *title);
     if (result.ok())
         return true;
-    conprint(text(MSG_CANNOTWRITE), path.c_str());
+    conprint(text(MSG_CANNOTWRITE), plat::visible(path).c_str());
     if (result.error != 0)
         conprint(text(MSG_REASON), std::strerror(result.error));
     return false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,31 +27,51 @@ std::string dos_text(std::string_view bytes)
     return text;
 }
 
-std::optional<std::string> read_dos_text(std::string_view sjis_name, int& error)
+namespace {
+
+// Reads at most limit + 1 bytes, or up to the first Ctrl-Z when `dos`: the
+// text ends there, so nothing after it counts.
+int read_up_to(const std::string& path, std::size_t limit, bool dos, std::string& bytes)
 {
-    std::string path = host_name(sjis_name);
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = errno;
-        return std::nullopt;
-    }
-    std::string bytes;
+    if (!f)
+        return errno;
+    bytes.clear();
     char chunk[8192];
-    std::size_t n;
-    // Reading stops at the first Ctrl-Z: nothing after it is part of the text.
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        std::string_view part(chunk, n);
-        bytes += part;
-        if (part.find('\x1A') != std::string_view::npos)
+    bool ended = false;
+    while (!ended && bytes.size() <= limit) {
+        std::size_t want = std::min(sizeof chunk, limit + 1 - bytes.size());
+        std::size_t n = std::fread(chunk, 1, want, f);
+        if (n == 0)
             break;
+        std::string_view part(chunk, n);
+        if (std::size_t z = part.find('\x1A'); dos && z != std::string_view::npos) {
+            part = part.substr(0, z);
+            ended = true;
+        }
+        bytes += part;
     }
     bool failed = std::ferror(f) != 0;
     int saved = errno;
     std::fclose(f);
-    if (failed) {
-        error = saved ? saved : EIO;
+    if (failed)
+        return saved ? saved : EIO;
+    return bytes.size() > limit ? EFBIG : 0;
+}
+
+}  // namespace
+
+int read_bounded(const std::string& host_path, std::size_t limit, std::string& bytes)
+{
+    return read_up_to(host_path, limit, false, bytes);
+}
+
+std::optional<std::string> read_dos_text(std::string_view sjis_name, std::size_t limit, int& error)
+{
+    std::string bytes;
+    error = read_up_to(host_name(sjis_name), limit, true, bytes);
+    if (error != 0)
         return std::nullopt;
-    }
     return dos_text(bytes);
 }
 

@@ -2,6 +2,7 @@
 // each line end into CR LF and replaces the file atomically.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,16 @@ namespace plat {
 // Bytes as a DOS text stream reads them: CR dropped, ended at a Ctrl-Z.
 std::string dos_text(std::string_view bytes);
 
+// The bytes of the file the host names `host_path` (UTF-8) into `bytes`, as
+// long as they are at most `limit`: 0, or the system's errno when it cannot
+// be opened or read, and EFBIG when it holds more. Nothing past the limit is
+// read, so a device or a huge sparse file costs no more than that.
+int read_bounded(const std::string& host_path, std::size_t limit, std::string& bytes);
+
 // The file's text as a DOS text stream reads it, or nothing with the system's
-// errno in `error` when it cannot be opened or read. The name is Shift-JIS.
-std::optional<std::string> read_dos_text(std::string_view sjis_name, int& error);
+// errno in `error` when it cannot be opened or read, and EFBIG when it holds
+// more than `limit` bytes before its first Ctrl-Z. The name is Shift-JIS.
+std::optional<std::string> read_dos_text(std::string_view sjis_name, std::size_t limit, int& error);
 
 // Writes `text` with every "\n" as CR LF to a new temporary file beside the
 // target, flushes and syncs it, then renames it over the target, so a failure

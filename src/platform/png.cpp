@@ -68,6 +68,70 @@ bool write_screen_png(const std::string& path, const ScreenImage& screen, std::s
     return ok;
 }
 
+namespace {
+
+// The most of a file the reader takes before the screen's last row: a screen
+// needs some 260 KB even stored without compression.
+constexpr std::size_t MAX_SCREEN_FILE = 16u << 20;
+
+// What the progressive reader's callbacks share.
+struct ScreenRead {
+    std::string path;
+    std::string error;  // set first by a check of ours, else by libpng
+    ScreenImage screen;
+    int colours = 0;
+    int last_pass = 0;
+    bool done = false;  // every row of the screen is in
+};
+
+void on_read_error(png_structp png, png_const_charp message)
+{
+    auto& read = *static_cast<ScreenRead*>(png_get_error_ptr(png));
+    if (read.error.empty())
+        read.error = read.path + ": " + message;
+    png_longjmp(png, 1);
+}
+
+[[noreturn]] void refuse(png_structp png, ScreenRead& read, const char* why)
+{
+    read.error = read.path + ": " + why;
+    png_error(png, why);
+}
+
+void on_info(png_structp png, png_infop info)
+{
+    auto& read = *static_cast<ScreenRead*>(png_get_progressive_ptr(png));
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, type = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &type, nullptr, nullptr, nullptr);
+    if (width != SCREEN_WIDTH || height != SCREEN_HEIGHT || type != PNG_COLOR_TYPE_PALETTE)
+        refuse(png, read, "not a 640 x 400 indexed screen");
+    png_colorp colours = nullptr;
+    if (!png_get_PLTE(png, info, &colours, &read.colours) || read.colours > PALETTE_SIZE)
+        refuse(png, read, "not a 16-colour screen");
+    for (int i = 0; i < read.colours; ++i)
+        read.screen.palette[i] = {static_cast<std::uint8_t>(colours[i].red / 17),
+                                  static_cast<std::uint8_t>(colours[i].green / 17),
+                                  static_cast<std::uint8_t>(colours[i].blue / 17)};
+    if (depth < 8)
+        png_set_packing(png);
+    read.last_pass = png_set_interlace_handling(png) - 1;
+    png_read_update_info(png, info);
+}
+
+void on_row(png_structp png, png_bytep row, png_uint_32 number, int pass)
+{
+    auto& read = *static_cast<ScreenRead*>(png_get_progressive_ptr(png));
+    if (number >= static_cast<png_uint_32>(SCREEN_HEIGHT))
+        return;
+    png_progressive_combine_row(png, &read.screen.plane[static_cast<std::size_t>(number) * SCREEN_WIDTH], row);
+    // Nothing after the last row is read, however much it would inflate to.
+    if (pass == read.last_pass && number + 1 == static_cast<png_uint_32>(SCREEN_HEIGHT))
+        read.done = true;
+}
+
+}  // namespace
+
 bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& error)
 {
     File file(std::fopen(path.c_str(), "rb"));
@@ -76,60 +140,57 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
         return false;
     }
     unsigned char signature[8];
-    if (std::fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
+    std::size_t got = std::fread(signature, 1, 8, file.get());
+    if (got != 8 && std::ferror(file.get())) {
+        error = path + ": " + std::strerror(errno);  // a directory, say
+        return false;
+    }
+    if (got != 8 || png_sig_cmp(signature, 0, 8) != 0) {
         error = path + ": not a PNG file";
         return false;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
+    auto read = std::make_unique<ScreenRead>();
+    read->path = path;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, read.get(), on_read_error, on_png_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         error = "out of memory";
         return false;
     }
-    volatile bool ok = false;  // survives the longjmp of a libpng error
-    std::vector<png_byte> pixels;
-    std::vector<png_bytep> rows;
+    std::vector<unsigned char> chunk(65536);
     if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file.get());
-        png_set_sig_bytes(png, 8);
-        png_read_info(png, info);
-        png_uint_32 width = 0, height = 0;
-        int depth = 0, type = 0;
-        png_get_IHDR(png, info, &width, &height, &depth, &type, nullptr, nullptr, nullptr);
-        png_colorp colours = nullptr;
-        int count = 0;
-        if (width != SCREEN_WIDTH || height != SCREEN_HEIGHT || type != PNG_COLOR_TYPE_PALETTE) {
-            error = path + ": not a 640 x 400 indexed screen";
-        } else if (!png_get_PLTE(png, info, &colours, &count) || count > PALETTE_SIZE) {
-            error = path + ": not a 16-colour screen";
-        } else {
-            if (depth < 8)
-                png_set_packing(png);
-            png_read_update_info(png, info);
-            pixels.resize(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
-            rows.resize(SCREEN_HEIGHT);
-            for (int y = 0; y < SCREEN_HEIGHT; ++y)
-                rows[y] = &pixels[static_cast<std::size_t>(y) * SCREEN_WIDTH];
-            png_read_image(png, rows.data());
-            screen.palette = {};
-            for (int i = 0; i < count; ++i)
-                screen.palette[i] = {static_cast<std::uint8_t>(colours[i].red / 17),
-                                     static_cast<std::uint8_t>(colours[i].green / 17),
-                                     static_cast<std::uint8_t>(colours[i].blue / 17)};
-            ok = true;
-            for (std::size_t i = 0; i < pixels.size(); ++i) {
-                if (pixels[i] >= count) {
-                    error = path + ": pixel outside the palette";
-                    ok = false;
-                    break;
-                }
-                screen.plane[i] = pixels[i];
-            }
+        // No ancillary chunk tells anything about a screen, and a compressed
+        // one could inflate to any size: every one is skipped.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_progressive_read_fn(png, read.get(), on_info, on_row, nullptr);
+        png_process_data(png, info, signature, 8);
+        std::size_t taken = 8;
+        while (!read->done && taken <= MAX_SCREEN_FILE) {
+            std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
+            if (n == 0)
+                break;
+            taken += n;
+            png_process_data(png, info, chunk.data(), n);
         }
+        if (!read->done && std::ferror(file.get()))
+            read->error = path + ": " + std::strerror(errno);
+        else if (!read->done)
+            read->error = path + (taken > MAX_SCREEN_FILE ? ": more than 16 MiB before the screen's last row"
+                                                          : ": the file ends before the screen's last row");
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    return ok;
+    if (!read->done) {
+        error = read->error;
+        return false;
+    }
+    for (std::uint8_t pixel : read->screen.plane)
+        if (pixel >= read->colours) {
+            error = path + ": pixel outside the palette";
+            return false;
+        }
+    screen = read->screen;
+    return true;
 }
 
 }  // namespace plat

@@ -4,12 +4,28 @@
 #include <string>
 
 #include "platform/encoding.h"
+#include "platform/terminal_text.h"
 
 namespace plat {
 
 namespace {
 
 std::string held_lead;
+
+// The console's own control bytes, which move the cursor on the text screen
+// (line end, carriage return, tab, backspace), do the same on the terminal.
+// The text screen shows no other control byte; here each is a visible
+// escape, so that none can drive the terminal.
+std::string shown_on_terminal(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (const char ch : utf8) {
+        const bool own = ch == '\n' || ch == '\r' || ch == '\t' || ch == '\b';
+        out += own ? std::string(1, ch) : visible(std::string_view(&ch, 1));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -33,7 +49,7 @@ void copy_to_stdout(std::string_view sjis)
         }
         i += lead ? 2 : 1;
     }
-    const std::string utf8 = sjis_to_utf8_lossy(bytes);
+    const std::string utf8 = shown_on_terminal(sjis_to_utf8_lossy(bytes));
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     std::fflush(stdout);
 }

@@ -7,6 +7,8 @@ namespace plat {
 
 // Converts Shift-JIS to UTF-8 (CR LF becomes "\n") and writes it out at
 // once; a lead byte at the end waits for its trail byte in the next call.
+// Control bytes other than the console's own (line feed, carriage return,
+// tab, backspace) go out as visible escapes ("\x1b").
 void copy_to_stdout(std::string_view sjis);
 
 }  // namespace plat

@@ -187,27 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
         // the author is read from the comma.
         ReadCase{"blank_before_comma", "t\r\n  6 ,  3\r\n5050\r\n", "t", 6, 0, {}, ","},
         ReadCase{"number_takes_three_characters", "t\r\n0012,3\r\n", "t", 1, 0, {}, "2,3"},
-        ReadCase{"lone_sign_is_taken", "t\r\n-,3\r\n", "t", 0, 0, {}, ",3"},
-        ReadCase{"title_with_blank", "my cup.dat\r\n  6,  3\r\n5050\r\n", "my", 0, 0, {}, "cup.dat"},
-        ReadCase{"zero_byte_stops_every_field", std::string("ab\0cd\r\n  1,  1\r\n40\r\na\r\n", 22), "ab", 0, 0, {}, "before"},
         // A pair that cannot be read leaves the last value read, and the
         // cells of its group are set from it.
         ReadCase{"file_ends_in_the_rows", "t\r\n  6,  2\r\n5a50\r\n", "t", 6, 2, {"##xx##", "##..##"}, "before"},
         ReadCase{"ctrl_z_ends_the_rows", "t\r\n  6,  2\r\n5a\x1a" "50\r\n1540\r\na\r\n", "t", 6, 2, {"##xx##", "##xx##"}, "before"},
         ReadCase{"non_hex_in_a_pair", "t\r\n  6,  2\r\n5g50\r\n", "t", 6, 2, {"..##..", "..##.."}, "g50"},
         ReadCase{"negative_pair", "t\r\n  4,  1\r\n-1\r\na\r\n", "t", 4, 1, {"3333"}, "a"},
-        ReadCase{"zero_x_pair", "t\r\n  8,  1\r\n0x40\r\na\r\n", "t", 8, 1, {"....#..."}, "a"},
-        ReadCase{"empty_file", "", "", 0, 0, {}, "before"}),
+        ReadCase{"zero_x_pair", "t\r\n  8,  1\r\n0x40\r\na\r\n", "t", 8, 1, {"....#..."}, "a"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
-
-TEST_F(Picture, UnreadableSizeLineKeepsTheSizeAndSetsItsCellsFromTheLastPair)
-{
-    writebytes(path("in"), "t\r\nxx\r\n");
-    freshboard({"##", "##"}, "before");
-    ASSERT_TRUE(loadfile(path("in")).ok());
-    EXPECT_EQ(picture(), (std::vector<std::string>{"..", ".."}));
-    EXPECT_EQ(authortext(), "xx");
-}
 
 TEST_F(Picture, LoadfileTouchesNoClueTableAndNoCellOutsideTheBoard)
 {

@@ -106,10 +106,10 @@ TEST(Refusals, NamesThatWouldLoseTheWorkAreRefusedBeforeAnythingIsDrawn)
         {{"-e", "DATA.dat"}, "DATA.dat", "ファイル DATA.dat は絵のファイルではありません.\n"},      // a saved game by name
         // No title of these names reads back, neither whole nor without
         // the folders.
-        {{"-n", "a\nb"}, "", "ファイル名 a\nb.dat は使えません.\n"},
+        {{"-n", "a\nb"}, "", "ファイル名 a\\x0ab.dat は使えません.\n"},  // control bytes shown as escapes
         {{"-n", "my cup"}, "", "ファイル名 my cup.dat は使えません.\n"},
         {{"-n", "My Puzzles/my cup"}, "", "ファイル名 My Puzzles/my cup.dat は使えません.\n"},
-        {{"-n", "tab\t"}, "", "ファイル名 tab\t.dat は使えません.\n"},
+        {{"-n", "tab\t"}, "", "ファイル名 tab\\x09.dat は使えません.\n"},
         {{"-e", "my cup"}, "my cup.dat", "ファイル名 my cup.dat は使えません.\n"},
     };
     for (const Case& c : cases) {

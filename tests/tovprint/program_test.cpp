@@ -214,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"WrongSize", {"DIR/small.png"}, {}, "not a 640 x 400 indexed screen"},
                     BadInput{"RgbPng", {"DIR/rgb.png"}, {}, "not a 640 x 400 indexed screen"},
                     BadInput{"MissingFile", {"DIR/missing.png"}, {}, "No such file or directory"},
+                    BadInput{"Directory", {"DIR"}, {}, "DIR: Is a directory"},
+                    BadInput{"ControlBytesInTheName", {"DIR/e\x1b[2J.png"}, {}, "DIR/e\\x1b[2J.png: No such file"},
                     BadInput{"MissingTovScreen", {}, {{"TOV_SCREEN", "DIR/missing.png"}}, "DIR/missing.png"},
                     BadInput{"NoScreenAtAll", {}, {}, "no screen to print"},
                     BadInput{"EmptyScreen", {"DIR/empty.png"}, {}, "nothing to print"},

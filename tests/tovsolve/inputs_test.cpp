@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "files/result.h"
 #include "inputs.h"
 #include "scratch.h"
 
@@ -74,6 +77,16 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
     scratch.write("minus.num", "minus.num\n  1,  1\n-1\n0\nme\n");
     scratch.write("other.gam", "lost.dat\n  1,  1\n00\nme\n");
     scratch.write("loop.gam", "loop.gam\n  1,  1\n00\nme\n");
+    scratch.write("empty.dat", "");
+    scratch.write("text.num", "hello, world\n");
+    scratch.write("text.gam", "cup.dat\n  6,  3\n5050\n1540\n0500\nsample\n");
+    scratch.write("cup.dat", "Dear reader,\nthis is a letter.\n");
+    scratch.write("over.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n" + std::string(MAXFILESIZE, '\n'));
+    scratch.write("esc.gam", "\x1b]0;owned\x07\x1b[2J.dat\n  1,  1\n40\nme\n");
+    std::filesystem::create_directory(scratch.path("folder.non"));
+    std::filesystem::create_directory(scratch.path("folder.dat"));
+    std::filesystem::create_symlink("/dev/zero", scratch.path("zero.dat"));
+    std::filesystem::create_symlink("/dev/zero", scratch.path("zero.non"));
     struct Case {
         std::string name;
         std::string error;
@@ -87,12 +100,35 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
          scratch.path("loop.gam") + ": the saved game names \"loop.gam\", which is neither a picture file nor a clue file"},
         {scratch.path("picture.png"), scratch.path("picture.png") +
                                           ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, or .non)"},
+        {scratch.path("empty.dat"), scratch.path("empty.dat") + ": no title and board size: not a puzzle file"},
+        {scratch.path("text.num"), scratch.path("text.num") + ": no title and board size: not a puzzle file"},
+        {scratch.path("text.gam"),
+         scratch.path("text.gam") + ": its puzzle cup.dat: no title and board size: not a puzzle file"},
+        {scratch.path("zero.dat"), scratch.path("zero.dat") + ": larger than 1 MiB: not a puzzle file"},
+        {scratch.path("zero.non"), scratch.path("zero.non") + ": larger than 1 MiB: not a puzzle file"},
+        {scratch.path("over.non"), scratch.path("over.non") + ": larger than 1 MiB: not a puzzle file"},
+        {scratch.path("folder.dat"), "cannot open " + scratch.path("folder.dat") + ": Is a directory"},
+        {scratch.path("folder.non"), "cannot open " + scratch.path("folder.non") + ": Is a directory"},
+        {scratch.path("esc.gam"), scratch.path("esc.gam") +
+                                      ": cannot open its puzzle \\x1b]0;owned\\x07\\x1b[2J.dat: No such file or directory"},
     };
     for (const Case& c : cases) {
         LoadResult loaded = loadpuzzle(c.name);
         EXPECT_EQ(loaded.error, c.error);
         EXPECT_TRUE(loaded.puzzles.empty());
     }
+}
+
+TEST(Inputs, TaaiFileThatCannotBeReadSaysWhy)
+{
+    Scratch scratch;
+    std::filesystem::create_directory(scratch.path("folder"));
+    scratch.write("sparse", "");
+    std::filesystem::resize_file(scratch.path("sparse"), std::uintmax_t{1} << 30);
+    EXPECT_EQ(loadtaai(scratch.path("folder")).error, "cannot open " + scratch.path("folder") + ": Is a directory");
+    EXPECT_EQ(loadtaai(scratch.path("missing")).error,
+              "cannot open " + scratch.path("missing") + ": No such file or directory");
+    EXPECT_EQ(loadtaai(scratch.path("sparse")).error, scratch.path("sparse") + ": larger than 4 MiB: not a puzzle file");
 }
 
 }  // namespace

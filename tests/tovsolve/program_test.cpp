@@ -186,4 +186,31 @@ TEST_F(Program, WritesNothingItShouldNot)
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST_F(Program, InputsThatAreNoPuzzleAreErrorsShownWithoutControlBytes)
+{
+    std::filesystem::create_directory(scratch.path("folder.non"));
+    const std::string esc = "e\x1b[2Jx";
+    struct Case {
+        std::string file, bytes;  // placed first unless bytes is "-"
+        std::string message;
+    };
+    const Case cases[] = {
+        {"empty.dat", "", "empty.dat: no title and board size: not a puzzle file"},
+        {"text.num", "Dear reader,\nthis is no puzzle.\n", "text.num: no title and board size: not a puzzle file"},
+        {"folder.non", "-", "folder.non: Is a directory"},
+        {"title.gam", "\x1b]0;owned\x07\x1b[2J.dat\n  1,  1\n40\nme\n",
+         "cannot open its puzzle \\x1b]0;owned\\x07\\x1b[2J.dat: "},
+        {esc + ".non", "-", "cannot open " + scratch.path("e\\x1b[2Jx.non") + ": No such file"},
+    };
+    for (const Case& c : cases) {
+        if (c.bytes != "-")
+            scratch.write(c.file, c.bytes);
+        Outcome run = tovsolve("'" + scratch.path(c.file) + "'");
+        EXPECT_EQ(run.status, 1) << c.file << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(": unique"), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace

@@ -66,6 +66,9 @@ TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
         {"width 3\nheight 1\nrows\ncolumns\n1\n1\n1\n", "line 4: \"columns\" is no clue list (row 1 of 1)"},
         {"width 80\nheight 1\nrows\n1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n",
          "line 4: 21 numbers; at most 20 fit a line"},
+        {"width 1\nheight 1\nrows\n1\n1\ncolumns\n1\n", "line 5: more row lists than the height 1"},
+        {"width 1\nheight 1\nrows\n1\ncolumns\n1\n\n1\ngoal \"1\"\n", "line 8: more column lists than the width 1"},
+        {"width 0\nheight 0\nrows\n0\ncolumns\n", "line 4: more row lists than the height 0"},
     };
     for (const Case& c : cases) {
         TextResult result = parsenon(c.text, "bad.non");
@@ -89,6 +92,33 @@ TEST(TaaiFormat, ReadsColumnsFirstThenRows)
     EXPECT_EQ(parsetaai("$1\n1\t1\n", "q.txt").error, "line 1: q.txt#1: 1 clue lines; a square board of at most 80 needs an even number");
     EXPECT_EQ(parsetaai("1\n1\n", "q.txt").error, "line 1: \"1\" is no clue line");
     EXPECT_EQ(parsetaai("", "q.txt").error, "no puzzle in the file");
+}
+
+TEST(TextFormats, QuoteOnlyAShortVisiblePieceOfABadLine)
+{
+    const std::string huge = "1 " + std::string(10 << 20, '2');
+    struct Case {
+        TextResult (*parse)(std::string_view, const std::string&);
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {parsenon, "width 3\nheight 1\nrows\n" + huge + "\n",
+         "line 4: \"1 " + std::string(38, '2') + "...\" is no clue list (row 1 of 1)"},
+        {parsenon, "width 1\nheight 1\nrows\n\x1b[2J\x1b]0;x\x07\n",
+         "line 4: \"\\x1b[2J\\x1b]0;x\\x07\" is no clue list (row 1 of 1)"},
+        {parsenon, "width \x1b[2J\n", "line 1: width \"\\x1b[2J\" is no number"},
+        // Cut before a character of three bytes that would cross the limit.
+        {parsenon, "width " + std::string(39, 'x') + "\xe3\x81\x82\n",
+         "line 1: width \"" + std::string(39, 'x') + "...\" is no number"},
+        {parsetaai, "$1\n" + huge + "x\n", "line 2: \"1 " + std::string(38, '2') + "...\" is no clue line"},
+        {parsetaai, "\x1b[2J\n", "line 1: \"\\x1b[2J\" is no clue line"},
+    };
+    for (const Case& c : cases) {
+        TextResult result = c.parse(c.text, "bad");
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_TRUE(result.puzzles.empty());
+    }
 }
 
 }  // namespace
