@@ -1,7 +1,8 @@
-// Reads any bytes as a .non file, as the first two puzzles of an XML set and
-// as a PBM image, then checks each puzzle read: its size within the limits,
-// a clue list for every line, the goal on the board and giving the clues,
-// and the same puzzle read back from what the writers make of it.
+// Reads any bytes as a .non file, as the first two puzzles of an XML set, as
+// a TAAI question file and as a PBM image, then checks each puzzle read: its
+// size within the limits, a clue list for every line, the goal on the board
+// and giving the clues, and the same puzzle read back from what the writers
+// make of it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 #include "foreign/image.h"
 #include "foreign/non_format.h"
 #include "foreign/pbm_format.h"
+#include "foreign/taai_format.h"
 #include "foreign/xml_format.h"
 
 namespace {
@@ -67,6 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkwritten(puzzle, readxml(xmltext(puzzle)));
             checkwritten(puzzle, readnon(nontext(puzzle)));
         }
+    }
+
+    ForeignRead taai = readtaai(bytes, "q");
+    check(taai.ok() == !taai.puzzles.empty());
+    for (const Nonogram& puzzle : taai.puzzles) {
+        checkpuzzle(puzzle);
+        check(puzzle.width == puzzle.height);
     }
 
     plat::GreyImage image;

@@ -1,18 +1,24 @@
 #include "foreign_side.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "files/result.h"
 #include "foreign/image.h"
 #include "foreign/non_format.h"
 #include "foreign/pbm_format.h"
 #include "foreign/xml_format.h"
 #include "host_files.h"
+#include "platform/dosfile.h"
 #include "platform/png_image.h"
 
 namespace tovconv {
 
 namespace {
 
-// Puzzles as text are a few kilobytes; images may be photographs.
-constexpr std::size_t TEXTLIMIT = std::size_t(1) << 20;
+// Puzzles as text are a few kilobytes, as tov's files are; images may be
+// photographs.
+constexpr std::size_t TEXTLIMIT = MAXFILESIZE;
 constexpr std::size_t IMAGELIMIT = std::size_t(64) << 20;
 
 // Images written stay within what any viewer opens.
@@ -23,8 +29,11 @@ constexpr int MAXIMAGEWRITTEN = 16384;
 std::string readforeign(const std::string& name, Format format, const Options& options, Sheet& sheet)
 {
     std::string bytes, error;
-    if (!readbytes(name, isimage(format) ? IMAGELIMIT : TEXTLIMIT, bytes, error))
-        return "cannot read " + name + ": " + error;
+    std::size_t limit = isimage(format) ? IMAGELIMIT : TEXTLIMIT;
+    if (int failure = plat::read_bounded(name, limit, bytes); failure == EFBIG)
+        return name + ": larger than " + std::to_string(limit >> 20) + " MiB: not a puzzle file";
+    else if (failure != 0)
+        return "cannot read " + name + ": " + std::strerror(failure);
     ForeignRead read;
     if (format == Format::non) {
         read = readnon(bytes);

@@ -12,38 +12,6 @@
 
 namespace tovconv {
 
-bool readbytes(const std::string& path, std::size_t limit, std::string& bytes, std::string& error)
-{
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = std::strerror(errno);
-        return false;
-    }
-    bytes.clear();
-    char chunk[65536];
-    std::size_t n;
-    bool toolarge = false;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (bytes.size() + n > limit) {
-            toolarge = true;
-            break;
-        }
-        bytes.append(chunk, n);
-    }
-    bool failed = std::ferror(f) != 0;
-    int saved = errno;
-    std::fclose(f);
-    if (toolarge) {
-        error = "larger than " + std::to_string(limit >> 20) + " MiB, more than any puzzle needs";
-        return false;
-    }
-    if (failed) {
-        error = std::strerror(saved ? saved : EIO);
-        return false;
-    }
-    return true;
-}
-
 bool replacebytes(const std::string& path, const std::string& bytes, std::string& error)
 {
     std::string dir = ".";

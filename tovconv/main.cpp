@@ -6,13 +6,14 @@
 
 #include "convert.h"
 #include "options.h"
+#include "platform/terminal_text.h"
 
 int main(int argc, char** argv)
 {
     using namespace tovconv;
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "tovconv: %s\n%s", parsed.error.c_str(), USAGE);
+        std::fprintf(stderr, "tovconv: %s\n%s", plat::visible(parsed.error).c_str(), USAGE);
         return 1;
     }
     if (parsed.options.help) {
@@ -20,8 +21,10 @@ int main(int argc, char** argv)
         return 0;
     }
     Conversion done = convert(parsed.options);
+    // Names and texts from files in a message have their control bytes shown
+    // as escapes, so that none acts on the terminal.
     for (const std::string& message : done.messages)
-        std::fprintf(stderr, "tovconv: %s\n", message.c_str());
+        std::fprintf(stderr, "tovconv: %s\n", plat::visible(message).c_str());
     if (!done.preview.empty() && (std::fputs(done.preview.c_str(), stdout) < 0 || std::fflush(stdout) != 0)) {
         std::perror("tovconv: standard output");
         return 1;

@@ -18,6 +18,8 @@ std::string problemof(const FileResult& result, const std::string& name)
     case FileStatus::ok: return {};
     case FileStatus::cannotopen: return "cannot open " + name + ": " + std::strerror(result.error);
     case FileStatus::badsize: return name + ": the board's size is not 0 to 80";
+    case FileStatus::notpuzzle: return name + ": no title and board size: not a puzzle file";
+    case FileStatus::toolarge: return name + ": larger than 1 MiB: not a puzzle file";
     case FileStatus::badclue: return name + ": a clue number is negative";
     case FileStatus::cannotwrite: return "cannot write " + name + ": " + std::strerror(result.error);
     }
@@ -26,11 +28,11 @@ std::string problemof(const FileResult& result, const std::string& name)
 
 // Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
 // U+FFFD, with a warning.
-std::string utf8of(const std::string& sjis, const char* what, Sheet& sheet)
+std::string utf8of(const std::string& sjis, const char* what, const std::string& name, Sheet& sheet)
 {
     if (auto text = plat::sjis_to_utf8(sjis))
         return *text;
-    sheet.warnings.push_back(std::string("the ") + what + " holds bytes that are no Shift-JIS; they are shown as U+FFFD");
+    sheet.warnings.push_back(name + ": the " + what + " holds bytes that are no Shift-JIS; each is written as U+FFFD");
     return plat::sjis_to_utf8_lossy(sjis);
 }
 
@@ -140,8 +142,8 @@ std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
     }
     // Another program's title is the puzzle's name without tov's extension,
     // and without the folders it may have been saved from.
-    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)), "title", sheet));
-    sheet.puzzle.author = plaintext(utf8of(sheet.author, "author", sheet));
+    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)), "title", name, sheet));
+    sheet.puzzle.author = plaintext(utf8of(sheet.author, "author", name, sheet));
     return {};
 }
 

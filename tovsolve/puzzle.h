@@ -30,6 +30,8 @@ bool satisfies(const Picture& picture, const Puzzle& puzzle);
 inline constexpr int MAXSIDE = 80;
 inline constexpr int MAXRUNS = 20;
 inline constexpr int MAXRUNLENGTH = 99;
+// What the solver takes, and so what its readers of other formats accept.
+inline constexpr ReadLimits TOVSOLVE_LIMITS{MAXSIDE, MAXRUNS, MAXRUNLENGTH};
 
 // Why the puzzle lies beyond what the program can hold, or nothing.
 std::optional<std::string> limitproblem(const Puzzle& puzzle);

@@ -2,69 +2,10 @@
 
 #include <charconv>
 
+#include "foreign/text_lines.h"
+#include "platform/terminal_text.h"
+
 namespace {
-
-std::vector<std::string_view> splitlines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
-std::string_view trim(std::string_view text)
-{
-    const char* blanks = " \t\r\f\v";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    std::size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
-// Whole numbers separated by the given separator characters (blanks always
-// count as separators); nothing when anything else is in the way.
-std::optional<std::vector<int>> numbersof(std::string_view text, std::string_view separators)
-{
-    std::vector<int> numbers;
-    std::string_view blanks = " \t\r\f\v";
-    std::size_t i = 0;
-    bool expectnumber = true;
-    while (i < text.size()) {
-        char ch = text[i];
-        if (blanks.find(ch) != std::string_view::npos) {
-            ++i;
-            continue;
-        }
-        if (separators.find(ch) != std::string_view::npos) {
-            if (expectnumber)
-                return std::nullopt;  // two separators in a row, or one first
-            expectnumber = true;
-            ++i;
-            continue;
-        }
-        if (!expectnumber && separators.find(',') != std::string_view::npos)
-            return std::nullopt;  // two numbers with only blanks between
-        int value = 0;
-        auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-        if (error != std::errc() || end == text.data() + i || text[i] == '-' || text[i] == '+')
-            return std::nullopt;
-        i = static_cast<std::size_t>(end - text.data());
-        numbers.push_back(value);
-        expectnumber = false;
-    }
-    if (expectnumber && !numbers.empty())
-        return std::nullopt;  // a separator last
-    return numbers;
-}
 
 std::string tostr(int n) { return std::to_string(n); }
 
@@ -92,8 +33,8 @@ struct NonReader {
             std::string_view text = trim(lines[next]);
             auto numbers = numbersof(text, ",");
             if (!numbers || numbers->empty()) {
-                std::string what(1, '"');
-                what.append(text).append("\" is no clue list (").append(kind).append(" ");
+                std::string what = "\"" + plat::excerpt(text);
+                what.append("\" is no clue list (").append(kind).append(" ");
                 what.append(std::to_string(lists.size() + 1)).append(" of ").append(tostr(count)).append(")");
                 return fail(next, what);
             }
@@ -109,6 +50,15 @@ struct NonReader {
                                       " fit a line");
             lists.push_back(runs);
             ++next;
+        }
+        // A list line after the last one the size asks for is one too many,
+        // not something to pass over: the puzzle would lose it unseen.
+        while (next < lines.size() && trim(lines[next]).empty())
+            ++next;
+        std::string_view after = next < lines.size() ? trim(lines[next]) : std::string_view();
+        if (!after.empty() && after.front() >= '0' && after.front() <= '9') {
+            const char* side = std::string_view(kind) == "row" ? "height" : "width";
+            return fail(next, std::string("more ") + kind + " lists than the " + side + " " + tostr(count));
         }
         return true;
     }
@@ -273,7 +223,7 @@ ForeignRead readnon(std::string_view text, const ReadLimits& limits)
             int number = -1;
             auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
             if (error != std::errc() || end != value.data() + value.size() || value.empty() || number < 0) {
-                in.fail(at, std::string(key) + " \"" + value + "\" is no number");
+                in.fail(at, std::string(key) + " \"" + plat::excerpt(value) + "\" is no number");
                 return failed();
             }
             if (number > limits.maxside) {
@@ -300,7 +250,7 @@ ForeignRead readnon(std::string_view text, const ReadLimits& limits)
         } else if (numbersof(line, ",").has_value()) {
             // A list more than the size asks for would otherwise pass for a
             // key the reader does not know.
-            std::string what = "\"" + std::string(line) + "\" is a clue list ";
+            std::string what = "\"" + plat::excerpt(line) + "\" is a clue list ";
             if (lastlists.empty())
                 what += "before rows and columns";
             else

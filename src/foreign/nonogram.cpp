@@ -78,6 +78,39 @@ std::optional<std::string> goalmismatch(const Nonogram& puzzle)
 
 namespace {
 
+std::optional<std::string> lineproblem(const std::vector<Runs>& lines, const char* kind, const ReadLimits& limits)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Runs& runs = lines[i];
+        std::string where = std::string(kind) + " " + std::to_string(i + 1);
+        if (runs.size() > static_cast<std::size_t>(limits.maxruns))
+            return where + " has " + std::to_string(runs.size()) + " numbers; at most " +
+                   std::to_string(limits.maxruns) + " fit a line";
+        for (int run : runs)
+            if (run < 1 || run > limits.maxrun)
+                return where + " has the number " + std::to_string(run) + "; runs are 1 to " +
+                       std::to_string(limits.maxrun);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> limitproblem(int width, int height, const std::vector<Runs>& rows,
+                                        const std::vector<Runs>& cols, const ReadLimits& limits)
+{
+    if (width < 0 || width > limits.maxside || height < 0 || height > limits.maxside)
+        return "the board is " + std::to_string(width) + " x " + std::to_string(height) + "; at most " +
+               std::to_string(limits.maxside) + " x " + std::to_string(limits.maxside) + " fits";
+    if (rows.size() != static_cast<std::size_t>(height) || cols.size() != static_cast<std::size_t>(width))
+        return std::string("the clue lists do not match the board's size");
+    if (auto problem = lineproblem(rows, "row", limits))
+        return problem;
+    return lineproblem(cols, "column", limits);
+}
+
+namespace {
+
 // The length of the UTF-8 character at the start of `text`, or 0 when it
 // begins with no well-formed one.
 std::size_t utf8length(std::string_view text)

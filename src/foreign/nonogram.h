@@ -49,9 +49,16 @@ struct ReadLimits {
     int maxruns;
     int maxrun;
 };
-// The formats themselves set no bound; this one keeps every reader's memory
-// and time small while taking any puzzle made for people.
-inline constexpr ReadLimits FOREIGN_LIMITS{1000, 1000, 1000};
+// The formats themselves set no bound; this one takes any puzzle made for
+// people, and the file of any such puzzle stays within a puzzle file's
+// MAXFILESIZE.
+inline constexpr ReadLimits FOREIGN_LIMITS{200, 200, 200};
+
+// Why a puzzle of this size and these lists lies beyond the limits, or
+// nothing: the size, a list for every line, the count and the length of
+// the runs of each ("row 3 has 21 numbers; at most 20 fit a line").
+std::optional<std::string> limitproblem(int width, int height, const std::vector<Runs>& rows,
+                                        const std::vector<Runs>& cols, const ReadLimits& limits);
 
 // What a reader of the foreign formats found: its puzzles, or what is wrong
 // and where ("line 4: ...").

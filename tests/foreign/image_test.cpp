@@ -115,11 +115,11 @@ TEST(Images, ALargerImageIsScaledDownByAreaKeepingItsShape)
 TEST(Images, AnImageLargerThanAPuzzleNeedsFitting)
 {
     plat::GreyImage image;
-    image.width = 1001;
+    image.width = 201;
     image.height = 1;
-    image.levels.assign(1001, 0);
+    image.levels.assign(201, 0);
     EXPECT_EQ(pictureofimage(image, {}).error,
-              "the image is 1001 x 1 pixels; a puzzle is at most 1000 x 1000 cells (--fit scales it down)");
+              "the image is 201 x 1 pixels; a puzzle is at most 200 x 200 cells (--fit scales it down)");
 }
 
 // An RGBA PNG written with libpng: black, white, transparent black, and

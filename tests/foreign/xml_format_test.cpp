@@ -87,7 +87,7 @@ TEST(XmlFormat, RefusesWhatIsNoBlackAndWhiteGridNamingTheLine)
         {puzzlexml("<clues type=\"rows\"><line><count>x</count></line></clues><clues type=\"columns\"/>\n"),
          "line 4: the count \"x\" is no number"},
         {puzzlexml("<clues type=\"rows\"><line><count>0</count></line></clues><clues type=\"columns\"/>\n"),
-         "line 4: the count 0 is no run length (1 to 1000)"},
+         "line 4: the count 0 is no run length (1 to 200)"},
         {puzzlexml("<solution><image>\n|X.|\n|X|\n</image></solution>\n"),
          "line 4: image row 2 has 1 cells, row 1 2"},
         {puzzlexml("<solution><image>\n|X?|\n</image></solution>\n"),

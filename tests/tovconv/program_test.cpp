@@ -55,6 +55,9 @@ protected:
         write_file(dir / "cup.dat", example("cup.dat"));
         write_file(dir / "bird.dat", example("bird.dat"));
         write_file(dir / "bird.gam", example("bird.gam"));
+        write_file(dir / "empty.dat", "");
+        write_file(dir / "huge.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n" + std::string(1 << 20, '\n'));
+        write_file(dir / "\x1b[2J.non", "width 1\n");
         write_file(dir / "colour.xml", "<puzzleset><puzzle>\n<color name=\"white\"/><color name=\"black\"/>"
                                        "<color name=\"red\"/></puzzle></puzzleset>");
     }
@@ -96,6 +99,9 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
         {{"missing.non", "x.dat"}, 1, "tovconv: cannot read missing.non: No such file or directory\n", ""},
         {{"missing.dat", "x.non"}, 1, "tovconv: cannot open missing.dat: No such file or directory\n", ""},
         {{"cup.dat", "no/such/folder.non"}, 1, "tovconv: cannot write no/such/folder.non: No such file or directory\n", ""},
+        {{"empty.dat", "x.non"}, 1, "tovconv: empty.dat: no title and board size: not a puzzle file\n", ""},
+        {{"huge.non", "x.dat"}, 1, "tovconv: huge.non: larger than 1 MiB: not a puzzle file\n", ""},
+        {{"\x1b[2J.non", "x.dat"}, 1, "tovconv: \\x1b[2J.non: no height given\n", ""},
         {{"cup.dat", "cup.txt"}, 1, "tovconv: cup.txt: no format tovconv writes by its name", ""},
         {{"cup.txt", "cup.dat"}, 1, "tovconv: cup.txt: no format tovconv reads by its name", ""},
         {{"cup.dat", "bad name.num"}, 1, "tovconv: bad name.num: the file's own name is its title, and a title is one word", ""},
@@ -116,6 +122,7 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
             shown += arg + " ";
         EXPECT_EQ(ran.status, c.status) << shown << "\n" << ran.err;
         EXPECT_NE(ran.err.find(c.said), std::string::npos) << shown << "\n" << ran.err;
+        EXPECT_EQ(ran.err.find('\x1b'), std::string::npos) << shown;
         if (!c.written.empty()) {
             EXPECT_TRUE(exists(dir / c.written)) << shown;
         }
