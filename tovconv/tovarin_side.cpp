@@ -6,25 +6,12 @@
 #include "files/cluefile.h"
 #include "files/names.h"
 #include "files/picture.h"
+#include "foreign/tovarin_files.h"
 #include "platform/encoding.h"
 
 namespace tovconv {
 
 namespace {
-
-std::string problemof(const FileResult& result, const std::string& name)
-{
-    switch (result.status) {
-    case FileStatus::ok: return {};
-    case FileStatus::cannotopen: return "cannot open " + name + ": " + std::strerror(result.error);
-    case FileStatus::badsize: return name + ": the board's size is not 0 to 80";
-    case FileStatus::notpuzzle: return name + ": no title and board size: not a puzzle file";
-    case FileStatus::toolarge: return name + ": larger than 1 MiB: not a puzzle file";
-    case FileStatus::badclue: return name + ": a clue number is negative";
-    case FileStatus::cannotwrite: return "cannot write " + name + ": " + std::strerror(result.error);
-    }
-    return name + ": cannot be read";
-}
 
 // Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
 // U+FFFD, with a warning.
@@ -34,17 +21,6 @@ std::string utf8of(const std::string& sjis, const char* what, const std::string&
         return *text;
     sheet.warnings.push_back(name + ": the " + what + " holds bytes that are no Shift-JIS; each is written as U+FFFD");
     return plat::sjis_to_utf8_lossy(sjis);
-}
-
-Runs runsofline(const ClueLine& line)
-{
-    Runs runs;
-    for (std::uint8_t slot : line) {
-        if (slot == 0)
-            break;
-        runs.push_back(slot);
-    }
-    return runs;
 }
 
 Picture pictureofboard()
@@ -71,47 +47,24 @@ Nonogram puzzleofboard(Format format)
     return puzzle;
 }
 
-FileResult loadkind(const std::string& sjisname, Format format)
-{
-    board = Board{};
-    return format == Format::picture ? loadfile(sjisname) : loadnum(sjisname);
-}
-
-std::string directoryof(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string readsavedgame(const std::string& name, const std::string& sjisname, Sheet& sheet)
 {
     board = Board{};
     FileResult game = loadfile(sjisname);
     if (!game.ok())
-        return problemof(game, name);
+        return fileproblem(game, name);
     const Board saved = board;
     std::string title = game.title;
-    std::int16_t kind = filekind(title);
+    GamePuzzle found = loadgamepuzzle(title, sjisname, name);
+    if (!found.error.empty())
+        return found.error;
     std::string shown = plat::sjis_to_utf8_lossy(title);
-    if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return name + ": the saved game names \"" + shown + "\", which is neither a picture file nor a clue file";
-    Format format = kind == KIND_PICTURE ? Format::picture : Format::clues;
-    std::string found = title;
-    FileResult result = loadkind(found, format);
-    std::string beside = directoryof(sjisname) + title;
-    if (result.status == FileStatus::cannotopen && !title.starts_with('/') && beside != title) {
-        found = beside;
-        result = loadkind(found, format);
-    }
-    if (result.status == FileStatus::cannotopen)
-        return name + ": cannot open its puzzle " + shown + ": " + std::strerror(result.error);
-    if (!result.ok())
-        return name + ": its puzzle " + problemof(result, shown);
     if (board.cols != saved.cols || board.rows != saved.rows)
         return name + ": the game is " + std::to_string(saved.cols) + " x " + std::to_string(saved.rows) +
                ", its puzzle " + shown + " " + std::to_string(board.cols) + " x " + std::to_string(board.rows);
+    Format format = found.kind == KIND_PICTURE ? Format::picture : Format::clues;
     sheet.puzzle = puzzleofboard(format);
-    sheet.puzzlefile = plat::host_name(found);
+    sheet.puzzlefile = plat::host_name(found.found);
     sheet.title = title;
     // The game's author replaces the puzzle's, as it does in play mode.
     sheet.author = std::string(saved.author.data());
@@ -133,9 +86,9 @@ std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
         if (std::string error = readsavedgame(name, sjisname, sheet); !error.empty())
             return error;
     } else {
-        FileResult result = loadkind(sjisname, format);
+        FileResult result = loadpuzzlefile(sjisname, format == Format::picture ? KIND_PICTURE : KIND_CLUES);
         if (!result.ok())
-            return problemof(result, name);
+            return fileproblem(result, name);
         sheet.puzzle = puzzleofboard(format);
         sheet.title = result.title;
         sheet.author = std::string(board.author.data());
@@ -278,7 +231,7 @@ std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
             }
         result = savefile(sjisname, title);
     }
-    return problemof(result, name);
+    return fileproblem(result, name);
 }
 
 }  // namespace tovconv

@@ -4,35 +4,20 @@
 #include <cstring>
 
 #include "board/board.h"
-#include "files/cluefile.h"
 #include "files/names.h"
 #include "files/picture.h"
+#include "foreign/tovarin_files.h"
 #include "platform/dosfile.h"
 #include "platform/encoding.h"
-#include "platform/terminal_text.h"
 #include "text_formats.h"
 
 namespace {
-
-// A Shift-JIS title from a file, as a message shows it.
-std::string shown(const std::string& sjis) { return plat::visible(plat::sjis_to_utf8_lossy(sjis)); }
 
 // Bytes tovsolve reads of a TAAI question file: a whole tournament's (1000
 // puzzles) takes some 600 KB. Every puzzle read is kept until all are
 // solved, and a puzzle of a few bytes takes some hundred, so the limit is
 // not set higher than it needs to be.
 constexpr std::size_t MAXTAAISIZE = 4u << 20;
-
-Runs runsofline(const ClueLine& line)
-{
-    Runs runs;
-    for (std::uint8_t slot : line) {
-        if (slot == 0)
-            break;
-        runs.push_back(slot);
-    }
-    return runs;
-}
 
 // The puzzle as play mode holds it: the board's size and clue tables.
 Puzzle puzzleofboard()
@@ -70,45 +55,31 @@ std::vector<std::string> overfulllines()
     return lines;
 }
 
-std::string problemof(const FileResult& result, const std::string& name)
+// The puzzle of the picture file (clues derived from its cells) or clue
+// file that the board holds.
+Puzzle puzzleofpuzzlefile(std::int16_t kind, const std::string& title)
 {
-    switch (result.status) {
-    case FileStatus::ok: return {};
-    case FileStatus::cannotopen: return "cannot open " + name + ": " + std::strerror(result.error);
-    case FileStatus::badsize: return name + ": the board's size is not 0 to 80";
-    case FileStatus::notpuzzle: return name + ": no title and board size: not a puzzle file";
-    case FileStatus::toolarge: return name + ": larger than 1 MiB: not a puzzle file";
-    case FileStatus::badclue: return name + ": a clue number is negative";
-    case FileStatus::cannotwrite: return name + ": " + std::strerror(result.error);
-    }
-    return name + ": cannot be read";
-}
-
-// Reads a picture file (clues derived from its cells) or a clue file into
-// the board and the puzzle.
-FileResult readpuzzlefile(const std::string& sjisname, std::int16_t kind, Puzzle& puzzle)
-{
-    board = Board{};
-    FileResult result = kind == KIND_PICTURE ? loadfile(sjisname) : loadnum(sjisname);
-    if (!result.ok())
-        return result;
     std::vector<std::string> overfull;
     if (kind == KIND_PICTURE) {
         overfull = overfulllines();
         makecolclues();
         makerowclues();
     }
-    puzzle = puzzleofboard();
-    puzzle.title = result.title;
+    Puzzle puzzle = puzzleofboard();
+    puzzle.title = title;
     for (const std::string& line : overfull)
         puzzle.warnings.push_back(line + " of the picture has more than 20 runs; the puzzle keeps its first 20");
-    return result;
+    return puzzle;
 }
 
-std::string directoryof(const std::string& path)
+// Reads a picture file or a clue file into the board and the puzzle.
+FileResult readpuzzlefile(const std::string& sjisname, std::int16_t kind, Puzzle& puzzle)
 {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    FileResult result = loadpuzzlefile(sjisname, kind);
+    if (!result.ok())
+        return result;
+    puzzle = puzzleofpuzzlefile(kind, result.title);
+    return result;
 }
 
 // A saved game's puzzle is the file its title names, or that name beside the
@@ -119,21 +90,12 @@ LoadResult loadsavedgame(const std::string& argument, const std::string& sjisnam
     board = Board{};
     FileResult game = loadfile(sjisname);
     if (!game.ok())
-        return {{}, problemof(game, argument)};
+        return {{}, fileproblem(game, argument)};
     std::string title = game.title;
-    std::int16_t kind = filekind(title);
-    if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return {{}, argument + ": the saved game names \"" + shown(title) +
-                        "\", which is neither a picture file nor a clue file"};
-    Puzzle puzzle;
-    FileResult result = readpuzzlefile(title, kind, puzzle);
-    std::string beside = directoryof(sjisname) + title;
-    if (result.status == FileStatus::cannotopen && !title.starts_with('/') && beside != title)
-        result = readpuzzlefile(beside, kind, puzzle);
-    if (result.status == FileStatus::cannotopen)
-        return {{}, argument + ": cannot open its puzzle " + shown(title) + ": " + std::strerror(result.error)};
-    if (!result.ok())
-        return {{}, argument + ": its puzzle " + problemof(result, shown(title))};
+    GamePuzzle found = loadgamepuzzle(title, sjisname, argument);
+    if (!found.error.empty())
+        return {{}, found.error};
+    Puzzle puzzle = puzzleofpuzzlefile(found.kind, title);
     puzzle.name = argument;
     puzzle.title = title;
     loaded.puzzles.push_back(std::move(puzzle));
@@ -178,7 +140,7 @@ LoadResult loadpuzzle(const std::string& argument)
     Puzzle puzzle;
     FileResult result = readpuzzlefile(sjisname, kind, puzzle);
     if (!result.ok())
-        return {{}, problemof(result, argument)};
+        return {{}, fileproblem(result, argument)};
     puzzle.name = argument;
     return {{std::move(puzzle)}, {}};
 }
