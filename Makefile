@@ -1,6 +1,7 @@
 # make run   installs what is missing, builds, and runs tov on the bundled puzzle
 # make test  installs what is missing, builds, and runs every test (also under
 #            AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers)
+# make deb   builds the Debian package build/tovarin_VERSION_ARCH.deb
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
@@ -8,7 +9,7 @@ FUZZ := build-fuzz
 ARGS ?=
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps build asan fuzz test unit run bench install clean
+.PHONY: all deps build asan fuzz test unit run bench install deb clean
 
 all: build
 
@@ -42,6 +43,9 @@ bench: build
 
 install: build
 	cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)

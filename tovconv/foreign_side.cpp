@@ -8,7 +8,7 @@
 #include "foreign/non_format.h"
 #include "foreign/pbm_format.h"
 #include "foreign/xml_format.h"
-#include "host_files.h"
+#include "platform/atomic_file.h"
 #include "platform/dosfile.h"
 #include "platform/png_image.h"
 
@@ -79,8 +79,8 @@ std::string writeforeign(const Sheet& sheet, const std::string& name, Format for
         else if (!plat::encode_bit_png(image, bytes, error))
             return "cannot write " + name + ": " + error;
     }
-    if (!replacebytes(name, bytes, error))
-        return "cannot write " + name + ": " + error;
+    if (int failure = plat::write_atomically(name, bytes))
+        return "cannot write " + name + ": " + std::strerror(failure);
     return {};
 }
 

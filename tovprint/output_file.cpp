@@ -1,13 +1,13 @@
 #include "output_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+
+#include "platform/atomic_file.h"
 
 namespace tovprint {
 
@@ -43,21 +43,6 @@ bool fill_and_close(int fd, const std::string& path, const std::string& bytes, s
     return ok;
 }
 
-std::string directory_of(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-mode_t default_file_mode()
-{
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 }  // namespace
 
 bool write_numbered(const std::string& dir, std::string_view stem, std::string_view ext, const std::string& bytes,
@@ -82,22 +67,8 @@ bool write_numbered(const std::string& dir, std::string_view stem, std::string_v
 
 bool replace_file(const std::string& path, const std::string& bytes, std::string& error)
 {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::string temporary = directory_of(path) + "/." + name + ".XXXXXX";
-    int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    // mkostemp makes the file private; the page is an ordinary file.
-    fchmod(fd, default_file_mode());
-    if (!fill_and_close(fd, temporary, bytes, error)) {
-        error = path + error.substr(temporary.size());
-        return false;
-    }
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
-        error = path + ": " + std::strerror(errno);
-        unlink(temporary.c_str());
+    if (int reason = plat::write_atomically(path, bytes)) {
+        error = path + ": " + std::strerror(reason);
         return false;
     }
     return true;

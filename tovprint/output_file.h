@@ -12,8 +12,8 @@ namespace tovprint {
 bool write_numbered(const std::string& dir, std::string_view stem, std::string_view ext, const std::string& bytes,
                     std::string& path, std::string& error);
 
-// Writes `path` whole or not at all: a new file beside it, synced, then
-// renamed over it, so a failure leaves what was there as it was.
+// Writes `path` whole or not at all (plat::write_atomically), so a failure
+// leaves what was there as it was.
 bool replace_file(const std::string& path, const std::string& bytes, std::string& error);
 
 // A new private file (mode 0600) in TMPDIR or /tmp ending in `suffix`;

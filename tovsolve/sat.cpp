@@ -2,17 +2,31 @@
 
 #include <cadical.hpp>
 
+#include <algorithm>
+
 #include "sat_encoding.h"
 
 namespace {
 
+// The solver asks whether to stop every so often, but some of its steps
+// (collecting garbage, simplifying) run long between two asks. So it stops
+// once the next ask, if it came as late as the longest wait so far, would
+// come after the deadline.
 class DeadlineTerminator : public CaDiCaL::Terminator {
 public:
-    explicit DeadlineTerminator(Deadline deadline) : deadline_(deadline) {}
-    bool terminate() override { return deadline_.passed(); }
+    explicit DeadlineTerminator(Deadline deadline) : deadline_(deadline), last_(Deadline::Clock::now()) {}
+    bool terminate() override
+    {
+        const auto now = Deadline::Clock::now();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+        return now >= deadline_.sooner(longest_).at;
+    }
 
 private:
     Deadline deadline_;
+    Deadline::Clock::time_point last_;
+    Deadline::Clock::duration longest_{};
 };
 
 class ConflictCounter : public CaDiCaL::Learner {
@@ -43,22 +57,32 @@ void block(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, const 
     solver.add(0);
 }
 
-// False when some line has no arrangement left.
-bool encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
+enum class Built { problem, impossible, timedout };
+
+// Adds every line's clauses and the known cells. Tearing the solver down
+// again takes about as long as building it did, so building stops once the
+// time left would not cover that.
+Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Deadline deadline)
 {
+    const auto started = Deadline::Clock::now();
+    auto outoftime = [&] { return deadline.sooner(Deadline::Clock::now() - started).passed(); };
     int nextvar = 1 + model.width * model.height;
     int cells[MAXSIDE];
     for (int r = 0; r < model.height; ++r) {
+        if (outoftime())
+            return Built::timedout;
         for (int c = 0; c < model.width; ++c)
             cells[c] = cellvar(model, r, c);
         if (!encodeline(solver, model.rows[r], grid.rowfilled[r], grid.rowempty[r], cells, nextvar))
-            return false;
+            return Built::impossible;
     }
     for (int c = 0; c < model.width; ++c) {
+        if (outoftime())
+            return Built::timedout;
         for (int r = 0; r < model.height; ++r)
             cells[r] = cellvar(model, r, c);
         if (!encodeline(solver, model.cols[c], grid.colfilled[c], grid.colempty[c], cells, nextvar))
-            return false;
+            return Built::impossible;
     }
     for (int r = 0; r < model.height; ++r)
         for (int c = 0; c < model.width; ++c)
@@ -66,7 +90,7 @@ bool encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
                 solver.add(hasbit(grid.rowfilled[r], c) ? cellvar(model, r, c) : -cellvar(model, r, c));
                 solver.add(0);
             }
-    return true;
+    return Built::problem;
 }
 
 }  // namespace
@@ -77,8 +101,12 @@ bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadli
     // Tuned for satisfiable problems: most puzzles that get this far have
     // solutions, often many, and finding one or two is the work.
     solver.configure("sat");
-    if (!encode(solver, model, grid))
-        return true;
+    const auto started = Deadline::Clock::now();
+    switch (encode(solver, model, grid, deadline)) {
+    case Built::impossible: return true;
+    case Built::timedout: return false;
+    case Built::problem: break;
+    }
     for (const Picture& picture : solutions.found) {
         block(solver, model, grid, picture);
         // Another solution is most often near the one known.
@@ -87,7 +115,8 @@ bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadli
                 solver.phase(picture.at(r, c) ? cellvar(model, r, c) : -cellvar(model, r, c));
     }
 
-    DeadlineTerminator terminator(deadline);
+    // The solver stops early enough to be torn down within the limit.
+    DeadlineTerminator terminator(deadline.sooner(Deadline::Clock::now() - started));
     solver.connect_terminator(&terminator);
     ConflictCounter counter(conflicts);
     solver.connect_learner(&counter);

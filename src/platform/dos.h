@@ -49,8 +49,10 @@ std::uint8_t inportb(std::uint16_t port);
 // that the host knows which button the program looked at.
 std::uint8_t inportb(std::uint16_t port, std::uint8_t bit);
 
-// Runs `name` in this program's place with no arguments, found as execvp
-// finds it. Returns only when it could not be started.
+// Runs `name` with no arguments, found as execvp finds it, in this
+// program's stead: the program waits for it, removes the screen file it made
+// for it, and ends with its status. Returns only when it could not be
+// started, with the reason in errno.
 void exec(const char* name);
 
 }  // namespace dos

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/encoding.h"
 
 namespace plat {
@@ -75,25 +76,6 @@ std::optional<std::string> read_dos_text(std::string_view sjis_name, std::size_t
     return dos_text(bytes);
 }
 
-namespace {
-
-bool write_all(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
-
 int write_dos_text(std::string_view sjis_name, std::string_view text)
 {
     std::string path = host_name(sjis_name);
@@ -105,35 +87,7 @@ int write_dos_text(std::string_view sjis_name, std::string_view text)
         bytes += ch;
     }
 
-    std::string dir = ".";
-    if (auto slash = path.rfind('/'); slash != std::string::npos)
-        dir = slash == 0 ? "/" : path.substr(0, slash);
-    std::string temp = (dir == "/" ? "" : dir) + "/.tov-XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0)
-        return errno;
-    // A new file gets the usual permissions; a replaced one keeps its own.
-    struct stat old{};
-    mode_t mode = 0666;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    int error = 0;
-    if (::fchmod(fd, mode) != 0 || !write_all(fd, bytes) || ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(name.data(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(name.data());
-    return error;
+    return write_atomically(path, bytes);
 }
 
 }  // namespace plat

@@ -1,10 +1,10 @@
 #include "platform/dumps.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/atomic_file.h"
 #include "platform/machine.h"
 #include "platform/png.h"
 #include "platform/text_screen.h"
@@ -13,16 +13,8 @@ namespace plat {
 
 bool write_text_dump(const std::string& path, std::string& error)
 {
-    const std::string text = text::dump();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const int saved = errno;
-    if (std::fclose(f) != 0 || !written) {
-        error = path + ": " + std::strerror(written ? errno : saved);
+    if (int reason = write_atomically(path, text::dump())) {
+        error = path + ": " + std::strerror(reason);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include "platform/dos.h"
 #include "platform/dumps.h"
+#include "platform/end_signals.h"
 #include "platform/machine.h"
 
 namespace plat {
@@ -46,6 +47,7 @@ HeadlessHost::HeadlessHost(InputScript script) : script_(std::move(script))
 
 void HeadlessHost::before_read(InputRead what)
 {
+    end_if_signalled();
     if (pending_.active) {
         if (pending_.seen_now) {
             pending_.active = false;  // the read that saw it has been made

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "platform/end_signals.h"
 #include "platform/host.h"
 
 namespace plat {
@@ -24,6 +25,7 @@ std::unique_ptr<Host>& current()
 
 std::unique_ptr<Host> make_host(std::string& error)
 {
+    catch_end_signals();
     const char* script = std::getenv("TOV_INPUT");
     if (script && *script)
         return make_headless_host(script, error);

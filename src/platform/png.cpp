@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/atomic_file.h"
+
 namespace plat {
 
 namespace {
@@ -25,15 +27,16 @@ void on_png_error(png_structp png, png_const_charp message)
 
 void on_png_warning(png_structp, png_const_charp) {}
 
+void append_png_bytes(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
 }  // namespace
 
 bool write_screen_png(const std::string& path, const ScreenImage& screen, std::string& error)
 {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
+    std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -44,7 +47,8 @@ bool write_screen_png(const std::string& path, const ScreenImage& screen, std::s
     std::vector<png_bytep> rows(SCREEN_HEIGHT);
     volatile bool ok = false;  // survives the longjmp of a libpng error
     if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file.get());
+        // The image is made in memory, then replaces the file whole.
+        png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
         png_set_IHDR(png, info, SCREEN_WIDTH, SCREEN_HEIGHT, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_color colours[PALETTE_SIZE];
@@ -61,11 +65,13 @@ bool write_screen_png(const std::string& path, const ScreenImage& screen, std::s
         ok = true;
     }
     png_destroy_write_struct(&png, &info);
-    if (ok && std::fflush(file.get()) != 0) {
-        error = path + ": " + std::strerror(errno);
-        ok = false;
+    if (!ok)
+        return false;
+    if (int reason = write_atomically(path, bytes)) {
+        error = path + ": " + std::strerror(reason);
+        return false;
     }
-    return ok;
+    return true;
 }
 
 namespace {
@@ -191,6 +197,47 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
         }
     screen = read->screen;
     return true;
+}
+
+bool write_rgba_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+                    std::string& error)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        error = path + ": the pixels do not make a " + std::to_string(width) + " x " + std::to_string(height) +
+                " picture";
+        return false;
+    }
+    File file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        error = "out of memory";
+        return false;
+    }
+    std::vector<png_bytep> rows(height);
+    volatile bool ok = false;  // survives the longjmp of a libpng error
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file.get());
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y)
+            rows[y] = const_cast<png_bytep>(&rgba[static_cast<std::size_t>(y) * width * 4]);
+        png_write_image(png, rows.data());
+        png_write_end(png, info);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    if (ok && std::fflush(file.get()) != 0) {
+        error = path + ": " + std::strerror(errno);
+        ok = false;
+    }
+    return ok;
 }
 
 }  // namespace plat

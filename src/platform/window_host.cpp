@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/end_signals.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/window_font.h"
@@ -241,6 +242,7 @@ void WindowHost::check_interrupt()
 {
     if (interrupted)
         dos::breakout();
+    end_if_signalled();
 }
 
 void WindowHost::handle_key(const SDL_KeyboardEvent& key)
@@ -471,7 +473,7 @@ void WindowHost::at_exit(int status)
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
         bool done = false;
-        while (!done && !interrupted) {
+        while (!done && !interrupted && !end_signalled()) {
             SDL_Event e;
             if (!SDL_WaitEventTimeout(&e, KEY_WAIT_MS))
                 continue;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -69,6 +72,33 @@ TEST_F(Saving, WriteFailingMidwayLeavesTheOldFileWhole)
 
     EXPECT_EQ(result.status, FileStatus::cannotwrite);
     EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(readbytes(path("p.dat")), "old contents\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"p.dat"}));
+}
+
+TEST_F(Saving, DeathInTheMiddleOfASaveLeavesTheOldFileWholeAndNothingBeside)
+{
+    const int probe = open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << dir << " is on a file system without unnamed files";
+    close(probe);
+    writebytes(path("p.dat"), "old contents\r\n");
+    // The file size limit kills the saving process part way through its
+    // write, as a SIGKILL may at any moment: nothing of it runs after.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0};
+        rlimit small{1000, 1000};
+        setrlimit(RLIMIT_CORE, &none);
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        savefile(path("p.dat"), "p.dat");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
     EXPECT_EQ(readbytes(path("p.dat")), "old contents\r\n");
     EXPECT_EQ(entries(), (std::vector<std::string>{"p.dat"}));
 }

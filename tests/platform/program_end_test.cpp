@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +91,32 @@ TEST_F(ProgramEnd, EveryEndDumpsBothScreens)
     }
 }
 
+TEST_F(ProgramEnd, DumpsReplaceALinkRatherThanWriteThroughIt)
+{
+    spit(at("kept.png"), "kept");
+    spit(at("kept.txt"), "kept");
+    ASSERT_EQ(symlink(at("kept.png").c_str(), at("end.png").c_str()), 0);
+    ASSERT_EQ(symlink(at("kept.txt").c_str(), at("end.txt").c_str()), 0);
+    setenv("TOV_SCREEN", at("end.png").c_str(), 1);
+    setenv("TOV_TEXT", at("end.txt").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            draw();
+            dos::terminate(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(slurp(at("kept.png")), "kept");
+    EXPECT_EQ(slurp(at("kept.txt")), "kept");
+    plat::ScreenImage screen;
+    std::string error;
+    ASSERT_TRUE(plat::read_screen_png(at("end.png"), screen, error)) << error;
+    EXPECT_EQ(screen.at(8, 8), 2);
+    EXPECT_EQ(slurp(at("end.txt")).substr(0, 4), "bye\n");
+    struct stat st {};
+    ASSERT_EQ(lstat(at("end.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
 TEST_F(ProgramEnd, ScreenDumpShowsEachLevelLAs17L)
 {
     setenv("TOV_SCREEN", at("levels.png").c_str(), 1);
@@ -169,8 +197,12 @@ TEST_F(ProgramEnd, CtrlCIsTheBreakAtTheKeyTestAndAnOrdinaryKeyForGetkey)
 
 TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
 {
-    // The print program tells what it found and ends with a status of its own.
-    spit(at("printer"), "#!/bin/sh\necho \"$0 $# $TOV_SCREEN\" > \"" + at("ran") + "\"\nexit 7\n", true);
+    // The print program tells what it found, keeps a copy of the screen and
+    // ends with a status of its own.
+    spit(at("printer"),
+         "#!/bin/sh\nPATH=/usr/bin:/bin\necho \"$0 $# $TOV_SCREEN $(stat -c %a \"$TOV_SCREEN\")\" > \"" + at("ran") +
+             "\"\ncp \"$TOV_SCREEN\" \"" + at("copy.png") + "\"\nexit 7\n",
+         true);
     const std::string path = std::string("/nonexistent:") + dir;
     for (bool named : {true, false}) {
         if (named)
@@ -183,8 +215,8 @@ TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
             },
             testing::ExitedWithCode(7), "");
         std::istringstream ran(slurp(at("ran")));
-        std::string argv0, argc, screen_path;
-        ran >> argv0 >> argc >> screen_path;
+        std::string argv0, argc, screen_path, mode;
+        ran >> argv0 >> argc >> screen_path >> mode;
         EXPECT_EQ(argc, "0") << "no arguments";
         if (named)
             EXPECT_EQ(screen_path, at("given.png"));
@@ -192,13 +224,14 @@ TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
             EXPECT_EQ(screen_path.find("/tov-screen-"), screen_path.rfind('/')) << screen_path;
         plat::ScreenImage screen;
         std::string error;
-        ASSERT_TRUE(plat::read_screen_png(screen_path, screen, error)) << error;
+        ASSERT_TRUE(plat::read_screen_png(at("copy.png"), screen, error)) << error;
         EXPECT_EQ(screen.at(8, 8), 2);
         struct stat st {};
-        ASSERT_EQ(stat(screen_path.c_str(), &st), 0);
-        if (!named) {
-            EXPECT_EQ(st.st_mode & 0077, 0u) << "a private file";
-            std::remove(screen_path.c_str());
+        if (named) {
+            EXPECT_EQ(stat(screen_path.c_str(), &st), 0) << "the screen asked for stays";
+        } else {
+            EXPECT_EQ(mode.substr(1), "00") << "a private file";
+            EXPECT_NE(stat(screen_path.c_str(), &st), 0) << "the temporary screen is removed afterwards";
         }
         unsetenv("TOV_SCREEN");
     }
@@ -217,6 +250,54 @@ TEST_F(ProgramEnd, DumpsThatEndTheScriptAreMadeBeforeThePrintProgramRuns)
         },
         testing::ExitedWithCode(9), "");
     EXPECT_EQ(slurp(at("last.txt")).substr(0, 4), "bye\n");
+}
+
+// Sends `signal` to this process once `ready` exists (giving up after a
+// generous while).
+void signal_when_ready(const std::string& ready, int signal)
+{
+    const pid_t target = getpid();
+    if (fork() != 0)
+        return;
+    struct stat st {};
+    for (int waits = 0; stat(ready.c_str(), &st) != 0; ++waits) {
+        if (waits == 20000)
+            _exit(1);
+        usleep(1000);
+    }
+    kill(target, signal);
+    _exit(0);
+}
+
+TEST_F(ProgramEnd, SignalsWhileThePrintProgramRunsReachItAndItsEndIsTheRunsEnd)
+{
+    // One print program ends on the signal with a status of its own, the
+    // other is ended by it.
+    spit(at("trapping"),
+         "#!/bin/sh\ntrap 'touch \"" + at("got") + "\"; exit 5' TERM HUP\ntouch \"" + at("ready") +
+             "\"\nwhile :; do sleep 0.01; done\n",
+         true);
+    spit(at("sleeping"), "#!/bin/sh\ntouch \"" + at("ready") + "\"\nexec sleep 30\n", true);
+    for (int signal : {SIGTERM, SIGHUP}) {
+        std::remove(at("ready").c_str());
+        EXPECT_EXIT(
+            {
+                signal_when_ready(at("ready"), signal);
+                dos::exec(at("trapping").c_str());
+            },
+            testing::ExitedWithCode(5), "")
+            << strsignal(signal);
+        EXPECT_TRUE(std::ifstream(at("got")).good()) << strsignal(signal);
+        std::remove(at("got").c_str());
+        std::remove(at("ready").c_str());
+        EXPECT_EXIT(
+            {
+                signal_when_ready(at("ready"), signal);
+                dos::exec(at("sleeping").c_str());
+            },
+            testing::KilledBySignal(signal), "")
+            << strsignal(signal);
+    }
 }
 
 TEST_F(ProgramEnd, ExecRunsANameWithASlashAsItStands)

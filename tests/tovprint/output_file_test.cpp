@@ -1,9 +1,14 @@
 // Files for pages: numbered names that never overwrite, whole replacement.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
 #include <filesystem>
 
 #include "output_file.h"
@@ -61,6 +66,51 @@ TEST(OutputFile, ReplaceWritesWholeOrLeavesTheOldFile)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path))
         ++files;
     EXPECT_EQ(files, 2) << "a temporary file was left behind";
+}
+
+TEST(OutputFile, ReplaceTakesTheLongestNameAFolderHolds)
+{
+    TempDir dir;
+    const std::string longest = std::string(NAME_MAX - 4, 'p') + ".pdf";
+    std::string error;
+    ASSERT_TRUE(tovprint::replace_file(dir / longest, "page", error)) << error;
+    EXPECT_EQ(read_file(dir / longest), "page");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(OutputFile, ReplaceCutOffByDeathLeavesNoTemporaryFile)
+{
+    TempDir dir;
+    const int probe = open(dir.path.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << dir.path << " is on a file system without unnamed files";
+    close(probe);
+    write_file(dir / "page.pdf", "old");
+    // The file size limit kills tovprint part way through the write, as a
+    // SIGKILL may at any moment.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0};
+        rlimit small{1000, 1000};
+        setrlimit(RLIMIT_CORE, &none);
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::string error;
+        tovprint::replace_file(dir / "page.pdf", std::string(4000, '%'), error);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    EXPECT_EQ(read_file(dir / "page.pdf"), "old");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path))
+        ++files;
+    EXPECT_EQ(files, 1) << "a temporary file was left behind";
 }
 
 TEST(OutputFile, TemporaryFileIsPrivate)

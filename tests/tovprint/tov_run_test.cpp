@@ -90,18 +90,18 @@ TEST_F(TovHandsOver, ATemporaryScreenWhenTovScreenIsUnsetAndTovprintFoundOnPath)
     write_file(dir / "cup.dat", CUP);
     write_file(dir / "script", "rclick 600 390\nkey n\nkey y\n");
     std::filesystem::create_directory(dir / "tmp");
-    std::string bin = std::filesystem::path(TOVPRINT).parent_path();
+    // The tovprint on PATH keeps a copy of the screen it was handed.
+    std::filesystem::create_directory(dir / "bin");
+    write_file(dir / "bin/tovprint", "#!/bin/sh\ncp \"$TOV_SCREEN\" handed.png\nexec " + TOVPRINT + "\n", true);
     Ran ran = run({TOV, "-ptovprint", "cup.dat"},
-                  {{"TOV_INPUT", dir / "script"}, {"TOVPRINT_OUT", dir / "page.pdf"}, {"PATH", bin + ":/usr/bin:/bin"},
-                   {"TMPDIR", dir / "tmp"}},
+                  {{"TOV_INPUT", dir / "script"}, {"TOVPRINT_OUT", dir / "page.pdf"},
+                   {"PATH", dir / "bin" + ":/usr/bin:/bin"}, {"TMPDIR", dir / "tmp"}},
                   dir.path);
     ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
-    // The screen tov handed over is the one the page shows.
-    std::string handed;
-    for (const auto& entry : std::filesystem::directory_iterator(dir / "tmp"))
-        handed = entry.path();
-    ASSERT_FALSE(handed.empty());
-    EXPECT_TRUE(page_shows(read_screen(handed), render_pdf(dir / "page.pdf", 144), 2, false));
+    // The screen tov handed over is the one the page shows, and it is gone
+    // once tovprint is done.
+    EXPECT_TRUE(page_shows(read_screen(dir / "handed.png"), render_pdf(dir / "page.pdf", 144), 2, false));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp"));
 }
 
 TEST_F(TovHandsOver, NothingWhenThePrintQuestionIsDeclined)

@@ -99,6 +99,15 @@ TEST_F(Program, VerdictLinesAndExitStatus)
     }
 }
 
+TEST_F(Program, ALimitTooLongForTheClockIsNoLimit)
+{
+    for (const char* seconds : {"1e18", "1e308"}) {
+        Outcome run = tovsolve(std::string("-t ") + seconds + " " + hard);
+        EXPECT_NE(run.status, 4) << seconds << "\n" << run.out;
+        EXPECT_EQ(run.out.find("undecided"), std::string::npos) << seconds << "\n" << run.out;
+    }
+}
+
 TEST_F(Program, ParallelRunsReportInTheOrderGiven)
 {
     Outcome run = tovsolve("-j 2 " + multiple + " " + unique + " " + none + " " + unique);

@@ -1,0 +1,18 @@
+// SIGTERM and SIGHUP end the program as the break does, its dumps made, with
+// the signal's usual status (128 and its number). A signal comes at any
+// moment, so its handler only notes it; the program ends at its next read of
+// input or while it waits.
+#pragma once
+
+namespace plat {
+
+// Installs the handlers; a host does so when it starts.
+void catch_end_signals();
+
+// Ends the program when one of the signals has come.
+void end_if_signalled();
+// True when one has come; for waits inside the program's end, which cannot
+// end it again.
+bool end_signalled();
+
+}  // namespace plat

@@ -1,0 +1,159 @@
+"""The desktop files as `make install` puts them under a packager's DESTDIR:
+the menu entry and the metainfo pass their validators and agree with each
+other and with the installed programs, and the icon the entry names is there
+in every size, the scalable one drawing what the pictures show.
+
+    desktop_files_test.py --build DIR --app-id ID [unittest options]
+"""
+
+import argparse
+import configparser
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+import zlib
+
+BUILD = None
+APP_ID = None
+SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def read_png(path):
+    """(width, height, [(r, g, b, a)] row by row) of an 8-bit RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(path + " is not a PNG file")
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    if depth != 8 or colour_type not in (2, 6) or interlace:
+        raise ValueError("%s: %d-bit colour type %d is not read here" % (path, depth, colour_type))
+    bpp = 4 if colour_type == 6 else 3
+    stride = width * bpp
+    raw = zlib.decompress(idat)
+    previous, pixels = bytearray(stride), []
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - bpp] if i >= bpp else 0
+            up, corner = previous[i], previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        for x in range(width):
+            px = tuple(line[x * bpp:(x + 1) * bpp])
+            pixels.append(px if bpp == 4 else px + (255,))
+        previous = line
+    return width, height, pixels
+
+
+class DesktopFilesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp(prefix="tov-desktop-test-")
+        env = dict(os.environ, DESTDIR=os.path.join(cls.tmp, "root"))
+        installed = subprocess.run(["cmake", "--install", BUILD, "--prefix", "/usr"], env=env,
+                                   capture_output=True, text=True, timeout=120)
+        if installed.returncode != 0:
+            raise RuntimeError("installing failed:\n" + installed.stdout + installed.stderr)
+        cls.usr = os.path.join(cls.tmp, "root", "usr")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def installed(self, *parts):
+        path = os.path.join(self.usr, *parts)
+        self.assertTrue(os.path.isfile(path), "not installed: " + path)
+        return path
+
+    def entry(self):
+        parser = configparser.RawConfigParser(delimiters=("=",), comment_prefixes=("#",))
+        parser.optionxform = str  # keys are case sensitive
+        parser.read(self.installed("share", "applications", APP_ID + ".desktop"), encoding="utf-8")
+        return parser["Desktop Entry"]
+
+    def test_menu_entry_is_valid_and_starts_a_new_picture_in_the_games(self):
+        path = self.installed("share", "applications", APP_ID + ".desktop")
+        checked = subprocess.run(["desktop-file-validate", path], capture_output=True, text=True, timeout=60)
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+        entry = self.entry()
+        self.assertEqual(entry["Type"], "Application")
+        self.assertEqual(entry["Name"], "Tovarin")
+        self.assertIn("Game", entry["Categories"].split(";"))
+        # The window asks everything a new picture needs: no terminal.
+        self.assertEqual(entry["Terminal"], "false")
+        program, *args = entry["Exec"].split()
+        self.assertEqual(args, ["-n"])
+        self.installed("bin", program)
+        self.assertEqual(entry["Icon"], APP_ID)
+
+    def test_metainfo_is_valid_and_names_the_entry_and_the_programs(self):
+        path = self.installed("share", "metainfo", APP_ID + ".metainfo.xml")
+        checked = subprocess.run(["appstreamcli", "validate", "--no-net", "--no-color", path],
+                                 capture_output=True, text=True, timeout=60)
+        report = checked.stdout + checked.stderr
+        self.assertEqual(checked.returncode, 0, report)
+        self.assertFalse(re.search(r"^[EW]:", report, re.M), report)
+        component = ET.parse(path).getroot()
+        self.assertEqual(component.findtext("id"), APP_ID)
+        self.assertEqual(component.findtext("launchable"), APP_ID + ".desktop")
+        binaries = [b.text for b in component.iter("binary")]
+        self.assertIn("tov", binaries)
+        for program in binaries:
+            self.installed("bin", program)
+
+    def test_icon_is_there_in_every_size_and_scales_without_blur(self):
+        svg = self.installed("share", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")
+        for size in SIZES:
+            png = self.installed("share", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png")
+            width, height, pixels = read_png(png)
+            self.assertEqual((width, height), (size, size), png)
+            # The plate covers the square but for its rounded corners.
+            self.assertEqual(pixels[(size // 2) * size + size // 2][3], 255)
+            self.assertLess(pixels[0][3], 255)
+        # The scalable icon, drawn by another renderer, shows what the
+        # pictures of the screen's detail show, pixel for pixel away from the
+        # anti-aliased corners.
+        for size in (128, 256):
+            with tempfile.NamedTemporaryFile(suffix=".png") as drawn:
+                subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", drawn.name, svg],
+                               check=True, timeout=60)
+                _, _, rendered = read_png(drawn.name)
+            _, _, pixels = read_png(self.installed("share", "icons", "hicolor", "%dx%d" % (size, size), "apps",
+                                                   APP_ID + ".png"))
+            differ = [(i % size, i // size) for i, (a, b) in enumerate(zip(rendered, pixels))
+                      if a[3] == 255 and b[3] == 255 and a != b or (a[3] == 255) != (b[3] == 255)
+                      and abs(a[3] - b[3]) > 96]
+            self.assertEqual(differ[:10], [], "%d x %d: %d pixels differ" % (size, size, len(differ)))
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--app-id", required=True)
+    args, rest = parser.parse_known_args()
+    BUILD, APP_ID = os.path.abspath(args.build), args.app_id
+    sys.dont_write_bytecode = True
+    unittest.main(argv=[sys.argv[0]] + rest)

@@ -1,0 +1,134 @@
+// Replacing a file whole, both with an unnamed temporary file and with the
+// named one that file systems without unnamed files get.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "files/scratch.h"
+#include "platform/atomic_file.h"
+
+namespace {
+
+using Writer = int (*)(const std::string&, std::string_view);
+
+struct Way {
+    const char* name;
+    Writer write;
+};
+
+void PrintTo(const Way& way, std::ostream* os) { *os << way.name; }
+
+class AtomicFile : public Scratch, public testing::WithParamInterface<Way> {
+protected:
+    int write(const std::string& name, std::string_view bytes) const { return GetParam().write(path(name), bytes); }
+    mode_t mode_of(const std::string& name) const
+    {
+        struct stat st {};
+        EXPECT_EQ(lstat(path(name).c_str(), &st), 0) << name;
+        return st.st_mode;
+    }
+};
+
+TEST_P(AtomicFile, ReplacesAFileWholeInItsOwnModeAndMakesANewOneAsACreateWould)
+{
+    writebytes(path("old.dat"), "old contents\r\n");
+    ASSERT_EQ(chmod(path("old.dat").c_str(), 0640), 0);
+    const mode_t mask = umask(027);
+    const int replaced = write("old.dat", "new\r\n");
+    const int created = write("new.dat", "fresh\r\n");
+    umask(mask);
+    ASSERT_EQ(replaced, 0) << std::strerror(replaced);
+    ASSERT_EQ(created, 0) << std::strerror(created);
+    EXPECT_EQ(readbytes(path("old.dat")), "new\r\n");
+    EXPECT_EQ(readbytes(path("new.dat")), "fresh\r\n");
+    EXPECT_EQ(mode_of("old.dat") & 07777, 0640u);
+    EXPECT_EQ(mode_of("new.dat") & 07777, 0640u) << "0666 less the umask";
+    EXPECT_EQ(entries(), (std::vector<std::string>{"new.dat", "old.dat"}));
+}
+
+TEST_P(AtomicFile, ReplacesALinkRatherThanWritingThroughIt)
+{
+    writebytes(path("elsewhere"), "kept");
+    ASSERT_EQ(symlink(path("elsewhere").c_str(), path("link.png").c_str()), 0);
+    ASSERT_EQ(symlink(path("nowhere").c_str(), path("dangling.png").c_str()), 0);
+    ASSERT_EQ(write("link.png", "screen"), 0);
+    ASSERT_EQ(write("dangling.png", "screen"), 0);
+    EXPECT_TRUE(S_ISREG(mode_of("link.png")));
+    EXPECT_TRUE(S_ISREG(mode_of("dangling.png")));
+    EXPECT_EQ(readbytes(path("link.png")), "screen");
+    EXPECT_EQ(readbytes(path("elsewhere")), "kept");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"dangling.png", "elsewhere", "link.png"}));
+}
+
+TEST_P(AtomicFile, APipeOrADeviceIsWrittenAsItStands)
+{
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(write("pipe", "text"), 0);
+    char got[8] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 4);
+    close(reader);
+    EXPECT_STREQ(got, "text");
+    EXPECT_TRUE(S_ISFIFO(mode_of("pipe")));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"pipe"}));
+
+    // A terminal of the test's own, where no file can be made beside it.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string terminal = ptsname(master);
+    EXPECT_EQ(GetParam().write(terminal, "screen"), 0);
+    char shown[16] = {};
+    pollfd ready{master, POLLIN, 0};
+    if (poll(&ready, 1, 10000) == 1) {
+        EXPECT_GT(read(master, shown, sizeof shown - 1), 0);
+    }
+    close(master);
+    EXPECT_STREQ(shown, "screen");
+}
+
+TEST_P(AtomicFile, TheLongestNameTheFolderTakesStillFits)
+{
+    const std::string longest(NAME_MAX, 'n');
+    ASSERT_EQ(write(longest, "page"), 0);
+    EXPECT_EQ(readbytes(path(longest)), "page");
+    EXPECT_EQ(entries(), (std::vector<std::string>{longest}));
+}
+
+TEST_P(AtomicFile, AFailureLeavesTheFolderAsItWas)
+{
+    std::filesystem::create_directory(path("folder.dat"));
+    writebytes(path("folder.dat/inside"), "kept");
+    writebytes(path("plain"), "kept");
+    struct Case {
+        std::string name;
+        int error;
+    };
+    const Case cases[] = {
+        {"folder.dat", EISDIR},
+        {"plain/p.dat", ENOTDIR},
+        {"missing/p.dat", ENOENT},
+        {std::string(NAME_MAX + 1, 'n'), ENAMETOOLONG},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(write(c.name, "new"), c.error) << c.name;
+    EXPECT_EQ(readbytes(path("folder.dat/inside")), "kept");
+    EXPECT_EQ(readbytes(path("plain")), "kept");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.dat", "plain"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AtomicFile,
+                         testing::Values(Way{"Unnamed", plat::write_atomically},
+                                         Way{"Named", plat::write_atomically_named}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
