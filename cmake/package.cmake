@@ -19,8 +19,8 @@ set(CPACK_PACKAGE_CONTACT ${TOV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TOV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not "games": that section keeps its programs in /usr/games, and these are
-# tools as much as a game (tovsolve, tovprint and tovconv serve scripts too), found in
-# /usr/bin as `make install` puts them.
+# tools as much as a game (tovsolve, tovprint and tovconv serve scripts too),
+# found in /usr/bin as `make install` puts them.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
