@@ -33,7 +33,7 @@ std::string readforeign(const std::string& name, Format format, const Options& o
     if (int failure = plat::read_bounded(name, limit, bytes); failure == EFBIG)
         return name + ": larger than " + std::to_string(limit >> 20) + " MiB: not a puzzle file";
     else if (failure != 0)
-        return "cannot read " + name + ": " + std::strerror(failure);
+        return "cannot open " + name + ": " + std::strerror(failure);
     ForeignRead read;
     if (format == Format::non) {
         read = readnon(bytes);

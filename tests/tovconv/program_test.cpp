@@ -96,7 +96,7 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
         {{"cup.dat", "./cup.dat"}, 1, "is the input itself", ""},
         {{"bird.gam", "bird.dat"}, 1, "tovconv: bird.dat is the puzzle of the saved game bird.gam; name another output\n",
          ""},
-        {{"missing.non", "x.dat"}, 1, "tovconv: cannot read missing.non: No such file or directory\n", ""},
+        {{"missing.non", "x.dat"}, 1, "tovconv: cannot open missing.non: No such file or directory\n", ""},
         {{"missing.dat", "x.non"}, 1, "tovconv: cannot open missing.dat: No such file or directory\n", ""},
         {{"cup.dat", "no/such/folder.non"}, 1, "tovconv: cannot write no/such/folder.non: No such file or directory\n", ""},
         {{"empty.dat", "x.non"}, 1, "tovconv: empty.dat: no title and board size: not a puzzle file\n", ""},
