@@ -56,6 +56,7 @@ protected:
         write_file(dir / "bird.dat", example("bird.dat"));
         write_file(dir / "bird.gam", example("bird.gam"));
         write_file(dir / "empty.dat", "");
+        std::filesystem::create_directory(dir / "folder.xml");
         write_file(dir / "huge.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n" + std::string(1 << 20, '\n'));
         write_file(dir / "\x1b[2J.non", "width 1\n");
         write_file(dir / "colour.xml", "<puzzleset><puzzle>\n<color name=\"white\"/><color name=\"black\"/>"
@@ -99,6 +100,7 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
         {{"missing.non", "x.dat"}, 1, "tovconv: cannot open missing.non: No such file or directory\n", ""},
         {{"missing.dat", "x.non"}, 1, "tovconv: cannot open missing.dat: No such file or directory\n", ""},
         {{"cup.dat", "no/such/folder.non"}, 1, "tovconv: cannot write no/such/folder.non: No such file or directory\n", ""},
+        {{"folder.xml", "x.dat"}, 1, "tovconv: cannot open folder.xml: Is a directory\n", ""},
         {{"empty.dat", "x.non"}, 1, "tovconv: empty.dat: no title and board size: not a puzzle file\n", ""},
         {{"huge.non", "x.dat"}, 1, "tovconv: huge.non: larger than 1 MiB: not a puzzle file\n", ""},
         {{"\x1b[2J.non", "x.dat"}, 1, "tovconv: \\x1b[2J.non: no height given\n", ""},
