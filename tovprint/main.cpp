@@ -1,16 +1,20 @@
-// tovprint: prints the puzzle on a screen of tov. tov runs it in its own
-// place with no arguments and names the screen in TOV_SCREEN.
+// tovprint: prints puzzles of tov from their clues, or a screen of tov as it
+// stands. tov runs it in its own place with no arguments and names the
+// puzzle in TOV_PUZZLE and its screen in TOV_SCREEN.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "book.h"
 #include "destination.h"
 #include "drawing.h"
 #include "options.h"
 #include "paper.h"
 #include "platform/png.h"
 #include "platform/terminal_text.h"
+#include "printable.h"
 #include "process.h"
 #include "output_file.h"
 #include "render.h"
@@ -19,13 +23,18 @@ namespace {
 
 using namespace tovprint;
 
-// Names in messages come from the command line, the environment and lpstat:
-// their control bytes are shown as escapes, never sent to the terminal.
+// Makes the pages in the format asked for.
+using Renderer = std::function<bool(const Paper&, Format, std::string& bytes, std::string& error)>;
+
+// Names in messages come from the command line, the environment, files and
+// lpstat: their control bytes are shown as escapes, never sent to the terminal.
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "tovprint: %s\n", plat::visible(message).c_str());
     return 1;
 }
+
+void note(const std::string& message) { std::fprintf(stderr, "tovprint: %s\n", plat::visible(message).c_str()); }
 
 std::string environment(const char* name)
 {
@@ -33,19 +42,9 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-bool ends_with_letters(const std::string& name, std::string_view ending)
-{
-    if (name.size() < ending.size())
-        return false;
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        char c = name[name.size() - ending.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i])
-            return false;
-    }
-    return true;
-}
+std::string pages_word(std::size_t pages) { return pages == 1 ? "page" : std::to_string(pages) + " pages"; }
 
-int write_named_output(const std::string& output, const Drawing& drawing, const Paper& paper)
+int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
     Format format;
     if (ends_with_letters(output, ".pdf"))
@@ -54,25 +53,28 @@ int write_named_output(const std::string& output, const Drawing& drawing, const 
         format = Format::PNG;
     else
         return fail(output + ": the output's name must end in .pdf (a PDF) or .png (an image)");
+    if (format == Format::PNG && pages > 1)
+        return fail(output + ": an image holds one page, and there are " + std::to_string(pages) +
+                    ": write them to a .pdf");
     std::string bytes, error;
-    if (!render_page(drawing, paper, format, bytes, error))
+    if (!render(paper, format, bytes, error))
         return fail(error);
     if (!replace_file(output, bytes, error))
         return fail("cannot write the page: " + error);
-    std::printf("tovprint: page written to %s\n", plat::visible(output).c_str());
+    std::printf("tovprint: %s written to %s\n", pages_word(pages).c_str(), plat::visible(output).c_str());
     return 0;
 }
 
-int print_or_save(const Drawing& drawing, const Paper& paper)
+int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
 {
     std::string pdf, error, path;
-    if (!render_page(drawing, paper, Format::PDF, pdf, error))
+    if (!render(paper, Format::PDF, pdf, error))
         return fail(error);
     std::string lp = find_program("lp");
     std::string printer = lp.empty() ? std::string() : default_printer();
     if (!printer.empty()) {
         if (print_with_lp(lp, pdf, error)) {
-            std::printf("tovprint: page sent to printer %s\n", plat::visible(printer).c_str());
+            std::printf("tovprint: %s sent to printer %s\n", pages_word(pages).c_str(), plat::visible(printer).c_str());
             return 0;
         }
         std::string saved;
@@ -82,8 +84,62 @@ int print_or_save(const Drawing& drawing, const Paper& paper)
     }
     if (!save_in_current_directory(pdf, path, error))
         return fail("cannot write the page: " + error);
-    std::printf("tovprint: no printer; page written to %s\n", plat::visible(path).c_str());
+    std::printf("tovprint: no printer; %s written to %s\n", pages_word(pages).c_str(), plat::visible(path).c_str());
     return 0;
+}
+
+int deliver(const std::string& output, const Renderer& render, std::size_t pages)
+{
+    std::string paper_note;
+    Paper paper = system_paper(paper_note);
+    if (!paper_note.empty())
+        note(paper_note);
+    return output.empty() ? print_or_save(render, pages, paper) : write_named_output(output, render, pages, paper);
+}
+
+int print_screen(const std::string& screen_path, const std::string& output)
+{
+    plat::ScreenImage screen;
+    std::string error;
+    if (!plat::read_screen_png(screen_path, screen, error))
+        return fail("cannot read the screen: " + error);
+    Drawing drawing = drawing_of(screen);
+    if (drawing.empty())
+        return fail(screen_path + ": the screen is empty: nothing to print");
+    return deliver(
+        output,
+        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
+            return render_page(drawing, paper, format, bytes, why);
+        },
+        1);
+}
+
+// Every puzzle read, or none: a book with a puzzle missing is not printed.
+bool read_all(const std::vector<std::string>& names, std::vector<Printable>& printables, std::string& error)
+{
+    std::vector<std::string> warnings;
+    for (const std::string& name : names)
+        if (!read_printable(name, printables, warnings, error))
+            return false;
+    for (const std::string& warning : warnings)
+        note(warning);
+    return true;
+}
+
+int print_puzzles(std::vector<Printable>& printables, bool answers, const std::string& output)
+{
+    std::string error;
+    if (answers)
+        for (Printable& printable : printables)
+            if (!find_answer(printable, error))
+                return fail(error);
+    std::vector<SheetPage> pages = pages_of(printables, answers);
+    return deliver(
+        output,
+        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
+            return render_book(pages, paper, format, bytes, why);
+        },
+        pages.size());
 }
 
 }  // namespace
@@ -100,21 +156,34 @@ int main(int argc, char** argv)
         std::fputs(USAGE, stdout);
         return 0;
     }
-    std::string screen_path = options.screen.empty() ? environment("TOV_SCREEN") : options.screen;
-    if (screen_path.empty())
-        return fail("no screen to print: name a screen PNG, or set TOV_SCREEN (tov -p does)");
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
+    const std::string no_answer = "a screen shows no answer: --solution needs puzzle files";
+    if (!options.screen.empty() && options.solution)
+        return fail(no_answer);
 
-    plat::ScreenImage screen;
-    if (!plat::read_screen_png(screen_path, screen, error))
-        return fail("cannot read the screen: " + error);
-    Drawing drawing = drawing_of(screen);
-    if (drawing.empty())
-        return fail(screen_path + ": the screen is empty: nothing to print");
+    std::vector<Printable> printables;
+    if (!options.puzzles.empty()) {
+        if (!read_all(options.puzzles, printables, error))
+            return fail(error);
+        return print_puzzles(printables, options.solution, output);
+    }
+    if (!options.screen.empty())
+        return print_screen(options.screen, output);
 
-    std::string note;
-    Paper paper = system_paper(note);
-    if (!note.empty())
-        std::fprintf(stderr, "tovprint: %s\n", plat::visible(note).c_str());
-    return output.empty() ? print_or_save(drawing, paper) : write_named_output(output, drawing, paper);
+    // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
+    std::string puzzle = environment("TOV_PUZZLE");
+    std::string screen = environment("TOV_SCREEN");
+    if (!puzzle.empty()) {
+        if (read_all({puzzle}, printables, error))
+            return print_puzzles(printables, options.solution, output);
+        if (screen.empty() || options.solution)
+            return fail(error);
+        note(error + "; the screen is printed instead");
+    }
+    if (screen.empty())
+        return fail("no puzzle and no screen to print: name a puzzle file or a screen PNG, or set TOV_PUZZLE or "
+                    "TOV_SCREEN (tov -p does)");
+    if (options.solution)
+        return fail(no_answer);
+    return print_screen(screen, output);
 }

@@ -1,15 +1,46 @@
 #include "options.h"
 
+#include "files/names.h"
+#include "platform/encoding.h"
+
 namespace tovprint {
 
 const char* const USAGE =
-    "Usage: tovprint [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
-    "Prints the puzzle on a screen of tov: the screen named, or else the one\n"
-    "TOV_SCREEN names. The page goes to the default printer through lp when\n"
-    "there is one, otherwise to tovprint.pdf (tovprint-2.pdf, ...) here.\n"
-    "  -o OUT   write the page to OUT instead: a PDF, or a 300 dpi PNG image\n"
-    "           (TOVPRINT_OUT in the environment does the same)\n"
-    "  -h       show this help\n";
+    "Usage: tovprint [--solution] [-o OUT.pdf|OUT.png] PUZZLE...\n"
+    "       tovprint [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
+    "Prints puzzles of tov, a puzzle a page: the grid and every clue number,\n"
+    "under the puzzle's title, author and size. A PUZZLE is a picture (.dat),\n"
+    "clue file (.num) or saved game (.gam). Without names it prints the puzzle\n"
+    "TOV_PUZZLE names, or else the screen TOV_SCREEN names, as tov -p sets them;\n"
+    "a screen PNG is printed as it stands. The pages go to the default printer\n"
+    "through lp when there is one, otherwise to tovprint.pdf (tovprint-2.pdf,\n"
+    "...) here.\n"
+    "  --solution  add each puzzle's answer, on pages after the puzzles\n"
+    "  -o OUT      write the pages to OUT instead: a PDF, or a 300 dpi PNG\n"
+    "              image of one page (TOVPRINT_OUT in the environment does the same)\n"
+    "  -h          show this help\n";
+
+bool ends_with_letters(std::string_view name, std::string_view ending)
+{
+    if (name.size() < ending.size())
+        return false;
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        char c = name[name.size() - ending.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i])
+            return false;
+    }
+    return true;
+}
+
+bool names_a_puzzle(std::string_view name)
+{
+    if (ends_with_letters(name, ".png"))
+        return false;
+    if (name.ends_with(".non"))
+        return true;
+    std::int16_t kind = filekind(plat::program_name(name));
+    return kind == KIND_PICTURE || kind == KIND_SAVEDGAME || kind == KIND_CLUES;
+}
 
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error)
 {
@@ -20,6 +51,8 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
             only_names = true;
         } else if (!only_names && (arg == "-h" || arg == "--help")) {
             options.help = true;
+        } else if (!only_names && (arg == "-s" || arg == "--solution")) {
+            options.solution = true;
         } else if (!only_names && arg.starts_with("-o")) {
             if (arg.size() > 2) {
                 options.output = arg.substr(2);
@@ -36,15 +69,21 @@ bool parse_options(const std::vector<std::string>& args, Options& options, std::
         } else if (!only_names && arg.size() > 1 && arg[0] == '-') {
             error = "unknown option " + arg;
             return false;
+        } else if (arg.empty()) {
+            error = "a file's name is empty";
+            return false;
+        } else if (names_a_puzzle(arg)) {
+            options.puzzles.push_back(arg);
         } else if (!options.screen.empty()) {
             error = "only one screen can be printed at a time";
-            return false;
-        } else if (arg.empty()) {
-            error = "the screen's name is empty";
             return false;
         } else {
             options.screen = arg;
         }
+    }
+    if (!options.screen.empty() && !options.puzzles.empty()) {
+        error = "a screen is printed alone: name " + options.screen + " without puzzle files";
+        return false;
     }
     return true;
 }

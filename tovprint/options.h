@@ -2,18 +2,29 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovprint {
 
 struct Options {
     bool help = false;
-    std::string screen;  // the screen PNG named on the command line, or empty
-    std::string output;  // -o OUT, or empty
+    bool solution = false;             // --solution: the answers on pages of their own
+    std::string screen;                // the screen PNG named on the command line, or empty
+    std::vector<std::string> puzzles;  // the puzzle files named, in order
+    std::string output;                // -o OUT, or empty
 };
 
+// True when `name` ends in `ending` (lower case), its letters in either case.
+bool ends_with_letters(std::string_view name, std::string_view ending);
+
+// A name ending in .png is a screen; one that names a puzzle file by its
+// letters, as tov tells the kinds (a picture, saved game or clue file), or
+// ends in .non is a puzzle; any other name is a screen.
+bool names_a_puzzle(std::string_view name);
+
 // Returns false with a message in `error` for an unknown option, a missing
-// value or a second screen.
+// value, a second screen or a screen named with puzzles.
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error);
 
 extern const char* const USAGE;

@@ -34,6 +34,16 @@ Puzzle puzzleofboard()
     return puzzle;
 }
 
+// The board's cells as a picture: an odd state is a filled cell.
+Picture cellsofboard()
+{
+    Picture picture = emptypicture(board.cols, board.rows);
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.cols; ++c)
+            picture.set(r, c, board.cell[c][r] & 1);
+    return picture;
+}
+
 // Play mode keeps the first 20 runs of a line; the picture drawn then no
 // longer fits the clues shown, which a maker needs to hear of.
 std::vector<std::string> overfulllines()
@@ -67,6 +77,8 @@ Puzzle puzzleofpuzzlefile(std::int16_t kind, const std::string& title)
     }
     Puzzle puzzle = puzzleofboard();
     puzzle.title = title;
+    if (kind == KIND_PICTURE)
+        puzzle.drawn = cellsofboard();
     for (const std::string& line : overfull)
         puzzle.warnings.push_back(line + " of the picture has more than 20 runs; the puzzle keeps its first 20");
     return puzzle;

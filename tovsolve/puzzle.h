@@ -21,6 +21,7 @@ struct Puzzle {
     std::vector<Runs> rows;  // top to bottom
     std::vector<Runs> cols;  // left to right
     std::vector<std::string> warnings;
+    std::optional<Picture> drawn;  // a picture file's own cells, its clues' source
 };
 
 // The puzzle whose clues the picture gives, with no cap on runs a line.

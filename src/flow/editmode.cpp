@@ -48,6 +48,11 @@ void editmode(std::string_view arg)
 
     makenumpat();
     showclues();
-    if (asksave() == 0)
-        savework({.path = path, .extension = ".dat", .loaded = path});
+    // Unsaved, the edited picture is on the screen only. Saved under a name
+    // that reads as another kind, it would be read back as that kind.
+    if (asksave() == 0) {
+        std::string saved = savework({.path = path, .extension = ".dat", .loaded = path});
+        if (filekind(saved) == KIND_PICTURE)
+            shownpuzzle = saved;
+    }
 }

@@ -65,8 +65,12 @@ void newmode(std::string_view arg)
 
     makenumpat();
     showclues();
+    // Saved under a name that reads as another kind (bird.gam), the picture
+    // would be read back as that kind.
     if (asksave() == 0) {
         askname(name);
-        savework({.path = picturename(name), .extension = ".dat"});
+        std::string saved = savework({.path = picturename(name), .extension = ".dat"});
+        if (filekind(saved) == KIND_PICTURE)
+            shownpuzzle = saved;
     }
 }

@@ -55,6 +55,7 @@ void loadpuzzle(std::string_view title, std::string_view savedgame)
         return;
     }
     mustload(result, path);
+    shownpuzzle = path;
     if (kind == KIND_PICTURE)
         showclues();
     else
@@ -70,6 +71,7 @@ std::string loadplay(std::string_view arg)
     case KIND_PICTURE:
         result = loadfile(arg);
         mustload(result, arg);
+        shownpuzzle = arg;
         showclues();
         clearcells(MAXLINE);  // the solver starts from an empty board
         break;
@@ -84,6 +86,7 @@ std::string loadplay(std::string_view arg)
     case KIND_CLUES:
         result = loadnum(arg);
         mustload(result, arg);
+        shownpuzzle = arg;
         drawfileclues();
         clearcells(MAXLINE);
         break;

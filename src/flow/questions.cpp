@@ -34,6 +34,8 @@ std::string typedname(std::string_view extension)
 
 }  // namespace
 
+std::string shownpuzzle;
+
 void askname(std::string& name)
 {
     if (!name.empty())
@@ -76,6 +78,7 @@ void askprint(std::string_view arg)
     // A bare print option names no program: the blanked screen is all.
     if (program.empty())
         return;
+    dos::namepuzzle(shownpuzzle);
     errno = 0;
     dos::exec(program.c_str());
     // Still here: the program could not be started, and the user is told so

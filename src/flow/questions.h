@@ -17,7 +17,11 @@ bool askreplace(std::string_view path);
 // 0 when the user wants the board saved (Y or y), 1 otherwise. Dims the
 // drawing first.
 int asksave();
+// The file that holds the puzzle the screen shows: set by the mode once a
+// file does (the puzzle played, the picture saved), empty while none does.
+extern std::string shownpuzzle;
+
 // On Y or y blanks the cells and runs the print program named by `arg` from
-// its third character on, in this program's place. Returns when the user
-// declines or no program is named.
+// its third character on, in this program's place, naming `shownpuzzle` to
+// it. Returns when the user declines or no program is named.
 void askprint(std::string_view arg);

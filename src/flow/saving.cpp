@@ -40,10 +40,13 @@ bool saved(const SaveRequest& request, const std::string& path, bool ask)
 
 }  // namespace
 
-void savework(const SaveRequest& request)
+std::string savework(const SaveRequest& request)
 {
     if (saved(request, request.path, request.askfirst))
-        return;
-    while (!saved(request, askothername(request.extension), true)) {
+        return request.path;
+    for (;;) {
+        std::string path = askothername(request.extension);
+        if (saved(request, path, true))
+            return path;
     }
 }

@@ -15,7 +15,7 @@ struct SaveRequest {
     std::string loaded{};                // the file this run loaded: replaced without a question
 };
 
-// Returns once the board is saved; an empty answer at the name prompt ends
-// the program with status 1, and whatever file stood under a name that
-// failed is left whole.
-void savework(const SaveRequest& request);
+// Returns the name the board is saved under, once it is; an empty answer at
+// the name prompt ends the program with status 1, and whatever file stood
+// under a name that failed is left whole.
+std::string savework(const SaveRequest& request);

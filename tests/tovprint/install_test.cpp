@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "page_image.h"
+#include "page_text.h"
 #include "platform/png.h"
 #include "run.h"
 #include "screens.h"
@@ -88,7 +89,9 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
     plat::ScreenImage tov_screen;
     std::string error;
     ASSERT_TRUE(plat::read_screen_png(dir / "tov-screen.png", tov_screen, error)) << error;
-    EXPECT_TRUE(page_shows(tov_screen, render_pdf(dir / "tov-page.pdf", 144), 2, false));
+    // tov names the puzzle it played, which tovprint prints from its clues.
+    std::string text = page_text(words_of(dir / "tov-page.pdf"), 1);
+    EXPECT_TRUE(text.starts_with("cup.dat sample · 6 × 3 ")) << text;
 }
 
 }  // namespace

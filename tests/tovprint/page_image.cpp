@@ -44,13 +44,14 @@ Box page_box(const GrayImage& page)
 
 }  // namespace
 
-GrayImage render_pdf(const std::string& pdf, int dpi)
+GrayImage render_pdf(const std::string& pdf, int dpi, int page)
 {
     GrayImage image;
     std::string pdftoppm = tovprint::find_program("pdftoppm");
     EXPECT_FALSE(pdftoppm.empty()) << "pdftoppm (poppler-utils) is needed";
     TempDir dir;
-    Ran ran = run({pdftoppm, "-r", std::to_string(dpi), "-gray", "-singlefile", pdf, dir / "page"});
+    Ran ran = run({pdftoppm, "-r", std::to_string(dpi), "-gray", "-f", std::to_string(page), "-l",
+                   std::to_string(page), "-singlefile", pdf, dir / "page"});
     EXPECT_EQ(ran.status, 0) << ran.err;
     std::string bytes = read_file(dir / "page.pgm");
     std::istringstream header(bytes);

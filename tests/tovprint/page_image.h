@@ -15,8 +15,8 @@ struct GrayImage {
     std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The first page of a PDF rendered by poppler at `dpi`.
-GrayImage render_pdf(const std::string& pdf, int dpi);
+// A page of a PDF (the first unless told) rendered by poppler at `dpi`.
+GrayImage render_pdf(const std::string& pdf, int dpi, int page = 1);
 // A PNG page, as grey levels.
 GrayImage load_png(const std::string& png);
 // The page size pdfinfo reports, "595 x 842" for A4.

@@ -48,6 +48,47 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
     }
 }
 
+TEST(Options, TellPuzzlesFromScreensByTheirNames)
+{
+    const std::pair<const char*, bool> names[] = {
+        {"cup.dat", true},    {"cup.num", true},     {"cup.gam", true},   {"DATA", true},
+        {"puzzle.non", true}, {"data/cup", true},    {"screen.png", false}, {"cup.dat.PNG", false},
+        {"screen", false},    {"number.dat", false}, {"-", false},
+    };
+    for (auto [name, puzzle] : names)
+        EXPECT_EQ(tovprint::names_a_puzzle(name), puzzle) << name;
+
+    struct ParseCase {
+        std::vector<std::string> args;
+        bool ok;
+        std::vector<std::string> puzzles;
+        bool solution;
+    };
+    const ParseCase cases[] = {
+        {{"b.num", "a.dat", "c.gam"}, true, {"b.num", "a.dat", "c.gam"}, false},
+        {{"a.dat", "--solution", "b.dat"}, true, {"a.dat", "b.dat"}, true},
+        {{"-s", "a.dat"}, true, {"a.dat"}, true},
+        {{"--", "--solution.dat"}, true, {"--solution.dat"}, false},
+        {{"s.png", "a.dat"}, false, {}, false},
+        {{"a.dat", "s.png"}, false, {}, false},
+    };
+    for (const ParseCase& c : cases) {
+        tovprint::Options options;
+        std::string error;
+        std::string shown;
+        for (const std::string& a : c.args)
+            shown += "[" + a + "]";
+        EXPECT_EQ(tovprint::parse_options(c.args, options, error), c.ok) << shown;
+        if (c.ok) {
+            EXPECT_EQ(options.puzzles, c.puzzles) << shown;
+            EXPECT_EQ(options.solution, c.solution) << shown;
+            EXPECT_EQ(options.screen, "") << shown;
+        } else {
+            EXPECT_NE(error.find("a screen is printed alone"), std::string::npos) << shown << ": " << error;
+        }
+    }
+}
+
 struct PaperCase {
     const char* environment;  // nullptr: PAPERSIZE unset
     const char* file;         // /etc/papersize

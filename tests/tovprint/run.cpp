@@ -16,7 +16,7 @@ extern char** environ;
 namespace {
 
 // Every variable that changes what tovprint or tov does.
-const char* const CONTROLLED[] = {"TOV_SCREEN", "TOVPRINT_OUT", "TOV_INPUT", "TOV_TEXT", "PAPERSIZE",
+const char* const CONTROLLED[] = {"TOV_SCREEN", "TOV_PUZZLE", "TOVPRINT_OUT", "TOV_INPUT", "TOV_TEXT", "PAPERSIZE",
                                   "LPDEST", "PRINTER", "DISPLAY", "WAYLAND_DISPLAY"};
 
 std::vector<std::string> environment_for(const std::map<std::string, std::string>& env)

@@ -2,9 +2,11 @@
 // the cells, writes its screen and runs tovprint in its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "page_image.h"
+#include "page_text.h"
 #include "platform/png.h"
 #include "run.h"
 
@@ -76,10 +78,61 @@ TEST_P(PrintsFromTov, PageShowsTheEmptyPuzzleOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PrintsFromTov,
-    testing::Values(TovRun{"Play", {"cup.dat"}, "click 20 4\nrclick 600 390\nkey n\nkey y\n"},
-                    TovRun{"Edit", {"-e", "cup.dat"}, "click 20 4\nrclick 600 390\nkey n\nkey y\n"},
+    testing::Values(TovRun{"Edit", {"-e", "cup.dat"}, "click 20 4\nrclick 600 390\nkey n\nkey y\n"},
                     TovRun{"New", {"-n", "bird"},
                            "line 3\nline 6\nclick 20 4\nclick 4 4\nclick 12 12\nrclick 600 390\nkey n\nkey y\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PuzzleRun {
+    const char* name;
+    std::vector<std::string> args;  // after tov and its print option
+    const char* script;
+    const char* header;  // the words above the grid
+    const char* clue;    // a clue number that only this puzzle has, or ""
+};
+
+void PrintTo(const PuzzleRun& c, std::ostream* os) { *os << c.name; }
+
+class PrintsThePuzzle : public testing::TestWithParam<PuzzleRun> {
+protected:
+    void SetUp() override
+    {
+        if (TOV.empty())
+            GTEST_SKIP() << "tov is not built";
+    }
+};
+
+TEST_P(PrintsThePuzzle, FromItsCluesWhenAFileHoldsIt)
+{
+    const PuzzleRun& c = GetParam();
+    TempDir dir;
+    write_file(dir / "cup.dat", CUP);
+    write_file(dir / "script", c.script);
+    std::vector<std::string> args{TOV, "-p" + TOVPRINT};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Ran ran = run(args, {{"TOV_INPUT", dir / "script"}, {"TOVPRINT_OUT", dir / "page.pdf"}, {"PAPERSIZE", "a4"}},
+                  dir.path);
+    ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+    EXPECT_NE(ran.out.find("tovprint: page written to " + (dir / "page.pdf")), std::string::npos) << ran.out;
+    std::vector<Word> words = words_of(dir / "page.pdf");
+    EXPECT_TRUE(page_text(words, 1).starts_with(std::string(c.header) + " ")) << page_text(words, 1);
+    if (*c.clue) {
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) { return w.text == c.clue; }))
+            << page_text(words, 1);
+    }
+}
+
+// Edited, the cell (2, 0) joins a run of 3 that the cup does not have; the
+// new picture has empty lines, whose clue is a 0.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PrintsThePuzzle,
+    testing::Values(PuzzleRun{"Play", {"cup.dat"}, "click 20 4\nrclick 600 390\nkey n\nkey y\n",
+                              "cup.dat sample · 6 × 3", ""},
+                    PuzzleRun{"EditSaved", {"-e", "cup.dat"}, "click 20 4\nrclick 600 390\nkey y\nkey y\n",
+                              "cup.dat sample · 6 × 3", "3"},
+                    PuzzleRun{"NewSaved", {"-n", "bird"},
+                              "line 3\nline 6\nclick 20 4\nclick 4 4\nclick 12 12\nrclick 600 390\nkey y\nkey y\n",
+                              "bird.dat 6 × 3", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TovHandsOver : public PrintsFromTov {};
@@ -93,7 +146,7 @@ TEST_F(TovHandsOver, ATemporaryScreenWhenTovScreenIsUnsetAndTovprintFoundOnPath)
     // The tovprint on PATH keeps a copy of the screen it was handed.
     std::filesystem::create_directory(dir / "bin");
     write_file(dir / "bin/tovprint", "#!/bin/sh\ncp \"$TOV_SCREEN\" handed.png\nexec " + TOVPRINT + "\n", true);
-    Ran ran = run({TOV, "-ptovprint", "cup.dat"},
+    Ran ran = run({TOV, "-ptovprint", "-e", "cup.dat"},
                   {{"TOV_INPUT", dir / "script"}, {"TOVPRINT_OUT", dir / "page.pdf"},
                    {"PATH", dir / "bin" + ":/usr/bin:/bin"}, {"TMPDIR", dir / "tmp"}},
                   dir.path);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/result.h"
+#include "fixtures.h"
 #include "inputs.h"
 #include "scratch.h"
 
@@ -129,6 +130,32 @@ TEST(Inputs, TaaiFileThatCannotBeReadSaysWhy)
     EXPECT_EQ(loadtaai(scratch.path("missing")).error,
               "cannot open " + scratch.path("missing") + ": No such file or directory");
     EXPECT_EQ(loadtaai(scratch.path("sparse")).error, scratch.path("sparse") + ": larger than 4 MiB: not a puzzle file");
+}
+
+TEST(Inputs, APicturesOwnCellsComeWithItsPuzzle)
+{
+    Scratch scratch;
+    scratch.write("cup.dat", CUP_DAT);
+    scratch.write("cup.num", CUP_NUM);
+    // States 3 and 2 in a row: 3 counts as filled, a mark as empty.
+    scratch.write("odd.dat", "odd.dat\n  4,  1\ne4\nme\n");
+    const Picture cup = picture({"##..##", ".####.", "..##.."});
+    struct Case {
+        std::string file;
+        std::optional<Picture> drawn;
+    };
+    const Case cases[] = {
+        {scratch.path("cup.dat"), cup},
+        {scratch.path("cup.num"), std::nullopt},
+        {scratch.write("picture.gam", "cup.dat\n  6,  3\n5a50\n9560\n0400\nsample\n"), cup},
+        {scratch.write("clues.gam", "cup.num\n  6,  3\n5a50\n9560\n0400\nsample\n"), std::nullopt},
+        {scratch.path("odd.dat"), picture({"#.#."})},
+    };
+    for (const Case& c : cases) {
+        LoadResult loaded = loadpuzzle(c.file);
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        EXPECT_EQ(loaded.puzzles.at(0).drawn, c.drawn) << c.file;
+    }
 }
 
 }  // namespace
