@@ -40,6 +40,9 @@ bool needspicture(Format out)
     return out == Format::picture || out == Format::preview || isimage(out);
 }
 
+// The other programs' clue formats hold the picture too when it is known.
+bool holdsgoal(Format out) { return out == Format::non || out == Format::xml; }
+
 }  // namespace
 
 Conversion convert(const Options& options)
@@ -74,13 +77,17 @@ Conversion convert(const Options& options)
     if (out != Format::savedgame && std::any_of(sheet.game.begin(), sheet.game.end(), [](auto cell) { return cell; }))
         sheet.warnings.push_back(input + ": the game's own cells are not carried; " + output + " holds its puzzle");
 
-    if (needspicture(out) && !sheet.puzzle.goal) {
+    if ((needspicture(out) || holdsgoal(out)) && !sheet.puzzle.goal) {
         Solving solving = solvesheet(sheet, input, options);
-        if (!solving.message.empty())
-            done.messages.push_back(solving.message);
-        if (solving.status != 0) {
-            done.status = solving.status;
-            return done;
+        if (solving.status != 0 && !needspicture(out)) {
+            done.messages.push_back(solving.message + "; " + output + " holds its clues only");
+        } else {
+            if (!solving.message.empty())
+                done.messages.push_back(solving.message);
+            if (solving.status != 0) {
+                done.status = solving.status;
+                return done;
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 // One conversion: the input read by its format, solved when the output needs
-// a picture the input does not hold, and written by the output's format.
+// a picture the input does not hold (or, for the other programs' clue
+// formats, can hold one), and written by the output's format.
 #pragma once
 
 #include <string>

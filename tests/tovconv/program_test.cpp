@@ -82,12 +82,17 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
          "pair.png"},
         {{"none.non", "none.pbm"}, 3, "tovconv: none.non has no solution: its clues contradict each other\n", ""},
         {{"-t", "0.000001", "hard.non", "-"}, 4, "tovconv: hard.non was not solved within 1e-06 s", ""},
-        // A clue format needs no solution.
+        // A clue format needs no solution; the others' hold it when it is found.
         {{"pair.non", "pair.num"}, 0, "", "pair.num"},
-        {{"pair.non", "pair.xml"}, 0, "", "pair.xml"},
+        {{"pair.non", "pair.xml"}, 0, "tovconv: pair.non has several solutions, so its picture is not written "
+                                      "(--first writes the first one found); pair.xml holds its clues only\n",
+         "pair.xml"},
+        {{"none.non", "none.xml"}, 0, "none.non has no solution: its clues contradict each other; none.xml holds its "
+                                      "clues only\n", "none.xml"},
         {{"wide.non", "wide.num"}, 1, "wide.num: tov's files hold boards of at most 80 x 80, and the puzzle is 81 x 2",
          ""},
-        {{"wide.non", "wide.xml"}, 0, "", "wide.xml"},
+        {{"wide.non", "wide.xml"}, 0, "wide.non holds clues but no picture, and the solver cannot take it: the board "
+                                      "is 81 x 2; at most 80 x 80 fits; wide.xml holds its clues only\n", "wide.xml"},
         {{"many.non", "many.num"}, 1, "tovconv: many.num: row 1 has 21 runs; a clue list holds at most 20\n", ""},
         {{"many.non", "many.xml"}, 0, "", "many.xml"},
         {{"long.non", "long.num"}, 1, "tovconv: long.num: row 1 has the run 90; tov's clue numbers are at most 80\n", ""},
@@ -136,6 +141,24 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
     EXPECT_EQ(read_file(dir / "cup.dat"), example("cup.dat"));
     EXPECT_TRUE(tovconv({"-h"}, dir.path).out.starts_with("usage: tovconv [options] INPUT OUTPUT\n"));
+}
+
+TEST_F(Program, OtherProgramsClueFormatsHoldThePictureTheCluesGive)
+{
+    // The cup by its clues alone, carried to the other formats and to a
+    // clue file and from there to .non again.
+    for (const char* output : {"c.num", "c.non", "c.xml"}) {
+        Ran ran = tovconv({"cup.non", output}, dir.path);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.err, "") << output;
+    }
+    EXPECT_NE(read_file(dir / "c.xml").find("<image>\n|XX..XX|\n|.XXXX.|\n|..XX..|\n</image>"), std::string::npos);
+    EXPECT_TRUE(read_file(dir / "c.non").ends_with("\ngoal \"110011011110001100\"\n")) << read_file(dir / "c.non");
+    Ran again = tovconv({"c.num", "again.non"}, dir.path);
+    ASSERT_EQ(again.status, 0) << again.err;
+    std::string text = read_file(dir / "again.non");
+    EXPECT_TRUE(text.starts_with("title \"c\"\n")) << text;
+    EXPECT_EQ(text.substr(text.find("width")), read_file(dir / "c.non"));
 }
 
 TEST_F(Program, IndexChoosesThePuzzleOfAnXmlSet)
