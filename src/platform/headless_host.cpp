@@ -1,10 +1,6 @@
 #include "platform/headless_host.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/dos.h"
 #include "platform/dumps.h"
@@ -17,14 +13,6 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 
-bool reads_button(InputRead what, Button b)
-{
-    return (what == InputRead::left_button && b == Button::left) ||
-           (what == InputRead::right_button && b == Button::right);
-}
-
-bool is_button_read(InputRead what) { return what == InputRead::left_button || what == InputRead::right_button; }
-
 bool is_poll(InputRead what) { return what != InputRead::take_key && what != InputRead::take_line; }
 
 [[noreturn]] void script_ended()
@@ -34,49 +22,45 @@ bool is_poll(InputRead what) { return what != InputRead::take_key && what != Inp
     dos::breakout();
 }
 
+MouseChange change_of(Kind kind)
+{
+    return kind == Kind::move ? MouseChange::move : kind == Kind::press ? MouseChange::press : MouseChange::release;
+}
+
 }  // namespace
 
-HeadlessHost::HeadlessHost(InputScript script) : script_(std::move(script))
+std::string script_error(const ScriptReader& script, std::string_view name)
+{
+    if (script.read_failed())
+        return "cannot read the input script " + std::string(name) + ": " + script.error();
+    return "input script " + std::string(name) + ", " + script.error();
+}
+
+HeadlessHost::HeadlessHost(ScriptReader script, std::string name) : script_(std::move(script)), name_(std::move(name))
 {
     Machine& m = machine();
     m.keys.clear();
     m.mouse_x = m.mouse_y = 0;
     m.left_down = m.right_down = false;
-    m.mouse_driver = !script_.nomouse;
+    m.mouse_driver = !script_.nomouse();
 }
 
 void HeadlessHost::before_read(InputRead what)
 {
     end_if_signalled();
-    if (pending_.active) {
-        if (pending_.seen_now) {
-            pending_.active = false;  // the read that saw it has been made
-        } else if (pending_.kind == Kind::move) {
-            if (pending_.position_read && is_button_read(what))
-                pending_.active = false;
-            else if (what == InputRead::position)
-                pending_.position_read = true;
-        } else if (reads_button(what, pending_.button)) {
-            // This read sees the button; the next event waits for the one after.
-            pending_.seen_now = true;
-            return;
-        }
-        // The read under way is one more that has not seen it.
-        if (pending_.active && ++pending_.unseen_reads >= UNSEEN_READS_LIMIT)
-            pending_.active = false;
-    }
-    advance(what, false);
+    if (watch_.before_read(what))
+        advance(what);
     watch_script_end(what);
 }
 
 bool HeadlessHost::wait_key(InputRead what)
 {
     for (;;) {
-        pending_.active = false;  // waiting for a key counts as seeing it
-        advance(what, true);
+        watch_.seen_by_waiting();
+        advance(what);
         if (!machine().keys.empty())
             return true;
-        if (!pending_.active)
+        if (!watch_.busy())
             break;
     }
     if (what == InputRead::take_line)
@@ -90,51 +74,75 @@ void HeadlessHost::at_exit(int) { finish(); }
 
 void HeadlessHost::before_exec() { finish(); }
 
+const ScriptEvent* HeadlessHost::next_event()
+{
+    const ScriptEvent* e = script_.peek();
+    if (!e && !script_.error().empty()) {
+        tell_script_error();
+        if (!finishing_)
+            dos::terminate(1);
+    }
+    return e;
+}
+
+void HeadlessHost::tell_script_error()
+{
+    if (error_told_)
+        return;
+    error_told_ = true;
+    std::fflush(stdout);
+    std::fprintf(stderr, "tov: %s\n", script_error(script_, name_).c_str());
+}
+
 void HeadlessHost::finish()
 {
     // Dumps that come next are made of the final screens, even though no
     // further read of input will come.
-    while (next_ < script_.events.size() &&
-           (script_.events[next_].kind == Kind::screen_dump || script_.events[next_].kind == Kind::text_dump))
-        dump(script_.events[next_++]);
-    if (next_ < script_.events.size()) {
+    finishing_ = true;
+    const ScriptEvent* e = next_event();
+    for (; e && (e->kind == Kind::screen_dump || e->kind == Kind::text_dump); e = next_event()) {
+        dump(*e);
+        script_.pop();
+    }
+    if (e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tov: input script: the events from line %d on were not used\n",
-                     script_.events[next_].line);
+        std::fprintf(stderr, "tov: input script: the events from line %ld on were not used\n", e->line);
     }
 }
 
 // Lets events take effect in order while each may: a key at once, a move, a
 // press or a dump only once every key before it has been taken, a release
 // whenever the event before it has been seen.
-void HeadlessHost::advance(InputRead what, bool waiting)
+void HeadlessHost::advance(InputRead what)
 {
     Machine& m = machine();
-    while (!pending_.active && next_ < script_.events.size()) {
-        const ScriptEvent& e = script_.events[next_];
-        if (e.kind == Kind::key) {
-            m.keys.push_back(e.key);
-            ++next_;
+    while (!watch_.busy()) {
+        const ScriptEvent* e = next_event();
+        if (!e)
+            return;
+        if (e->kind == Kind::key) {
+            m.keys.push_back(e->key);
+            script_.pop();
             continue;
         }
-        if (e.kind != Kind::release && !m.keys.empty())
+        if (e->kind != Kind::release && !m.keys.empty())
             return;
-        ++next_;
-        switch (e.kind) {
+        switch (e->kind) {
         case Kind::screen_dump:
         case Kind::text_dump:
-            dump(e);
+            dump(*e);
+            script_.pop();
             continue;
         case Kind::move:
-            m.mouse_x = e.x;
-            m.mouse_y = e.y;
-            pending_ = Pending{true, e.kind, Button::left, !waiting && what == InputRead::position, false, 1};
-            return;
+            m.mouse_x = e->x;
+            m.mouse_y = e->y;
+            break;
         default:
-            (e.button == Button::left ? m.left_down : m.right_down) = e.kind == Kind::press;
-            pending_ = Pending{true, e.kind, e.button, false, !waiting && reads_button(what, e.button), 1};
-            return;
+            (e->button == Button::left ? m.left_down : m.right_down) = e->kind == Kind::press;
+            break;
         }
+        watch_.took_effect(change_of(e->kind), e->button, what);
+        script_.pop();
     }
 }
 
@@ -151,7 +159,7 @@ void HeadlessHost::dump(const ScriptEvent& e)
 // too ends after a while.
 void HeadlessHost::watch_script_end(InputRead what)
 {
-    if (pending_.active || next_ < script_.events.size() || !is_poll(what))
+    if (watch_.busy() || !is_poll(what) || next_event())
         return;
     const std::size_t keys = machine().keys.size();
     if (keys == 0)
@@ -164,31 +172,35 @@ void HeadlessHost::watch_script_end(InputRead what)
     }
 }
 
-std::unique_ptr<Host> make_headless_host_from_text(std::string_view text, std::string_view name, std::string& error)
+namespace {
+
+std::unique_ptr<Host> started_host(std::unique_ptr<ScriptSource> source, std::string_view name, std::string& error)
 {
+    ScriptReader script(std::move(source));
     std::string reason;
-    auto script = parse_input_script(text, reason);
-    if (!script) {
-        error = "input script " + std::string(name) + ", " + reason;
+    if (!script.start(reason)) {
+        error = script_error(script, name);
         return nullptr;
     }
-    return std::make_unique<HeadlessHost>(std::move(*script));
+    return std::make_unique<HeadlessHost>(std::move(script), std::string(name));
+}
+
+}  // namespace
+
+std::unique_ptr<Host> make_headless_host_from_text(std::string_view text, std::string_view name, std::string& error)
+{
+    return started_host(script_text(std::string(text)), name, error);
 }
 
 std::unique_ptr<Host> make_headless_host(const std::string& script_path, std::string& error)
 {
-    std::ifstream in(script_path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the input script " + script_path + ": " + std::strerror(errno);
+    std::string reason;
+    auto source = open_script_file(script_path, reason);
+    if (!source) {
+        error = "cannot read the input script " + script_path + ": " + reason;
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the input script " + script_path;
-        return nullptr;
-    }
-    return make_headless_host_from_text(text.str(), script_path, error);
+    return started_host(std::move(source), script_path, error);
 }
 
 }  // namespace plat

@@ -9,12 +9,14 @@
 
 #include "platform/host.h"
 #include "platform/input_script.h"
+#include "platform/mouse_order.h"
 
 namespace plat {
 
 class HeadlessHost : public Host {
 public:
-    explicit HeadlessHost(InputScript script);
+    // `script` has been started; `name` is the script's, for messages.
+    HeadlessHost(ScriptReader script, std::string name);
 
     void before_read(InputRead what) override;
     bool wait_key(InputRead what) override;
@@ -23,32 +25,31 @@ public:
 
     // Reads of input after which the program counts as having seen a pending
     // event it has not looked at.
-    static constexpr int UNSEEN_READS_LIMIT = 1000;
+    static constexpr int UNSEEN_READS_LIMIT = SeenWatch::UNSEEN_READS_LIMIT;
 
 private:
-    // The last event that took effect and has not been seen yet.
-    struct Pending {
-        bool active = false;
-        ScriptEvent::Kind kind = ScriptEvent::Kind::move;
-        Button button = Button::left;
-        bool position_read = false;  // a move: the position was read since
-        bool seen_now = false;       // a button: the read under way sees it
-        int unseen_reads = 0;        // reads since it took effect, that one included
-    };
-
-    void advance(InputRead what, bool waiting);
+    void advance(InputRead what);
+    // The next event, or null at the end of the script; a script that turns
+    // out bad or unreadable part way ends the program.
+    const ScriptEvent* next_event();
     // The program ends or hands over: the dumps that come next are made of
     // the final screens; events left over are told.
     void finish();
+    void tell_script_error();
     void dump(const ScriptEvent& e);
     void watch_script_end(InputRead what);
 
-    InputScript script_;
-    std::size_t next_ = 0;
-    Pending pending_;
+    ScriptReader script_;
+    std::string name_;
+    SeenWatch watch_;
     std::size_t keys_seen_ = 0;
     int idle_reads_ = 0;
+    bool finishing_ = false;
+    bool error_told_ = false;
 };
+
+// The message for a script that cannot be used, as the host's chooser gives it.
+std::string script_error(const ScriptReader& script, std::string_view name);
 
 // For tests: a host on a script given as text. Null with a message on error.
 std::unique_ptr<Host> make_headless_host_from_text(std::string_view text, std::string_view name, std::string& error);

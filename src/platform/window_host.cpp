@@ -14,6 +14,7 @@
 #include "platform/end_signals.h"
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/mouse_order.h"
 #include "platform/window_font.h"
 #include "platform/window_input.h"
 #include "platform/window_render.h"
@@ -33,7 +34,7 @@ using std::chrono::milliseconds;
 // would wake the process hundreds of times a second; the doubling keeps the
 // first reads after a change quick, and an event ends any wait at once.
 constexpr int POLL_WAIT_MAX_MS = 16;
-// How long a press or key the program has not looked at keeps reads from waiting.
+// How long a key the program has not looked at keeps reads from waiting.
 constexpr milliseconds EAGER_LIMIT{50};
 // While the program waits for a key: how often the break is looked for.
 constexpr int KEY_WAIT_MS = 50;
@@ -56,7 +57,7 @@ struct PictureKey {
 
 class WindowHost final : public Host {
 public:
-    WindowHost() : typing_(machine().keys) {}
+    WindowHost() : typing_(machine().keys), mouse_(machine()) {}
     ~WindowHost() override
     {
         shut();
@@ -80,7 +81,6 @@ private:
     void handle(const SDL_Event& e);
     void handle_event(const SDL_Event& e);
     void handle_key(const SDL_KeyboardEvent& key);
-    void move_pointer(int x, int y);
     void close_requested();
     void check_interrupt();
     void settle_pointer();
@@ -104,7 +104,7 @@ private:
     struct sigaction previous_interrupt_ {};
 
     KeyTranslator typing_;
-    ButtonLatch left_, right_;
+    MouseQueue mouse_;
     int closes_ = 0;
     bool at_prompt_ = false;
     bool line_cursor_ = false;
@@ -171,8 +171,11 @@ void WindowHost::open()
     if (!warning.empty())
         std::fprintf(stderr, "tov: %s\n", warning.c_str());
 
+    // Hidden until the renderer is made: making it may put a new window in
+    // the first one's place, and only the one that stays is shown.
     window_ = SDL_CreateWindow("Tovarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
-                               SCREEN_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SCREEN_HEIGHT * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_)
         sdl_renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (sdl_renderer_)
@@ -185,6 +188,7 @@ void WindowHost::open()
         dos::terminate(1);
     }
     SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_ShowWindow(window_);
     SDL_RenderSetLogicalSize(sdl_renderer_, SCREEN_WIDTH, SCREEN_HEIGHT);
     SDL_RenderSetIntegerScale(sdl_renderer_, SDL_TRUE);
     SDL_StartTextInput();
@@ -198,7 +202,7 @@ void WindowHost::open()
     SDL_GetMouseState(&x, &y);
     float lx = 0, ly = 0;
     SDL_RenderWindowToLogical(sdl_renderer_, x, y, &lx, &ly);
-    move_pointer(static_cast<int>(lx), static_cast<int>(ly));
+    mouse_.place(static_cast<int>(lx), static_cast<int>(ly));
 
     cursor_visible_ = pointer_wanted_ = machine().pointer_shown;
     pointer_since_ = Clock::now();
@@ -223,19 +227,14 @@ void WindowHost::shut()
     sdl_started_ = false;
 }
 
-void WindowHost::move_pointer(int x, int y)
-{
-    Machine& m = machine();
-    m.mouse_x = std::clamp(x, 0, SCREEN_WIDTH - 1);
-    m.mouse_y = std::clamp(y, 0, SCREEN_HEIGHT - 1);
-}
-
 void WindowHost::close_requested()
 {
     ++closes_;
     if (closes_ > 1 || at_prompt_)
         dos::breakout();
-    right_.tap();  // the first close ends editing as the right button does
+    // The first close ends editing as a click of the right button does.
+    mouse_.press(Button::right);
+    mouse_.release(Button::right);
 }
 
 void WindowHost::check_interrupt()
@@ -269,24 +268,27 @@ void WindowHost::handle(const SDL_Event& e)
         keys_unseen_ = true;
         last_input_ = Clock::now();
     }
+    if (machine().keys.size() > keys_before)
+        mouse_.key_came();
 }
 
 void WindowHost::handle_event(const SDL_Event& e)
 {
     switch (e.type) {
-    case SDL_MOUSEMOTION: move_pointer(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEMOTION: mouse_.move(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        move_pointer(e.button.x, e.button.y);
-        ButtonLatch* button = e.button.button == SDL_BUTTON_LEFT    ? &left_
-                              : e.button.button == SDL_BUTTON_RIGHT ? &right_
-                                                                    : nullptr;
-        if (button && e.type == SDL_MOUSEBUTTONDOWN) {
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT)
+            break;
+        // The button changed where this event says, whatever motion came before.
+        mouse_.move(e.button.x, e.button.y);
+        const Button button = e.button.button == SDL_BUTTON_LEFT ? Button::left : Button::right;
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
             stats.last_button_press = last_input_ = Clock::now();
-            button->press();
+            mouse_.press(button);
+        } else {
+            mouse_.release(button);
         }
-        else if (button)
-            button->release();
         break;
     }
     case SDL_KEYDOWN: handle_key(e.key); break;
@@ -422,10 +424,9 @@ void WindowHost::before_read(InputRead what)
     // Wait only when the program has neither drawn nor been given anything
     // since its last read: it is polling an idle machine.
     const bool drew = m.screen_version != read_screen_version_ || m.text_version != read_text_version_;
-    // Nor while a press or a key has come that the program has not looked at
-    // yet: it is on its way to the read that sees it.
-    const bool unseen = (left_.unseen() || right_.unseen() || keys_unseen_) &&
-                        Clock::now() - last_input_ < EAGER_LIMIT;
+    // Nor while a mouse event or a key has come that the program has not
+    // looked at yet: it is on its way to the read that sees it.
+    const bool unseen = mouse_.hurried() || (keys_unseen_ && Clock::now() - last_input_ < EAGER_LIMIT);
     if (what == InputRead::key_test || what == InputRead::take_key || what == InputRead::take_line)
         keys_unseen_ = false;
     bool changed = drew || unseen;
@@ -440,11 +441,7 @@ void WindowHost::before_read(InputRead what)
     read_screen_version_ = m.screen_version;
     read_text_version_ = m.text_version;
     at_prompt_ = false;
-
-    if (what == InputRead::left_button)
-        m.left_down = left_.read();
-    else if (what == InputRead::right_button)
-        m.right_down = right_.read();
+    mouse_.before_read(what);
 }
 
 bool WindowHost::wait_key(InputRead what)
@@ -453,12 +450,15 @@ bool WindowHost::wait_key(InputRead what)
         open();
     at_prompt_ = true;
     line_cursor_ = what == InputRead::take_line;
+    // Waiting for a key counts as seeing the mouse, until the key comes.
+    mouse_.key_wait_began();
     while (machine().keys.empty()) {
         check_interrupt();
         present_if_due();
         settle_pointer();
         pump(picture_pending() ? std::max(until_frame(), 1) : KEY_WAIT_MS);
     }
+    mouse_.key_came();
     at_prompt_ = false;
     line_cursor_ = false;
     return true;

@@ -27,34 +27,6 @@ int utf8_length(unsigned char lead)
 
 }  // namespace
 
-void ButtonLatch::press()
-{
-    held_ = true;
-    down_ = true;
-    seen_ = false;
-}
-
-void ButtonLatch::release()
-{
-    held_ = false;
-    if (seen_)
-        down_ = false;
-}
-
-void ButtonLatch::tap()
-{
-    down_ = true;
-    seen_ = false;
-}
-
-bool ButtonLatch::read()
-{
-    if (seen_ && !held_)
-        down_ = false;
-    seen_ = true;
-    return down_;
-}
-
 void KeyTranslator::text(std::string_view utf8, std::uint32_t time_ms, std::string& refused)
 {
     // Text while composing, or just after the composition closed, is its commit.

@@ -1,5 +1,5 @@
-// What the window's mouse buttons and keyboard give the machine, free of SDL
-// so that the rules can be tested on their own.
+// What the window's keyboard gives the machine, free of SDL so that the rules
+// can be tested on their own.
 #pragma once
 
 #include <cstdint>
@@ -8,27 +8,6 @@
 #include <string_view>
 
 namespace plat {
-
-// A button as the program sees it: a press shows at the program's next read
-// of the button even when the release came first, and a release shows only
-// after the press has been seen, so that no click is lost between two reads.
-class ButtonLatch {
-public:
-    void press();
-    void release();
-    // The program is about to read the button; returns the state it reads.
-    bool read();
-    // A press that is not a button (closing the window): down until read once.
-    void tap();
-    bool down() const { return down_; }
-    // A press has come that the program has not read yet.
-    bool unseen() const { return !seen_; }
-
-private:
-    bool held_ = false;  // the real button
-    bool down_ = false;  // what the program reads
-    bool seen_ = true;   // the last press has been read
-};
 
 enum class SpecialKey { enter, backspace, tab, escape };
 

@@ -28,6 +28,8 @@ const LoopCase cases[] = {
      "move 4 4\npress left\nmove 12 4\nmove 20 4\nrelease left\n", "40"},
     {"a press outside the board waits for nothing and the first cell reached changes",
      "move 100 4\npress left\nmove 12 4\nmove 20 4\nrelease left\n", "10"},
+    {"a button held off the board and moved onto a cell changes that cell, once",
+     "move 100 4\npress left\nmove 4 4\nrelease left\n", "40"},
     {"a press on the clues or below the board changes nothing", "click 40 4\nclick 4 12\nclick 4 100\n", "00"},
     {"n empties the board", clickcell(0, 0) + clickcell(2, 0) + "key n\n", "00"},
     {"N empties the board too", clickcell(0, 0) + "key N\n", "00"},

@@ -1,21 +1,62 @@
-"""tov in its window under Xvfb: a small picture drawn with xdotool's mouse
-and keyboard, seen on the screen, saved and checked byte for byte.
+"""tov in its window under Xvfb: pictures drawn with xdotool's mouse and
+keyboard, seen on the screen, saved and checked byte for byte.
 
     tov_window_test.py --tov PATH --harness DIR [unittest options]
 """
 
 import argparse
 import os
+import random
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
 sys.dont_write_bytecode = True
 TOV = None
 SCALE = 2
+
+
+class Output:
+    """Standard output of a running program, collected as it comes."""
+
+    def __init__(self, stream):
+        self.data = b""
+        self.lock = threading.Lock()
+        self.thread = threading.Thread(target=self._collect, args=(stream,), daemon=True)
+        self.thread.start()
+
+    def _collect(self, stream):
+        with stream:
+            for chunk in iter(lambda: stream.read1(4096), b""):
+                with self.lock:
+                    self.data += chunk
+
+    def text(self):
+        with self.lock:
+            return self.data.decode(errors="replace")
+
+    def wait_for(self, wanted, timeout=15):
+        deadline = time.monotonic() + timeout
+        while wanted not in self.text():
+            if time.monotonic() > deadline:
+                raise AssertionError("never printed %r; printed %r" % (wanted, self.text()[-300:]))
+            time.sleep(0.02)
+
+
+def picture_file(cols, rows, filled):
+    """The bytes of picture file pic.dat with the cells `filled` (col, row)."""
+    lines = ["pic.dat", "%3d,%3d" % (cols, rows)]
+    for r in range(rows):
+        pairs = ""
+        for start in range(0, cols, 4):
+            value = sum(1 << (6 - 2 * i) for i in range(4) if (start + i, r) in filled)
+            pairs += "%02x" % value
+        lines.append(pairs)
+    return ("\r\n".join(lines) + "\r\n\r\n").encode()
 
 
 class TovWindowTest(unittest.TestCase):
@@ -34,6 +75,7 @@ class TovWindowTest(unittest.TestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="tov-window-test-")
         self.process = None
+        self.x.wait_no_window("Tovarin")  # the last test's, so that it is not taken for this one's
 
     def tearDown(self):
         if self.process and self.process.poll() is None:
@@ -52,6 +94,58 @@ class TovWindowTest(unittest.TestCase):
     def type_line(self, text):
         self.x.xdotool("type", "--delay", 20, text)
         self.x.xdotool("key", "Return")
+
+    def start_new_board(self, rows, cols):
+        """tov -n pic on a board of `rows` x `cols`, in its editing loop."""
+        self.process = subprocess.Popen([TOV, "-n", "pic"], cwd=self.workdir,
+                                        env=self.x.env(TOV_SCALE=str(SCALE)),
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        out = Output(self.process.stdout)
+        w = self.x.wait_window("Tovarin")
+        self.x.xdotool("mousemove", "--window", w, 600 * SCALE, 390 * SCALE)
+        self.type_line(str(rows))
+        self.type_line(str(cols))
+        out.wait_for(":%d\n" % cols)
+        time.sleep(0.3)  # the grid is drawn and the loop polls
+        return w, out
+
+    def end_and_save(self, w, out):
+        """Ends the editing loop with the right button and saves: the bytes saved."""
+        self.x.xdotool("mousemove", "--window", w, 600 * SCALE, 390 * SCALE, "click", 3)
+        out.wait_for("ファイルに記録しますか? (y/n)")
+        self.x.xdotool("type", "y")
+        self.process.wait(timeout=30)
+        with self.process.stderr:
+            err = self.process.stderr.read()
+        out.thread.join()
+        self.assertEqual(self.process.returncode, 0, err)
+        with open(os.path.join(self.workdir, "pic.dat"), "rb") as f:
+            return f.read()
+
+    def test_clicks_right_after_quick_jumps_land_on_their_cells(self):
+        # Each click follows its jump at once, and the next jump follows the
+        # click at once: a click read with the old x and the new y, or at the
+        # pointer's previous place, or lost, or taken twice, shows in the file.
+        cols, rows = 40, 25
+        rng = random.Random(9801)
+        cells = rng.sample([(c, r) for r in range(rows) for c in range(cols)], 200)
+        w, out = self.start_new_board(rows, cols)
+        for c, r in cells:
+            x = (8 * c + rng.randrange(8)) * SCALE + rng.randrange(SCALE)
+            y = (8 * r + rng.randrange(8)) * SCALE + rng.randrange(SCALE)
+            self.x.xdotool("mousemove", "--window", w, x, y, "click", 1)
+        self.assertEqual(self.end_and_save(w, out), picture_file(cols, rows, set(cells)))
+
+    def test_quick_bursts_of_clicks_on_a_cell_count_each_click_once(self):
+        # A cell changes at every click: after an odd number it is filled.
+        cols, rows = 8, 2
+        bursts = [(0, 0, 1), (1, 0, 2), (2, 0, 3), (3, 0, 4), (4, 0, 5), (5, 1, 7), (6, 1, 8)]
+        w, out = self.start_new_board(rows, cols)
+        for c, r, clicks in bursts:
+            self.x.xdotool("mousemove", "--window", w, (8 * c + 4) * SCALE, (8 * r + 4) * SCALE,
+                           "click", "--repeat", clicks, "--delay", 1, 1)
+        filled = {(c, r) for c, r, clicks in bursts if clicks % 2}
+        self.assertEqual(self.end_and_save(w, out), picture_file(cols, rows, filled))
 
     def test_draw_a_picture_and_save_it(self):
         self.process = subprocess.Popen([TOV, "-n", "pic"], cwd=self.workdir,

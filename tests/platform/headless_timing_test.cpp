@@ -34,15 +34,17 @@ std::string slurp(const std::string& path)
     return s.str();
 }
 
-TEST_F(Timing, ClickIsSeenAtTheReadsOfOneEditingPass)
+TEST_F(Timing, ClickIsSeenAtTheReadAfterTheButtonReadThatSawItsMove)
 {
     run_script("click 17 9\nclick 30 30\n");
     EXPECT_EQ(mousex(), 17);
     EXPECT_EQ(mousey(), 9);
-    EXPECT_EQ(leftup(), 0) << "the press follows the move once the position was read";
+    EXPECT_NE(leftup(), 0) << "this read sees the move, with the button as it was";
+    EXPECT_EQ(leftup(), 0) << "the press follows the move once the position and then a button were read";
     EXPECT_EQ(reads_until_left_up(), 1) << "the release is the next event";
     EXPECT_EQ(mousex(), 30);
     EXPECT_EQ(mousey(), 30);
+    EXPECT_NE(leftup(), 0);
     EXPECT_EQ(leftup(), 0);
 }
 
@@ -54,6 +56,45 @@ TEST_F(Timing, MoveIsNotSeenUntilAButtonIsReadAfterThePosition)
     EXPECT_EQ(mousex(), 5);
     EXPECT_NE(rightup(), 0);  // a button after the position: the move is seen
     EXPECT_EQ(leftup(), 0);
+}
+
+// One pass of the editing loop's reads, as "x,y" and the left button (u up,
+// d held), a key taken in it after a colon.
+std::string editing_pass()
+{
+    const int x = mousex();
+    const int y = mousey();
+    std::string pass = std::to_string(x) + "," + std::to_string(y) + (leftup() ? "u" : "d");
+    if (conkeywaiting())
+        pass += std::string(":") + static_cast<char>(conkey());
+    rightup();
+    return pass;
+}
+
+std::string editing_passes(int count)
+{
+    std::string trace;
+    for (int i = 0; i < count; ++i)
+        trace += (i ? " " : "") + editing_pass();
+    return trace;
+}
+
+TEST_F(Timing, MoveIsSeenOnlyByAPositionReadAfterTheReadInWhichItTookEffect)
+{
+    // The move takes effect at the read of y, the key before it taken: that
+    // read and the button read after it do not see the move.
+    run_script("key a\nclick 40 48\n");
+    EXPECT_EQ(mousex(), 0);
+    EXPECT_EQ(conkey(), 'a');
+    EXPECT_EQ(mousey(), 48);
+    EXPECT_NE(leftup(), 0) << "x was read before the move: no press may follow in this pass";
+    EXPECT_EQ(editing_passes(2), "40,48u 40,48d");
+}
+
+TEST_F(Timing, ButtonHeldWhileThePointerMovesIsSeenDownAtTheNewPosition)
+{
+    run_script("move 100 4\npress left\nmove 4 4\nrelease left\nmove 200 200\n");
+    EXPECT_EQ(editing_passes(4), "100,4u 100,4d 4,4d 4,4u");
 }
 
 TEST_F(Timing, PressIsSeenOnlyByAReadOfItsOwnButton)
@@ -70,6 +111,7 @@ TEST_F(Timing, KeysTypedWhileTheLeftButtonIsHeldWaitForTheRelease)
     run_script("move 4 4\npress left\nkey r\nkey n\nrelease left\nmove 100 100\n");
     mousex();
     mousey();
+    ASSERT_NE(leftup(), 0);  // sees the move
     ASSERT_EQ(leftup(), 0);
     EXPECT_EQ(reads_until_left_up(), 1) << "the release does not wait for the keys";
     EXPECT_EQ(plat::machine().keys.size(), 2u);
@@ -115,6 +157,7 @@ TEST_F(Timing, ThousandthReadCountsAsSeeingAMoveThatIsNeverRead)
     run_script("move 4 4\npress left\nmove 12 4\nrelease left\n");
     mousex();
     mousey();
+    ASSERT_NE(leftup(), 0);  // sees the move
     ASSERT_EQ(leftup(), 0);
     // The program now looks only at the left button; the move's position is never read.
     // The read at which the move took effect is the first of the thousand;

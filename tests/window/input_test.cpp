@@ -3,48 +3,186 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/machine.h"
+#include "platform/mouse_order.h"
+
 namespace {
 
-using plat::ButtonLatch;
+using plat::InputRead;
 using plat::KeyTranslator;
 using plat::SpecialKey;
 
-// p: the button goes down, r: it comes up, t: the window is closed,
-// R: the program reads it; `reads` is what each R gave (1 held, 0 up).
-struct LatchCase {
+// p, r: the left button goes down, up; q, s: the right one; c: the window is
+// closed; L, R: the program reads the left, the right button. `reads` is what
+// each read gave (1 held, 0 up).
+struct ButtonCase {
     const char* events;
     const char* reads;
 };
 
-TEST(ButtonLatch, EveryPressIsSeenOnceAndReleasesFollow)
+TEST(MouseQueue, EveryPressIsSeenOnceAndReleasesFollow)
 {
-    const LatchCase cases[] = {
-        {"R", "0"},
-        {"pR", "1"},
-        {"pRRrR", "110"},
-        {"prRR", "10"},      // pressed and released between two reads
-        {"pRrR", "10"},
-        {"prprRR", "10"},    // two clicks between reads show as one
-        {"pRrpRrRR", "1100"},
-        {"tRR", "10"},       // a close reads as one press of the right button
-        {"ptRrR", "10"},
+    const ButtonCase cases[] = {
+        {"L", "0"},
+        {"pL", "1"},
+        {"pLLrL", "110"},
+        {"prLL", "10"},        // pressed and released between two reads
+        {"pLrL", "10"},
+        {"prprLLLL", "1010"},  // two clicks between reads are two clicks
+        {"pLrpLrLL", "1010"},
+        {"pRRRL", "0001"},     // a press waits for a read of its own button
+        {"qsLRR", "010"},
+        {"cRR", "10"},         // a close reads as a click of the right button
+        {"pcLrRLRL", "11100"},  // each waits for the one before it
     };
-    for (const LatchCase& c : cases) {
-        ButtonLatch latch;
+    for (const ButtonCase& c : cases) {
+        plat::Machine m;
+        plat::MouseQueue q(m);
         std::string reads;
         for (const char* e = c.events; *e; ++e) {
             switch (*e) {
-            case 'p': latch.press(); break;
-            case 'r': latch.release(); break;
-            case 't': latch.tap(); break;
-            case 'R': reads += latch.read() ? '1' : '0'; break;
+            case 'p': q.press(plat::Button::left); break;
+            case 'r': q.release(plat::Button::left); break;
+            case 'q': q.press(plat::Button::right); break;
+            case 's': q.release(plat::Button::right); break;
+            case 'c':
+                q.press(plat::Button::right);
+                q.release(plat::Button::right);
+                break;
+            case 'L':
+                q.before_read(InputRead::left_button);
+                reads += m.left_down ? '1' : '0';
+                break;
+            case 'R':
+                q.before_read(InputRead::right_button);
+                reads += m.right_down ? '1' : '0';
+                break;
             }
         }
         EXPECT_EQ(reads, c.reads) << c.events;
     }
+}
+
+// The editing loop's reads on a 10 x 10 board, over a queue that mouse
+// events reach just before the reads numbered in `arrivals`. Gives the cells
+// the loop changed ("col,row", one a click) and "end" at a right press.
+struct Arrival {
+    int read;
+    std::string events;  // "m X Y", "p", "r", "q" (right press), "s" (right release), blank between
+};
+
+std::string editing_loop(const std::vector<Arrival>& arrivals, int reads_limit = 20000)
+{
+    plat::Machine m;
+    plat::MouseQueue q(m);
+    q.place(300, 300);
+    std::size_t next = 0;
+    int reads = 0;
+    auto read = [&](InputRead what) {
+        for (; next < arrivals.size() && arrivals[next].read <= reads; ++next) {
+            std::istringstream in(arrivals[next].events);
+            for (std::string e; in >> e;) {
+                if (e == "m") {
+                    int x = 0, y = 0;
+                    in >> x >> y;
+                    q.move(x, y);
+                } else if (e == "p" || e == "r") {
+                    e == "p" ? q.press(plat::Button::left) : q.release(plat::Button::left);
+                } else if (e == "q" || e == "s") {
+                    e == "q" ? q.press(plat::Button::right) : q.release(plat::Button::right);
+                }
+            }
+        }
+        ++reads;
+        q.before_read(what);
+    };
+    std::string changed;
+    while (reads < reads_limit) {
+        read(InputRead::position);
+        const int col = m.mouse_x / 8;
+        read(InputRead::position);
+        const int row = m.mouse_y / 8;
+        read(InputRead::left_button);
+        if (m.left_down && col < 10 && row < 10) {
+            changed += std::to_string(col) + "," + std::to_string(row) + " ";
+            do
+                read(InputRead::left_button);
+            while (m.left_down && reads < reads_limit);
+        }
+        read(InputRead::key_test);
+        read(InputRead::right_button);
+        if (m.right_down)
+            return changed + "end";
+    }
+    return changed;
+}
+
+TEST(MouseQueue, ClicksReachTheEditingLoopWhereTheyWereMade)
+{
+    const struct {
+        const char* behaviour;
+        std::vector<Arrival> arrivals;
+        const char* changed;
+    } cases[] = {
+        {"a jump and a click at once", {{0, "m 20 12 p r"}, {60, "q s"}}, "2,1 end"},
+        {"a jump between the reads of x and y", {{0, "m 4 4"}, {6, "m 60 36 p r"}, {60, "q s"}}, "7,4 end"},
+        {"a jump just after the read of y", {{0, "m 4 4"}, {7, "m 60 36 p r"}, {60, "q s"}}, "7,4 end"},
+        {"a burst of clicks on one cell", {{0, "m 12 4 p r p r p r"}, {60, "q s"}}, "1,0 1,0 1,0 end"},
+        {"clicks on three cells in one burst", {{0, "m 4 4 p r m 12 4 p r m 76 76 p r"}, {90, "q s"}},
+         "0,0 1,0 9,9 end"},
+        {"many moves, then a click", {{0, "m 1 1 m 2 2 m 100 100 m 44 20 p r"}, {60, "q s"}}, "5,2 end"},
+        {"a button held off the board, then moved onto it", {{0, "m 100 4 p"}, {30, "m 4 4"}, {60, "r"}, {90, "q s"}},
+         "0,0 end"},
+        {"a held button dragged over cells changes the first once",
+         {{0, "m 4 4 p"}, {20, "m 12 4"}, {40, "m 20 4"}, {60, "r"}, {90, "m 28 4 p r"}, {150, "q s"}},
+         "0,0 3,0 end"},
+        {"a right click waits for the left click before it", {{0, "m 4 4 p r q s"}}, "0,0 end"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editing_loop(c.arrivals), c.changed) << c.behaviour;
+}
+
+TEST(MouseQueue, WhileTheProgramWaitsForAKeyTheMouseIsSeenUntilTheKeyComes)
+{
+    plat::Machine m;
+    plat::MouseQueue q(m);
+    q.move(40, 50);
+    q.press(plat::Button::left);
+    q.release(plat::Button::left);
+    q.press(plat::Button::right);
+    q.key_wait_began();
+    EXPECT_FALSE(q.hurried());
+    EXPECT_EQ(m.mouse_x, 40);
+    EXPECT_EQ(m.mouse_y, 50);
+    EXPECT_FALSE(m.left_down);
+    EXPECT_TRUE(m.right_down) << "still held";
+    q.release(plat::Button::right);
+    EXPECT_FALSE(m.right_down) << "at once while waiting";
+
+    // A click that follows the key waits for the program's reads, and lands.
+    q.key_came();
+    q.move(12, 20);
+    q.press(plat::Button::left);
+    q.release(plat::Button::left);
+    EXPECT_EQ(m.mouse_x, 40);
+    EXPECT_TRUE(q.hurried());
+    int clicks = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        q.before_read(InputRead::position);
+        q.before_read(InputRead::position);
+        q.before_read(InputRead::left_button);
+        if (m.left_down) {
+            EXPECT_EQ(m.mouse_x / 8 * 100 + m.mouse_y / 8, 102);
+            ++clicks;
+        }
+        q.before_read(InputRead::key_test);
+        q.before_read(InputRead::right_button);
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 std::vector<int> bytes(const std::deque<std::uint8_t>& keys) { return {keys.begin(), keys.end()}; }

@@ -11,6 +11,7 @@
 //          and four keys; logs "ready" and ends at the next key
 //   close  polls until the right button (closing the window is one), then
 //          waits for a key ("prompt")
+//   clicks polls until the right button, logging each left click; "done"
 //   prompt waits for a line at once ("prompt")
 //   fail   picture and a message, one read of the mouse, status 1
 //   quick  picture and a message, no input read, a short pause, status 0
@@ -166,6 +167,12 @@ int main(int argc, char** argv)
         poll_until_right(false);
         note("prompt");
         read_key();
+        conexit(0);
+    }
+    if (scenario == "clicks") {
+        mouseshow();
+        poll_until_right(false);
+        note("done");
         conexit(0);
     }
     if (scenario == "prompt") {

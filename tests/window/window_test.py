@@ -101,6 +101,7 @@ class WindowTest(xh.XvfbTestCase):
         shutil.rmtree(self.workdir, ignore_errors=True)
 
     def start(self, scenario, **env):
+        self.x.wait_no_window("Tovarin")  # the last probe's, so that it is not taken for this one's
         p = Probe(self.workdir, scenario, self.x.env(**env))
         self.probes.append(p)
         return p
@@ -173,6 +174,21 @@ class WindowTest(xh.XvfbTestCase):
         without_moves = lambda log: [line for line in log if not line.startswith("at ")]
         self.assertEqual(without_moves(p.log()), without_moves(headless_log))
         self.assertIn("鳥の絵を描く", out)
+
+    def test_input_bursts_of_clicks_are_each_read_once_where_they_were_made(self):
+        p = self.start("clicks", TOV_SCALE=str(SCALE))
+        p.wait_log("polling")
+        w = self.x.wait_window("Tovarin")
+        bursts = [(20, 20, 1), (100, 20, 2), (36, 300, 5), (600, 390, 9), (8, 8, 3)]
+        for x, y, clicks in bursts:
+            self.x.xdotool("mousemove", "--window", w, x * SCALE, y * SCALE,
+                           "click", "--repeat", clicks, "--delay", 1, 1)
+        self.x.xdotool("click", 3)
+        p.wait_log("done")
+        status, _, err = p.finish()
+        self.assertEqual(status, 0, err)
+        lefts = [line for line in p.log() if line.startswith("left ")]
+        self.assertEqual(lefts, ["left %d %d" % (x, y) for x, y, clicks in bursts for _ in range(clicks)])
 
     # -- close: the window's close button and the break ----------------------
 

@@ -93,6 +93,15 @@ class Xvfb:
             time.sleep(0.05)
         raise TimeoutError("no window %r appeared" % name)
 
+    def wait_no_window(self, name, timeout=15):
+        """Until no visible window is called `name`: the server destroys the
+        windows of a program that has ended only once it has seen it go."""
+        deadline = time.monotonic() + timeout
+        while self.windows(name):
+            if time.monotonic() > deadline:
+                raise TimeoutError("a window %r stays after its program ended" % name)
+            time.sleep(0.05)
+
     def geometry(self, window):
         """(x, y, width, height) of a window."""
         out = self.xdotool("getwindowgeometry", "--shell", window)
