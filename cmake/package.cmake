@@ -19,8 +19,8 @@ set(CPACK_PACKAGE_CONTACT ${TOV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TOV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not "games": that section keeps its programs in /usr/games, and these are
-# tools as much as a game (tovsolve and tovprint serve scripts too), found in
-# /usr/bin as `make install` puts them.
+# tools as much as a game (tovsolve, tovprint and tovconv serve scripts too),
+# found in /usr/bin as `make install` puts them.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -34,7 +34,8 @@ to the player only as the run lengths of filled cells in every row and
 every column. tov draws a picture with the mouse, shows its clues and saves
 it, or plays a puzzle from its clues and saves the game. tovsolve tells
 whether a puzzle has exactly one solution; tovprint prints the empty
-puzzle or writes it to a PDF file.
+puzzle or writes it to a PDF file; tovconv carries a puzzle between
+Tovarin's files and the .non, XML and image formats of other programs.
 
 It is the Linux version of a program for the NEC PC-9801, faithful to its
 files, its screen and its keys.")

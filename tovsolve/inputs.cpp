@@ -4,36 +4,20 @@
 #include <cstring>
 
 #include "board/board.h"
-#include "files/cluefile.h"
 #include "files/names.h"
 #include "files/picture.h"
+#include "foreign/tovarin_files.h"
 #include "platform/dosfile.h"
 #include "platform/encoding.h"
-#include "platform/language.h"
-#include "platform/terminal_text.h"
 #include "text_formats.h"
 
 namespace {
-
-// A Shift-JIS title from a file, as a message shows it.
-std::string shown(const std::string& sjis) { return plat::visible(plat::sjis_to_utf8_lossy(sjis)); }
 
 // Bytes tovsolve reads of a TAAI question file: a whole tournament's (1000
 // puzzles) takes some 600 KB. Every puzzle read is kept until all are
 // solved, and a puzzle of a few bytes takes some hundred, so the limit is
 // not set higher than it needs to be.
 constexpr std::size_t MAXTAAISIZE = 4u << 20;
-
-Runs runsofline(const ClueLine& line)
-{
-    Runs runs;
-    for (std::uint8_t slot : line) {
-        if (slot == 0)
-            break;
-        runs.push_back(slot);
-    }
-    return runs;
-}
 
 // The puzzle as play mode holds it: the board's size and clue tables.
 Puzzle puzzleofboard()
@@ -74,57 +58,40 @@ std::vector<std::string> overfulllines()
     };
     for (int r = 0; r < board.rows; ++r)
         if (count([r](int c) { return board.cell[c][r]; }, board.cols) > MAXCLUE)
-            lines.push_back(plat::formatted(_("row %d"), r + 1));
+            lines.push_back("row " + std::to_string(r + 1));
     for (int c = 0; c < board.cols; ++c)
         if (count([c](int r) { return board.cell[c][r]; }, board.rows) > MAXCLUE)
-            lines.push_back(plat::formatted(_("column %d"), c + 1));
+            lines.push_back("column " + std::to_string(c + 1));
     return lines;
 }
 
-std::string problemof(const FileResult& result, const std::string& name)
+// The puzzle of the picture file (clues derived from its cells) or clue
+// file that the board holds.
+Puzzle puzzleofpuzzlefile(std::int16_t kind, const std::string& title)
 {
-    switch (result.status) {
-    case FileStatus::ok: return {};
-    case FileStatus::cannotopen:
-        return plat::formatted(_("cannot open %s: %s"), name.c_str(), std::strerror(result.error));
-    case FileStatus::badsize: return plat::formatted(_("%s: the board's size is not 0 to 80"), name.c_str());
-    case FileStatus::notpuzzle:
-        return plat::formatted(_("%s: no title and board size: not a puzzle file"), name.c_str());
-    case FileStatus::toolarge: return plat::formatted(_("%s: larger than 1 MiB: not a puzzle file"), name.c_str());
-    case FileStatus::badclue: return plat::formatted(_("%s: a clue number is negative"), name.c_str());
-    case FileStatus::cannotwrite: return name + ": " + std::strerror(result.error);
-    }
-    return plat::formatted(_("%s: cannot be read"), name.c_str());
-}
-
-// Reads a picture file (clues derived from its cells) or a clue file into
-// the board and the puzzle.
-FileResult readpuzzlefile(const std::string& sjisname, std::int16_t kind, Puzzle& puzzle)
-{
-    board = Board{};
-    FileResult result = kind == KIND_PICTURE ? loadfile(sjisname) : loadnum(sjisname);
-    if (!result.ok())
-        return result;
     std::vector<std::string> overfull;
     if (kind == KIND_PICTURE) {
         overfull = overfulllines();
         makecolclues();
         makerowclues();
     }
-    puzzle = puzzleofboard();
-    puzzle.title = result.title;
+    Puzzle puzzle = puzzleofboard();
+    puzzle.title = title;
     if (kind == KIND_PICTURE)
         puzzle.drawn = cellsofboard();
     for (const std::string& line : overfull)
-        puzzle.warnings.push_back(
-            plat::formatted(_("%s of the picture has more than 20 runs; the puzzle keeps its first 20"), line.c_str()));
-    return result;
+        puzzle.warnings.push_back(line + " of the picture has more than 20 runs; the puzzle keeps its first 20");
+    return puzzle;
 }
 
-std::string directoryof(const std::string& path)
+// Reads a picture file or a clue file into the board and the puzzle.
+FileResult readpuzzlefile(const std::string& sjisname, std::int16_t kind, Puzzle& puzzle)
 {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    FileResult result = loadpuzzlefile(sjisname, kind);
+    if (!result.ok())
+        return result;
+    puzzle = puzzleofpuzzlefile(kind, result.title);
+    return result;
 }
 
 // A saved game's puzzle is the file its title names, or that name beside the
@@ -135,23 +102,12 @@ LoadResult loadsavedgame(const std::string& argument, const std::string& sjisnam
     board = Board{};
     FileResult game = loadfile(sjisname);
     if (!game.ok())
-        return {{}, problemof(game, argument)};
+        return {{}, fileproblem(game, argument)};
     std::string title = game.title;
-    std::int16_t kind = filekind(title);
-    if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return {{}, plat::formatted(_("%s: the saved game names \"%s\", which is neither a picture file nor a clue "
-                                      "file"),
-                                    argument.c_str(), shown(title).c_str())};
-    Puzzle puzzle;
-    FileResult result = readpuzzlefile(title, kind, puzzle);
-    std::string beside = directoryof(sjisname) + title;
-    if (result.status == FileStatus::cannotopen && !title.starts_with('/') && beside != title)
-        result = readpuzzlefile(beside, kind, puzzle);
-    if (result.status == FileStatus::cannotopen)
-        return {{}, plat::formatted(_("%s: cannot open its puzzle %s: %s"), argument.c_str(), shown(title).c_str(),
-                                    std::strerror(result.error))};
-    if (!result.ok())
-        return {{}, plat::formatted(_("%s: its puzzle %s"), argument.c_str(), problemof(result, shown(title)).c_str())};
+    GamePuzzle found = loadgamepuzzle(title, sjisname, argument);
+    if (!found.error.empty())
+        return {{}, found.error};
+    Puzzle puzzle = puzzleofpuzzlefile(found.kind, title);
     puzzle.name = argument;
     puzzle.title = title;
     loaded.puzzles.push_back(std::move(puzzle));
@@ -164,9 +120,9 @@ LoadResult fromtext(const std::string& argument, std::size_t limit,
     std::string text;
     int error = plat::read_bounded(argument, limit, text);
     if (error == EFBIG)
-        return {{}, plat::formatted(_("%s: larger than %zu MiB: not a puzzle file"), argument.c_str(), limit >> 20)};
+        return {{}, argument + ": larger than " + std::to_string(limit >> 20) + " MiB: not a puzzle file"};
     if (error != 0)
-        return {{}, plat::formatted(_("cannot open %s: %s"), argument.c_str(), std::strerror(error))};
+        return {{}, "cannot open " + argument + ": " + std::strerror(error)};
     TextResult parsed = parse(text, argument);
     if (!parsed.ok())
         return {{}, argument + ": " + parsed.error};
@@ -186,18 +142,17 @@ LoadResult loadpuzzle(const std::string& argument)
         return fromtext(argument, MAXFILESIZE, parsenon);
     std::string sjisname = plat::program_name(argument);
     if (sjisname.size() > MAXNAME)
-        return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};
+        return {{}, argument + ": the name is too long"};
     std::int16_t kind = filekind(sjisname);
     if (kind == KIND_SAVEDGAME)
         return loadsavedgame(argument, sjisname);
     if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
-                                      "clue file .num, or .non)"),
-                                    argument.c_str())};
+        return {{}, argument + ": not a puzzle file by its name (a picture .dat, saved game .gam, "
+                               "clue file .num, or .non)"};
     Puzzle puzzle;
     FileResult result = readpuzzlefile(sjisname, kind, puzzle);
     if (!result.ok())
-        return {{}, problemof(result, argument)};
+        return {{}, fileproblem(result, argument)};
     puzzle.name = argument;
     return {{std::move(puzzle)}, {}};
 }

@@ -1,5 +1,5 @@
-// Puzzles written as text by other tools: the .non format and the TAAI
-// tournament's question file.
+// Puzzles written as text by other tools, the .non format and the TAAI
+// tournament's question file, read within what the solver takes.
 #pragma once
 
 #include <string>

@@ -2,12 +2,15 @@
 # Makes the bundled examples with tov itself on the headless machine:
 #   cup.dat   drawn in new mode (cup.script, from cup.txt)
 #   bird.dat  drawn in new mode (bird.script, from bird.txt)
-#   *.num     the clue files of both, derived from the pictures (dat2num.py)
+#   *.num     the clue files of both, written by tovconv from the pictures
 #   bird.gam  a game in progress: rows 20 to 29 solved in play mode (bird-play.script)
-# Usage: examples/make/make.sh BUILD_DIR   (tov is BUILD_DIR/src/tov)
+# Usage: examples/make/make.sh BUILD_DIR   (tov is BUILD_DIR/src/tov, tovconv
+# BUILD_DIR/tovconv/tovconv)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-tov=$(cd "${1:?usage: make.sh BUILD_DIR}" && pwd)/src/tov
+build=$(cd "${1:?usage: make.sh BUILD_DIR}" && pwd)
+tov=$build/src/tov
+tovconv=$build/tovconv/tovconv
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -20,8 +23,8 @@ run() {  # run SCRIPT ARGS...: tov on the headless machine, quietly
 
 run cup.script -n
 run bird.script -n
-python3 "$here/dat2num.py" cup.dat >cup.num
-python3 "$here/dat2num.py" bird.dat >bird.num
+"$tovconv" cup.dat cup.num
+"$tovconv" bird.dat bird.num
 run bird-play.script bird.dat
 
 cp cup.dat cup.num bird.dat bird.num bird.gam "$here/.."

@@ -1,7 +1,10 @@
 #include "files/cluefile.h"
 
+#include <cstdio>
+
 #include "board/board.h"
 #include "files/fields.h"
+#include "platform/dosfile.h"
 
 namespace {
 
@@ -55,3 +58,69 @@ FileResult parsenum(std::string_view text)
 }
 
 FileResult loadnum(std::string_view path) { return loadtext(path, parsenum); }
+
+namespace {
+
+// The slots of a list up to its 0, or all 20.
+int listlength(const ClueLine& line)
+{
+    int k = 0;
+    while (k < MAXCLUE && line[k] != 0)
+        ++k;
+    return k;
+}
+
+void appendlist(std::string& text, const ClueLine& line)
+{
+    int length = listlength(line);
+    for (int k = 0; k < length; ++k)
+        text += std::to_string(line[k]) + ' ';
+    if (length < MAXCLUE)
+        text += '0';
+    else
+        text.pop_back();
+    text += '\n';
+}
+
+bool listfits(const ClueLine& line)
+{
+    int length = listlength(line);
+    for (int k = 0; k < length; ++k)
+        if (line[k] > MAXLINE)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string numtext(std::string_view title)
+{
+    std::string text(title.substr(0, title.find('\0')));
+    text += '\n';
+    char size[16];
+    std::snprintf(size, sizeof size, "%3d,%3d\n", board.cols, board.rows);
+    text += size;
+    for (int r = 0; r < board.rows; ++r)
+        appendlist(text, board.rowclue[r]);
+    for (int c = 0; c < board.cols; ++c)
+        appendlist(text, board.colclue[c]);
+    std::string_view author(board.author.data(), board.author.size());
+    text += author.substr(0, author.find('\0'));
+    text += '\n';
+    return text;
+}
+
+FileResult savenum(std::string_view path, std::string_view title)
+{
+    if (!sizefits(board.cols, board.rows))
+        return {FileStatus::badsize, 0, {}};
+    for (int r = 0; r < board.rows; ++r)
+        if (!listfits(board.rowclue[r]))
+            return {FileStatus::badclue, 0, {}};
+    for (int c = 0; c < board.cols; ++c)
+        if (!listfits(board.colclue[c]))
+            return {FileStatus::badclue, 0, {}};
+    if (int error = plat::write_dos_text(path, numtext(title)))
+        return {FileStatus::cannotwrite, error, {}};
+    return {};
+}

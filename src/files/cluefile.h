@@ -1,6 +1,7 @@
 // The clue file: title, size, every row's and column's clue list, author.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "files/result.h"
@@ -12,3 +13,13 @@ FileResult loadnum(std::string_view path);
 // The same from the text as the file holds it after reading drops CR and
 // stops at Ctrl-Z.
 FileResult parsenum(std::string_view text);
+
+// The clue file of board's cols, rows, rowclue, colclue and author, with
+// `title` on the first line, as it is written (before writing turns "\n"
+// into CR LF): each list its numbers with a blank between and a 0 after,
+// except a list of 20 numbers; an empty list a single 0.
+std::string numtext(std::string_view title);
+// Writes it under `path`, replacing any old file atomically. A size outside
+// 0 to MAXLINE is badsize and a number in a list beyond MAXLINE (no run of
+// a board can be longer) badclue; nothing is written then.
+FileResult savenum(std::string_view path, std::string_view title);

@@ -16,7 +16,7 @@ enum class FileStatus {
     badsize,      // cols or rows outside 0 to MAXLINE; nothing was stored
     notpuzzle,    // no title or no size at all (empty, text, binary); nothing was stored
     toolarge,     // more than MAXFILESIZE bytes; nothing was stored
-    badclue,      // a negative number in a clue list; nothing was stored
+    badclue,      // a negative number read in a clue list, or one beyond MAXLINE to write; nothing was stored
     cannotwrite,  // creating, writing or replacing the file failed; the old file is whole
 };
 

@@ -28,6 +28,10 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
         expected.push_back("bin/tovsolve");
         expected.push_back("share/man/man1/tovsolve.1");
     }
+    if (*TOVCONV_PROGRAM) {
+        expected.push_back("bin/tovconv");
+        expected.push_back("share/man/man1/tovconv.1");
+    }
     for (const std::string& file : expected)
         EXPECT_TRUE(exists(usr + "/" + file)) << file;
     int examples = 0;
@@ -55,6 +59,15 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
         Ran solved = run({usr + "/bin/tovsolve", "solve.dat"}, {}, dir.path);
         EXPECT_EQ(solved.status, 0) << solved.out << solved.err;
         EXPECT_TRUE(solved.out.starts_with("solve.dat: unique (")) << solved.out;
+    }
+
+    // The installed tovconv writes the clue file of a picture file.
+    if (*TOVCONV_PROGRAM) {
+        write_file(dir / "conv.dat", "conv.dat\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\nsample\r\n");
+        Ran converted = run({usr + "/bin/tovconv", "conv.dat", "conv.num"}, {}, dir.path);
+        EXPECT_EQ(converted.status, 0) << converted.err;
+        EXPECT_EQ(read_file(dir / "conv.num"),
+                  "conv.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n2 0\r\n1 0\r\n2 0\r\n2 0\r\n2 0\r\n2 0\r\n1 0\r\nsample\r\n");
     }
 
     if (!*TOV_PROGRAM)

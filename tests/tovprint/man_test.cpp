@@ -25,6 +25,10 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
          {"\\-t", "\\-v", "\\-o", "\\-j", "\\-\\-taai", "\\-\\-sat\\-after", "\\-h", "unique", "multiple",
           "none", "undecided", "line logic", "probing", "guesses", "SAT, ", ".dat", ".num", ".gam", ".non",
           "LANGUAGE", ".SH EXIT STATUS", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tov \\-n", "tovprint"}},
+        {"man/tovconv.1",
+         {"\\-t", "\\-\\-first", "\\-\\-index", "\\-\\-fit", "\\-\\-threshold", "\\-\\-scale", "\\-h", ".dat",
+          ".num", ".gam", ".non", ".xml", ".png", ".pbm", "Shift-JIS", "39 bytes", "80 x 80", ".SH EXIT STATUS",
+          ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tovsolve bird.dat"}},
     };
     std::string groff = tovprint::find_program("groff");
     ASSERT_FALSE(groff.empty()) << "groff (groff-base) is needed";

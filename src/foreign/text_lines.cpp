@@ -1,4 +1,4 @@
-#include "text_lines.h"
+#include "foreign/text_lines.h"
 
 #include <charconv>
 

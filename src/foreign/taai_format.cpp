@@ -1,24 +1,22 @@
-// The TAAI tournament's question file: for each puzzle a line "$N", then one
-// line of blank-separated clue numbers for every column (left to right) and
-// then every row (top to bottom) of a square board.
-#include "platform/language.h"
+#include "foreign/taai_format.h"
+
+#include "foreign/text_lines.h"
 #include "platform/terminal_text.h"
-#include "text_formats.h"
-#include "text_lines.h"
 
 namespace {
 
-bool fillpuzzle(const std::vector<Runs>& lists, Puzzle& puzzle, std::string& error)
+bool fillpuzzle(const std::vector<Runs>& lists, const ReadLimits& limits, Nonogram& puzzle, std::string& error)
 {
-    if (lists.size() % 2 != 0 || lists.size() / 2 > MAXSIDE) {
-        error = plat::formatted(_("%zu clue lines; a square board of at most 80 needs an even number"), lists.size());
+    if (lists.size() % 2 != 0 || lists.size() / 2 > static_cast<std::size_t>(limits.maxside)) {
+        error = std::to_string(lists.size()) + " clue lines; a square board of at most " +
+                std::to_string(limits.maxside) + " needs an even number";
         return false;
     }
     int side = static_cast<int>(lists.size() / 2);
     puzzle.width = puzzle.height = side;
     puzzle.cols.assign(lists.begin(), lists.begin() + side);
     puzzle.rows.assign(lists.begin() + side, lists.end());
-    if (auto problem = limitproblem(puzzle)) {
+    if (auto problem = limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, limits)) {
         error = *problem;
         return false;
     }
@@ -27,21 +25,24 @@ bool fillpuzzle(const std::vector<Runs>& lists, Puzzle& puzzle, std::string& err
 
 }  // namespace
 
-TextResult parsetaai(std::string_view text, const std::string& name)
+ForeignRead readtaai(std::string_view text, const std::string& name, const ReadLimits& limits)
 {
-    TextResult result;
+    ForeignRead result;
     std::vector<std::string_view> lines = splitlines(text);
     std::vector<Runs> lists;
-    Puzzle* current = nullptr;
+    Nonogram* current = nullptr;
     std::size_t startline = 0;
     auto finish = [&]() {
         if (!current)
             return true;
-        if (fillpuzzle(lists, *current, result.error))
+        if (fillpuzzle(lists, limits, *current, result.error))
             return true;
-        result.error =
-            plat::formatted(_("line %zu: %s: %s"), startline + 1, current->name.c_str(), result.error.c_str());
+        result.error = "line " + std::to_string(startline + 1) + ": " + name + "#" + current->id + ": " + result.error;
         return false;
+    };
+    auto failed = [&]() {
+        result.puzzles.clear();
+        return result;
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = trim(lines[i]);
@@ -49,19 +50,18 @@ TextResult parsetaai(std::string_view text, const std::string& name)
             continue;
         if (line.front() == '$') {
             if (!finish())
-                return result;
+                return failed();
             result.puzzles.emplace_back();
             current = &result.puzzles.back();
-            current->name = name + "#" + plat::excerpt(line.substr(1));
+            current->id = plat::excerpt(line.substr(1));
             startline = i;
             lists.clear();
             continue;
         }
         auto numbers = numbersof(line, "");
         if (!current || !numbers) {
-            result.error = plat::formatted(_("line %zu: \"%s\" is no clue line"), i + 1, plat::excerpt(line).c_str());
-            result.puzzles.clear();
-            return result;
+            result.error = "line " + std::to_string(i + 1) + ": \"" + plat::excerpt(line) + "\" is no clue line";
+            return failed();
         }
         Runs runs = *numbers;
         if (runs.size() == 1 && runs[0] == 0)
@@ -70,8 +70,8 @@ TextResult parsetaai(std::string_view text, const std::string& name)
     }
     if (!finish() || result.puzzles.empty()) {
         if (result.error.empty())
-            result.error = _("no puzzle in the file");
-        result.puzzles.clear();
+            result.error = "no puzzle in the file";
+        return failed();
     }
     return result;
 }

@@ -1,0 +1,72 @@
+#include "foreign/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How much of pixel i, the span [i, i + 1), lies within [from, to).
+double overlap(int i, double from, double to) { return std::max(0.0, std::min(to, i + 1.0) - std::max(from, double(i))); }
+
+// Each cell the mean level of the pixels it covers, a pixel partly covered
+// counting by the part.
+Picture averaged(const plat::GreyImage& image, int cols, int rows, int threshold)
+{
+    Picture picture = emptypicture(cols, rows);
+    double spanx = double(image.width) / cols;
+    double spany = double(image.height) / rows;
+    std::vector<double> rowsum(image.width);
+    for (int r = 0; r < rows; ++r) {
+        double top = r * spany, bottom = (r + 1) * spany;
+        std::fill(rowsum.begin(), rowsum.end(), 0.0);
+        for (int y = static_cast<int>(top); y < image.height && y < bottom; ++y) {
+            double weight = overlap(y, top, bottom);
+            for (int x = 0; x < image.width; ++x)
+                rowsum[x] += weight * image.at(x, y);
+        }
+        for (int c = 0; c < cols; ++c) {
+            double left = c * spanx, right = (c + 1) * spanx;
+            double sum = 0;
+            for (int x = static_cast<int>(left); x < image.width && x < right; ++x)
+                sum += overlap(x, left, right) * rowsum[x];
+            picture.set(r, c, sum / (spanx * spany) < threshold);
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+ForeignRead pictureofimage(const plat::GreyImage& image, const ImageReading& how, const ReadLimits& limits)
+{
+    ForeignRead result;
+    int cols = image.width;
+    int rows = image.height;
+    bool fit = how.fitwidth > 0 && how.fitheight > 0;
+    if (fit && (cols > how.fitwidth || rows > how.fitheight)) {
+        double shrink = std::max(double(cols) / how.fitwidth, double(rows) / how.fitheight);
+        cols = std::clamp(static_cast<int>(std::lround(cols / shrink)), 1, how.fitwidth);
+        rows = std::clamp(static_cast<int>(std::lround(rows / shrink)), 1, how.fitheight);
+    }
+    if (cols > limits.maxside || rows > limits.maxside) {
+        result.error = "the image is " + std::to_string(cols) + " x " + std::to_string(rows) +
+                       " pixels; a puzzle is at most " + std::to_string(limits.maxside) + " x " +
+                       std::to_string(limits.maxside) + " cells (--fit scales it down)";
+        return result;
+    }
+    Picture picture = averaged(image, cols, rows, how.threshold);
+    result.puzzles.push_back(nonogramof(picture));
+    return result;
+}
+
+plat::BitImage imageofpicture(const Picture& picture, int scale)
+{
+    plat::BitImage image = plat::whiteimage(picture.width * scale, picture.height * scale);
+    for (int r = 0; r < picture.height; ++r)
+        for (int c = 0; c < picture.width; ++c)
+            if (picture.at(r, c))
+                for (int y = r * scale; y < (r + 1) * scale; ++y)
+                    for (int x = c * scale; x < (c + 1) * scale; ++x)
+                        image.setblack(x, y);
+    return image;
+}

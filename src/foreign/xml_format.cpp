@@ -1,0 +1,372 @@
+#include "foreign/xml_format.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <charconv>
+#include <climits>
+#include <memory>
+
+namespace {
+
+std::string tostr(long n) { return std::to_string(n); }
+
+std::string_view nameof(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
+
+bool iselement(const xmlNode* node, std::string_view name)
+{
+    return node->type == XML_ELEMENT_NODE && nameof(node) == name;
+}
+
+std::string attribute(const xmlNode* node, const char* name, std::string_view fallback)
+{
+    xmlChar* value = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(name));
+    if (!value)
+        return std::string(fallback);
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+// The text inside an element. A reference to an entity the file does not
+// define stays as it is written: entities are never expanded.
+void appendtext(const xmlNode* node, std::string& text)
+{
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
+            text += reinterpret_cast<const char*>(child->content);
+        else if (child->type == XML_ENTITY_REF_NODE)
+            text += "&" + std::string(nameof(child)) + ";";
+        else if (child->type == XML_ELEMENT_NODE)
+            appendtext(child, text);
+    }
+}
+
+std::string textof(const xmlNode* node)
+{
+    std::string text;
+    appendtext(node, text);
+    return text;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const char* blanks = " \t\r\n";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+struct XmlReader {
+    ReadLimits limits;
+    std::string error;
+
+    bool fail(const xmlNode* node, const std::string& what)
+    {
+        error = "line " + tostr(xmlGetLineNo(node)) + ": " + what;
+        return false;
+    }
+};
+
+struct Colours {
+    std::string foreground;  // the name of the colour the clues count
+    std::string background;
+    char filled = 'X';
+    char empty = '.';
+};
+
+bool readcolours(XmlReader& in, const xmlNode* puzzle, Colours& colours)
+{
+    colours.foreground = attribute(puzzle, "defaultcolor", "black");
+    colours.background = attribute(puzzle, "backgroundcolor", "white");
+    for (const xmlNode* node = puzzle->children; node; node = node->next) {
+        if (!iselement(node, "color"))
+            continue;
+        std::string name = attribute(node, "name", "");
+        if (name != colours.foreground && name != colours.background)
+            return in.fail(node, "the colour \"" + name + "\" makes it a colour puzzle; only black and white ones are read");
+        std::string ch = attribute(node, "char", "");
+        if (ch.size() > 1)
+            return in.fail(node, "the colour \"" + name + "\" has the char \"" + ch + "\"; one character is needed");
+        if (ch.size() == 1)
+            (name == colours.foreground ? colours.filled : colours.empty) = ch[0];
+    }
+    if (colours.filled == colours.empty)
+        return in.fail(puzzle, "both colours have the char \"" + std::string(1, colours.filled) + "\"");
+    return true;
+}
+
+bool readcount(XmlReader& in, const xmlNode* node, const Colours& colours, Runs& runs)
+{
+    std::string colour = attribute(node, "color", colours.foreground);
+    if (colour != colours.foreground)
+        return in.fail(node, "a count in the colour \"" + colour + "\" makes it a colour puzzle; only black and white ones are read");
+    std::string text(trimmed(textof(node)));
+    int value = -1;
+    auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || failed != std::errc() || end != text.data() + text.size() || value < 0)
+        return in.fail(node, "the count \"" + text + "\" is no number");
+    if (value < 1 || value > in.limits.maxrun)
+        return in.fail(node, "the count " + text + " is no run length (1 to " + tostr(in.limits.maxrun) + ")");
+    runs.push_back(value);
+    return true;
+}
+
+bool readclues(XmlReader& in, const xmlNode* clues, const Colours& colours, std::vector<Runs>& lines)
+{
+    for (const xmlNode* line = clues->children; line; line = line->next) {
+        if (!iselement(line, "line"))
+            continue;
+        if (lines.size() >= static_cast<std::size_t>(in.limits.maxside))
+            return in.fail(line, "more than " + tostr(in.limits.maxside) + " lines");
+        Runs runs;
+        for (const xmlNode* count = line->children; count; count = count->next)
+            if (iselement(count, "count") && !readcount(in, count, colours, runs))
+                return false;
+        if (runs.size() > static_cast<std::size_t>(in.limits.maxruns))
+            return in.fail(line, tostr(static_cast<long>(runs.size())) + " counts; at most " +
+                                     tostr(in.limits.maxruns) + " fit a line");
+        lines.push_back(std::move(runs));
+    }
+    return true;
+}
+
+// The rows of an image, each written between two bars: "|X..X|".
+bool readimage(XmlReader& in, const xmlNode* image, const Colours& colours, Picture& picture)
+{
+    std::string text = textof(image);
+    std::vector<std::string_view> rows;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::size_t end = rest.find('\n');
+        std::string_view row = trimmed(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (row.empty())
+            continue;
+        if (row.size() >= 2 && row.front() == '|' && row.back() == '|')
+            row = row.substr(1, row.size() - 2);
+        else if (row.front() == '|' || row.back() == '|')
+            return in.fail(image, "the image row \"" + std::string(row.substr(0, 40)) + "\" has only one bar");
+        rows.push_back(row);
+    }
+    std::size_t width = rows.empty() ? 0 : rows[0].size();
+    if (rows.size() > static_cast<std::size_t>(in.limits.maxside) || width > static_cast<std::size_t>(in.limits.maxside))
+        return in.fail(image, "the image is larger than " + tostr(in.limits.maxside) + " x " + tostr(in.limits.maxside));
+    picture = emptypicture(static_cast<int>(width), static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].size() != width)
+            return in.fail(image, "image row " + tostr(static_cast<long>(r + 1)) + " has " +
+                                      tostr(static_cast<long>(rows[r].size())) + " cells, row 1 " +
+                                      tostr(static_cast<long>(width)));
+        for (std::size_t c = 0; c < width; ++c) {
+            char ch = rows[r][c];
+            if (ch != colours.filled && ch != colours.empty)
+                return in.fail(image, "image row " + tostr(static_cast<long>(r + 1)) + " has \"" + std::string(1, ch) +
+                                          "\"; a cell is \"" + colours.filled + "\" or \"" + colours.empty + "\"");
+            picture.set(static_cast<int>(r), static_cast<int>(c), ch == colours.filled);
+        }
+    }
+    return true;
+}
+
+bool readpuzzle(XmlReader& in, const xmlNode* node, Nonogram& puzzle)
+{
+    std::string type = attribute(node, "type", "grid");
+    if (type != "grid")
+        return in.fail(node, "a puzzle of the type \"" + type + "\"; only grids are read");
+    Colours colours;
+    if (!readcolours(in, node, colours))
+        return false;
+    const xmlNode* rows = nullptr;
+    const xmlNode* cols = nullptr;
+    const xmlNode* image = nullptr;
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (iselement(child, "title"))
+            puzzle.title = plaintext(textof(child));
+        else if (iselement(child, "author"))
+            puzzle.author = plaintext(textof(child));
+        else if (iselement(child, "id"))
+            puzzle.id = plaintext(textof(child));
+        else if (iselement(child, "clues")) {
+            std::string kind = attribute(child, "type", "");
+            const xmlNode*& slot = kind == "rows" ? rows : cols;
+            if (kind != "rows" && kind != "columns")
+                return in.fail(child, "clues of the type \"" + kind + "\"; rows or columns are meant");
+            if (slot)
+                return in.fail(child, "the " + kind + " clues are given twice");
+            slot = child;
+        } else if (iselement(child, "solution")) {
+            // A saved solution is a game in progress, not the picture.
+            std::string kind = attribute(child, "type", "goal");
+            if (kind == "saved" || image)
+                continue;
+            for (const xmlNode* part = child->children; part; part = part->next)
+                if (iselement(part, "image")) {
+                    image = part;
+                    break;
+                }
+        }
+    }
+    if (!rows != !cols)
+        return in.fail(node, std::string("the puzzle has clues for its ") + (rows ? "rows" : "columns") + " only");
+    if (!rows && !image)
+        return in.fail(node, "the puzzle has neither clues nor a solution image");
+    if (rows) {
+        if (!readclues(in, cols, colours, puzzle.cols) || !readclues(in, rows, colours, puzzle.rows))
+            return false;
+        puzzle.width = static_cast<int>(puzzle.cols.size());
+        puzzle.height = static_cast<int>(puzzle.rows.size());
+    }
+    if (image) {
+        Picture picture;
+        if (!readimage(in, image, colours, picture))
+            return false;
+        if (!rows) {
+            Nonogram derived = nonogramof(picture);
+            puzzle.width = derived.width;
+            puzzle.height = derived.height;
+            puzzle.rows = std::move(derived.rows);
+            puzzle.cols = std::move(derived.cols);
+        }
+        puzzle.goal = std::move(picture);
+        if (auto where = goalmismatch(puzzle))
+            return in.fail(image, "the solution does not give the clues of " + *where);
+    }
+    return true;
+}
+
+struct DocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+struct ContextFree {
+    void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+};
+
+}  // namespace
+
+ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
+{
+    ForeignRead result;
+    // Entities are not expanded, so none may be declared: a declaration is
+    // refused before the parser sees it.
+    if (text.find("<!ENTITY") != std::string_view::npos) {
+        std::size_t line = 1;
+        for (char ch : text.substr(0, text.find("<!ENTITY")))
+            line += ch == '\n';
+        result.error = "line " + std::to_string(line) + ": the file declares an entity; entities are not read";
+        return result;
+    }
+    if (text.size() > INT_MAX) {
+        result.error = "the file is too large";
+        return result;
+    }
+    xmlInitParser();
+    std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
+    if (!context) {
+        result.error = "out of memory";
+        return result;
+    }
+    // No XML_PARSE_NOENT (entities stay references), no XML_PARSE_DTDLOAD, no
+    // network; errors come back here instead of on standard error.
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    std::unique_ptr<xmlDoc, DocFree> doc(
+        xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), "puzzle.xml", nullptr, options));
+    if (!doc) {
+        const xmlError* error = xmlCtxtGetLastError(context.get());
+        std::string message = error && error->message ? std::string(trimmed(error->message)) : "no well-formed XML";
+        result.error = (error && error->line > 0 ? "line " + std::to_string(error->line) + ": " : "") + message;
+        return result;
+    }
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root || (!iselement(root, "puzzleset") && !iselement(root, "puzzle"))) {
+        result.error = "no <puzzleset> in the file";
+        return result;
+    }
+    std::vector<const xmlNode*> puzzles;
+    if (iselement(root, "puzzle"))
+        puzzles.push_back(root);
+    for (const xmlNode* node = root->children; node; node = node->next)
+        if (iselement(node, "puzzle"))
+            puzzles.push_back(node);
+    if (puzzles.empty()) {
+        result.error = "no puzzle in the file";
+        return result;
+    }
+    if (index < 1 || static_cast<std::size_t>(index) > puzzles.size()) {
+        result.error = "no puzzle " + std::to_string(index) + "; the file holds " + std::to_string(puzzles.size());
+        return result;
+    }
+    XmlReader in{limits, {}};
+    Nonogram puzzle;
+    if (!readpuzzle(in, puzzles[index - 1], puzzle)) {
+        result.error = in.error;
+        return result;
+    }
+    result.puzzles.push_back(std::move(puzzle));
+    return result;
+}
+
+namespace {
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+void appendclues(std::string& text, const char* kind, const std::vector<Runs>& lines)
+{
+    text += "<clues type=\"";
+    text += kind;
+    text += "\">\n";
+    for (const Runs& runs : lines) {
+        text += "<line>";
+        for (int run : runs)
+            text += "<count>" + std::to_string(run) + "</count>";
+        text += "</line>\n";
+    }
+    text += "</clues>\n";
+}
+
+}  // namespace
+
+std::string xmltext(const Nonogram& puzzle)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE pbn SYSTEM \"http://webpbn.com/pbn-0.3.dtd\">\n"
+                       "<puzzleset>\n"
+                       "<puzzle type=\"grid\" defaultcolor=\"black\">\n";
+    std::string title = plaintext(puzzle.title);
+    std::string author = plaintext(puzzle.author);
+    if (!title.empty())
+        text += "<title>" + escaped(title) + "</title>\n";
+    if (!author.empty())
+        text += "<author>" + escaped(author) + "</author>\n";
+    text += "<color name=\"white\" char=\".\">fff</color>\n"
+            "<color name=\"black\" char=\"X\">000</color>\n";
+    appendclues(text, "columns", puzzle.cols);
+    appendclues(text, "rows", puzzle.rows);
+    if (puzzle.goal) {
+        const Picture& goal = *puzzle.goal;
+        text += "<solution type=\"goal\">\n<image>\n";
+        for (int r = 0; r < goal.height; ++r) {
+            text += '|';
+            for (int c = 0; c < goal.width; ++c)
+                text += goal.at(r, c) ? 'X' : '.';
+            text += "|\n";
+        }
+        text += "</image>\n</solution>\n";
+    }
+    text += "</puzzle>\n</puzzleset>\n";
+    return text;
+}

@@ -1,0 +1,172 @@
+// Pictures from images (PBM by hand, PNG through libpng), images of
+// pictures, and the scaling that fits a large image to a board.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include "foreign/image.h"
+#include "foreign/pbm_format.h"
+#include "pictures.h"
+
+namespace {
+
+plat::GreyImage greyimage(const std::vector<std::vector<int>>& levels)
+{
+    plat::GreyImage image;
+    image.height = static_cast<int>(levels.size());
+    image.width = image.height ? static_cast<int>(levels[0].size()) : 0;
+    for (const auto& row : levels)
+        for (int level : row)
+            image.levels.push_back(static_cast<std::uint8_t>(level));
+    return image;
+}
+
+std::vector<std::string> cellsof(const plat::GreyImage& image, ImageReading how = {})
+{
+    ForeignRead read = pictureofimage(image, how);
+    EXPECT_TRUE(read.ok()) << read.error;
+    return read.ok() ? rowsof(*read.puzzles[0].goal) : std::vector<std::string>{};
+}
+
+TEST(Pbm, ReadsThePlainAndTheRawForm)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"plain, comments, digits run together", "P1\n# by hand\n3 # width\n2\n101\n0 1 0\n", {"#.#", ".#."}},
+        {"plain, all on one line", "P1 2 1 01", {".#"}},
+        {"raw, ten pixels a row padded to two bytes, the padding set, a second image after it",
+         std::string("P4\n10 2\n") + "\xC0\x40" + "\x01\x3F" + "P4\n1 1\n\x80",
+         {"##.......#", ".......#.."}},
+    };
+    for (const Case& c : cases) {
+        plat::GreyImage image;
+        std::string error;
+        ASSERT_TRUE(readpbm(c.bytes, image, error)) << c.name << ": " << error;
+        EXPECT_EQ(cellsof(image), c.cells) << c.name;
+    }
+}
+
+TEST(Pbm, RefusesWhatIsNoBitmap)
+{
+    struct Case {
+        std::string bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"P2\n1 1\n255\n0\n", "not a PBM file (P1 or P4)"},
+        {"P1\n# no size\n", "the header gives no width and height"},
+        {"P1\n0 3\n", "the header gives no width and height"},
+        {"P4\n5000 1\n", "the image is larger than 4096 pixels a side"},
+        {"P1\n2 2\n10\n1 ", "the file ends in row 2"},
+        {"P1\n3 3\n1 1 1\n", "the file holds fewer than the 9 pixels its header gives"},
+        {"P1\n2 1\n12\n", "row 1 holds \"2\"; a pixel is 0 or 1"},
+        {"P4\n8 2\n\xFF", "the file ends in row 2"},
+        {"P4\n8 1#\xFF", "no white space between the header and the pixels"},
+    };
+    for (const Case& c : cases) {
+        plat::GreyImage image;
+        std::string error;
+        EXPECT_FALSE(readpbm(c.bytes, image, error)) << c.bytes;
+        EXPECT_EQ(error, c.error) << c.bytes;
+    }
+}
+
+TEST(Images, APixelDarkerThanTheThresholdIsFilled)
+{
+    plat::GreyImage image = greyimage({{0, 127, 128, 255}});
+    EXPECT_EQ(cellsof(image), (std::vector<std::string>{"##.."}));
+    ImageReading light;
+    light.threshold = 129;
+    EXPECT_EQ(cellsof(image, light), (std::vector<std::string>{"###."}));
+}
+
+TEST(Images, ALargerImageIsScaledDownByAreaKeepingItsShape)
+{
+    ImageReading fit;
+    fit.fitwidth = 2;
+    fit.fitheight = 2;
+    // 4 x 2 into 2 x 2: halved both ways, keeping its shape, to 2 x 1. The
+    // left cell's pixels average 96, the right one's 160.
+    EXPECT_EQ(cellsof(greyimage({{0, 255, 255, 255}, {0, 129, 0, 255}}), fit), (std::vector<std::string>{"#."}));
+    // 3 x 1 into 2 x 1: each cell covers a pixel and a half, the middle
+    // pixel counting half to each. Left (0 + 255 / 2) / 1.5 = 85, right
+    // (255 / 2 + 210) / 1.5 = 225.
+    fit.fitheight = 1;
+    EXPECT_EQ(cellsof(greyimage({{0, 255, 210}}), fit), (std::vector<std::string>{"#."}));
+    // An image that fits already keeps a cell a pixel.
+    fit.fitwidth = 5;
+    EXPECT_EQ(cellsof(greyimage({{0, 255, 210}}), fit), (std::vector<std::string>{"#.."}));
+    // The picture written at 8 pixels a cell comes back whole.
+    Picture cup = picture({"##..##", ".####.", "..##.."});
+    plat::BitImage image = imageofpicture(cup, 8);
+    ASSERT_EQ(image.width, 48);
+    ASSERT_EQ(image.height, 24);
+    plat::GreyImage grey;
+    std::string error;
+    ASSERT_TRUE(readpbm(pbmbytes(image), grey, error)) << error;
+    fit.fitwidth = 6;
+    fit.fitheight = 3;
+    EXPECT_EQ(cellsof(grey, fit), rowsof(cup));
+}
+
+TEST(Images, AnImageLargerThanAPuzzleNeedsFitting)
+{
+    plat::GreyImage image;
+    image.width = 201;
+    image.height = 1;
+    image.levels.assign(201, 0);
+    EXPECT_EQ(pictureofimage(image, {}).error,
+              "the image is 201 x 1 pixels; a puzzle is at most 200 x 200 cells (--fit scales it down)");
+}
+
+// An RGBA PNG written with libpng: black, white, transparent black, and
+// black at a quarter's cover.
+std::string rgbapng()
+{
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes, [](png_structp p, png_bytep data, png_size_t n) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 4, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_interlace_handling(png);
+    png_byte row[] = {0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 64};
+    for (int pass = 0; pass < 7; ++pass)
+        png_write_row(png, row);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST(Images, PngPixelsAreLaidOverWhite)
+{
+    plat::GreyImage image;
+    std::string error;
+    ASSERT_TRUE(plat::decode_grey_png(rgbapng(), image, error)) << error;
+    ASSERT_EQ(image.width, 4);
+    EXPECT_EQ(image.levels, (std::vector<std::uint8_t>{0, 255, 255, 191}));
+
+    // The bitmap written reads back pixel for pixel.
+    plat::BitImage bits = plat::whiteimage(3, 2);
+    bits.setblack(0, 0);
+    bits.setblack(2, 1);
+    std::string bytes;
+    ASSERT_TRUE(plat::encode_bit_png(bits, bytes, error)) << error;
+    ASSERT_TRUE(plat::decode_grey_png(bytes, image, error)) << error;
+    EXPECT_EQ(image.levels, (std::vector<std::uint8_t>{0, 255, 255, 255, 255, 0}));
+
+    EXPECT_FALSE(plat::decode_grey_png("GIF89a", image, error));
+    EXPECT_EQ(error, "not a PNG file");
+    EXPECT_FALSE(plat::decode_grey_png(bytes.substr(0, bytes.size() / 2), image, error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

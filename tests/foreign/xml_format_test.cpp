@@ -1,0 +1,157 @@
+// webpbn's puzzle XML: files written by hand as its public description
+// allows, files it refuses, what it writes, and what the parser never does.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "foreign/xml_format.h"
+#include "pictures.h"
+
+namespace {
+
+const std::vector<std::string> CUP = {"##..##", ".####.", "..##.."};
+
+const char* const CUP_CLUES =
+    "<clues type=\"columns\">\n<line><count>1</count></line><line><count>2</count></line>\n"
+    "<line><count>2</count></line><line><count>2</count></line><line><count>2</count></line>\n"
+    "<line><count>1</count></line></clues>\n"
+    "<clues type=\"rows\">\n<line>\n  <count>2</count>\n  <count>2</count>\n</line>\n"
+    "<line><count>4</count></line>\n<line><count> 2 </count></line>\n</clues>\n";
+
+const char* const CUP_IMAGE = "<solution type=\"goal\">\n<image>\n|XX..XX|\n|.XXXX.|\n|..XX..|\n</image>\n</solution>\n";
+
+// A set of three: the cup by its clues and its picture, by its picture
+// alone in characters of its own, and by its clues alone.
+const std::string SET = std::string("<?xml version=\"1.0\"?>\n<!DOCTYPE pbn SYSTEM \"http://webpbn.com/pbn-0.3.dtd\">\n") +
+                        "<puzzleset>\n<source>by hand</source>\n"
+                        "<puzzle type=\"grid\" defaultcolor=\"black\">\n<source>webpbn.com</source>\n<id>#1</id>\n"
+                        "<title>Cup\n of  tea</title>\n<author>A Maker</author>\n"
+                        "<copyright>&copy; 2024 A Maker</copyright>\n<description>A cup.</description>\n"
+                        "<color name=\"white\" char=\".\">fff</color>\n<color name=\"black\" char=\"X\">000</color>\n" +
+                        CUP_CLUES + CUP_IMAGE + "<solution type=\"saved\"><image>|??????|</image></solution>\n" +
+                        "</puzzle>\n"
+                        "<puzzle backgroundcolor=\"paper\" defaultcolor=\"ink\">\n<title><![CDATA[<b>Two</b>]]></title>\n"
+                        "<color name=\"paper\" char=\"-\">fff</color><color name=\"ink\" char=\"#\">000</color>\n"
+                        "<solution><image>\n|#--#|\n|----|\n</image></solution>\n</puzzle>\n"
+                        "<puzzle>\n<title>R&amp;D</title>\n" +
+                        CUP_CLUES + "</puzzle>\n</puzzleset>\n";
+
+TEST(XmlFormat, ReadsEachPuzzleOfAHandWrittenSet)
+{
+    const Nonogram expected[] = {
+        puzzleof(CUP, "Cup of tea", "A Maker"),
+        puzzleof({"#..#", "...."}, "<b>Two</b>"),
+        cluesonly(puzzleof(CUP, "R&D")),
+    };
+    for (int index = 1; index <= 3; ++index) {
+        ForeignRead read = readxml(SET, index);
+        ASSERT_TRUE(read.ok()) << index << ": " << read.error;
+        expectsame(read.puzzles[0], expected[index - 1], "puzzle " + std::to_string(index));
+    }
+    EXPECT_EQ(readxml(SET).puzzles[0].id, "#1");
+    EXPECT_EQ(readxml(SET, 4).error, "no puzzle 4; the file holds 3");
+}
+
+std::string puzzlexml(const std::string& inside, const std::string& attributes = "")
+{
+    return "<?xml version=\"1.0\"?>\n<puzzleset>\n<puzzle" + attributes + ">\n" + inside + "</puzzle>\n</puzzleset>\n";
+}
+
+TEST(XmlFormat, RefusesWhatIsNoBlackAndWhiteGridNamingTheLine)
+{
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", "line 1: "},
+        {"<puzzleset><puzzle>\n<title>x</puzzle>", "line 2: "},
+        {"<puzzles/>", "no <puzzleset> in the file"},
+        {"<puzzleset>\n</puzzleset>", "no puzzle in the file"},
+        {"<puzzleset>\n<puzzle>&copy;</puzzle></puzzleset>", "line 2: "},
+        {puzzlexml(std::string("<color name=\"white\">fff</color>\n<color name=\"black\">000</color>\n") +
+                   "<color name=\"red\">f00</color>\n" + CUP_CLUES),
+         "line 6: the colour \"red\" makes it a colour puzzle; only black and white ones are read"},
+        {puzzlexml("<clues type=\"rows\"><line><count color=\"red\">1</count></line></clues>\n"
+                   "<clues type=\"columns\"><line><count>1</count></line></clues>\n"),
+         "line 4: a count in the colour \"red\" makes it a colour puzzle; only black and white ones are read"},
+        {puzzlexml(CUP_CLUES, " type=\"triddler\""), "line 3: a puzzle of the type \"triddler\"; only grids are read"},
+        {puzzlexml("<clues type=\"rows\"><line><count>1</count></line></clues>\n"),
+         "line 3: the puzzle has clues for its rows only"},
+        {puzzlexml("<title>x</title>\n"), "line 3: the puzzle has neither clues nor a solution image"},
+        {puzzlexml("<clues type=\"diagonals\"/>\n"), "line 4: clues of the type \"diagonals\"; rows or columns are meant"},
+        {puzzlexml(std::string(CUP_CLUES) + "<clues type=\"rows\"/>\n"), "line 16: the rows clues are given twice"},
+        {puzzlexml("<clues type=\"rows\"><line><count>x</count></line></clues><clues type=\"columns\"/>\n"),
+         "line 4: the count \"x\" is no number"},
+        {puzzlexml("<clues type=\"rows\"><line><count>0</count></line></clues><clues type=\"columns\"/>\n"),
+         "line 4: the count 0 is no run length (1 to 200)"},
+        {puzzlexml("<solution><image>\n|X.|\n|X|\n</image></solution>\n"),
+         "line 4: image row 2 has 1 cells, row 1 2"},
+        {puzzlexml("<solution><image>\n|X?|\n</image></solution>\n"),
+         "line 4: image row 1 has \"?\"; a cell is \"X\" or \".\""},
+        {puzzlexml("<solution><image>\n|X.\n</image></solution>\n"), "line 4: the image row \"|X.\" has only one bar"},
+        {puzzlexml(std::string(CUP_CLUES) + "<solution><image>\n|XX..XX|\n|.XXXX.|\n|..XXX.|\n</image></solution>\n"),
+         "line 16: the solution does not give the clues of row 3"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE lol [\n<!ENTITY lol \"lol\">\n]>\n<puzzleset/>",
+         "line 3: the file declares an entity; entities are not read"},
+        {"<!DOCTYPE p [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]><puzzleset/>",
+         "line 1: the file declares an entity; entities are not read"},
+    };
+    // The parser's own messages are libxml2's; only their line is ours.
+    for (const Case& c : cases) {
+        ForeignRead read = readxml(c.text);
+        EXPECT_EQ(read.error.substr(0, c.error.size()), c.error) << c.text;
+        EXPECT_GT(read.error.size(), std::string("line 1: ").size()) << c.text;
+        EXPECT_TRUE(read.puzzles.empty()) << c.text;
+    }
+}
+
+TEST(XmlFormat, LoadsNoDocumentTypeItNames)
+{
+    // A DTD on disk that would define the entity: it is never read, so the
+    // reference stays as it is written.
+    char dtd[] = "/tmp/tovconv-dtd-XXXXXX";
+    int fd = mkstemp(dtd);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    std::ofstream(dtd) << "<!ENTITY who \"someone\">\n";
+    std::string text = std::string("<?xml version=\"1.0\"?>\n<!DOCTYPE puzzleset SYSTEM \"") + dtd +
+                       "\">\n<puzzleset><puzzle><author>&who;</author>\n" + CUP_CLUES + "</puzzle></puzzleset>\n";
+    ForeignRead read = readxml(text);
+    std::remove(dtd);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.puzzles[0].author, "&who;");
+}
+
+TEST(XmlFormat, WritesAPuzzleSetOfOnePuzzle)
+{
+    EXPECT_EQ(xmltext(puzzleof({"#.", ".."}, "A <b> & \"c\"", "Me")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE pbn SYSTEM \"http://webpbn.com/pbn-0.3.dtd\">\n"
+              "<puzzleset>\n<puzzle type=\"grid\" defaultcolor=\"black\">\n"
+              "<title>A &lt;b&gt; &amp; &quot;c&quot;</title>\n<author>Me</author>\n"
+              "<color name=\"white\" char=\".\">fff</color>\n<color name=\"black\" char=\"X\">000</color>\n"
+              "<clues type=\"columns\">\n<line><count>1</count></line>\n<line></line>\n</clues>\n"
+              "<clues type=\"rows\">\n<line><count>1</count></line>\n<line></line>\n</clues>\n"
+              "<solution type=\"goal\">\n<image>\n|X.|\n|..|\n</image>\n</solution>\n"
+              "</puzzle>\n</puzzleset>\n");
+}
+
+TEST(XmlFormat, WhatItWritesReadsBackTheSame)
+{
+    const Nonogram puzzles[] = {
+        puzzleof(CUP, "Cup", "A Maker"),
+        cluesonly(puzzleof({"#.#.#", ".....", "#####"}, "R&D <x>", "名前")),
+        puzzleof({"#"}),
+    };
+    for (const Nonogram& puzzle : puzzles) {
+        ForeignRead read = readxml(xmltext(puzzle));
+        ASSERT_TRUE(read.ok()) << read.error;
+        expectsame(read.puzzles[0], puzzle, puzzle.title);
+    }
+}
+
+}  // namespace
