@@ -6,6 +6,7 @@
 #include "foreign/preview.h"
 #include "foreign_side.h"
 #include "formats.h"
+#include "platform/language.h"
 #include "sheet.h"
 #include "solving.h"
 #include "tovarin_side.h"
@@ -14,7 +15,7 @@ namespace tovconv {
 
 namespace {
 
-const char* const KNOWN = "(.dat .gam .num, .non, .xml, .png, .pbm";
+const char* const KNOWN = ".dat .gam .num, .non, .xml, .png, .pbm";
 
 bool samefile(const std::string& a, const std::string& b)
 {
@@ -26,12 +27,12 @@ bool samefile(const std::string& a, const std::string& b)
 std::string misplaced(const Options& options, Format in, Format out)
 {
     if (options.index && in != Format::xml)
-        return "--index chooses a puzzle of an XML puzzle set, and the input is " + std::string(formatname(in));
+        return plat::formatted(_("--index chooses a puzzle of an XML puzzle set, and the input is %s"), formatname(in));
     if ((options.fitwidth || options.threshold >= 0) && !isimage(in))
-        return std::string(options.fitwidth ? "--fit" : "--threshold") + " reads an image, and the input is " +
-               formatname(in);
+        return plat::formatted(_("%s reads an image, and the input is %s"), options.fitwidth ? "--fit" : "--threshold",
+                               formatname(in));
     if (options.scale && !isimage(out))
-        return "--scale sizes an image written, and the output is " + std::string(formatname(out));
+        return plat::formatted(_("--scale sizes an image written, and the output is %s"), formatname(out));
     return {};
 }
 
@@ -58,29 +59,33 @@ Conversion convert(const Options& options)
     Format in = formatof(input, false);
     Format out = formatof(output, true);
     if (input == "-")
-        return fail(1, "the input is read from a file; name it");
+        return fail(1, _("the input is read from a file; name it"));
     if (in == Format::none)
-        return fail(1, input + ": no format tovconv reads by its name " + KNOWN + ")");
+        return fail(1, plat::formatted(_("%s: no format tovconv reads by its name (%s)"), input.c_str(), KNOWN));
     if (out == Format::none)
-        return fail(1, output + ": no format tovconv writes by its name " + KNOWN + ", or - for a preview)");
+        return fail(1, plat::formatted(_("%s: no format tovconv writes by its name (%s, or - for a preview)"),
+                                       output.c_str(), KNOWN));
     if (std::string problem = misplaced(options, in, out); !problem.empty())
         return fail(1, problem);
     if (out != Format::preview && samefile(input, output))
-        return fail(1, output + " is the input itself; name another output");
+        return fail(1, plat::formatted(_("%s is the input itself; name another output"), output.c_str()));
 
     Sheet sheet;
     std::string error = istovarin(in) ? readtovarin(input, in, sheet) : readforeign(input, in, options, sheet);
     if (!error.empty())
         return fail(1, error);
     if (!sheet.puzzlefile.empty() && out != Format::preview && samefile(sheet.puzzlefile, output))
-        return fail(1, output + " is the puzzle of the saved game " + input + "; name another output");
+        return fail(1, plat::formatted(_("%s is the puzzle of the saved game %s; name another output"), output.c_str(),
+                                       input.c_str()));
     if (out != Format::savedgame && std::any_of(sheet.game.begin(), sheet.game.end(), [](auto cell) { return cell; }))
-        sheet.warnings.push_back(input + ": the game's own cells are not carried; " + output + " holds its puzzle");
+        sheet.warnings.push_back(plat::formatted(_("%s: the game's own cells are not carried; %s holds its puzzle"),
+                                                 input.c_str(), output.c_str()));
 
     if ((needspicture(out) || holdsgoal(out)) && !sheet.puzzle.goal) {
         Solving solving = solvesheet(sheet, input, options);
         if (solving.status != 0 && !needspicture(out)) {
-            done.messages.push_back(solving.message + "; " + output + " holds its clues only");
+            done.messages.push_back(
+                plat::formatted(_("%s; %s holds its clues only"), solving.message.c_str(), output.c_str()));
         } else {
             if (!solving.message.empty())
                 done.messages.push_back(solving.message);

@@ -10,6 +10,7 @@
 #include "foreign/xml_format.h"
 #include "platform/atomic_file.h"
 #include "platform/dosfile.h"
+#include "platform/language.h"
 #include "platform/png_image.h"
 
 namespace tovconv {
@@ -31,9 +32,9 @@ std::string readforeign(const std::string& name, Format format, const Options& o
     std::string bytes, error;
     std::size_t limit = isimage(format) ? IMAGELIMIT : TEXTLIMIT;
     if (int failure = plat::read_bounded(name, limit, bytes); failure == EFBIG)
-        return name + ": larger than " + std::to_string(limit >> 20) + " MiB: not a puzzle file";
+        return plat::formatted(_("%s: larger than %zu MiB: not a puzzle file"), name.c_str(), limit >> 20);
     else if (failure != 0)
-        return "cannot open " + name + ": " + std::strerror(failure);
+        return plat::formatted(_("cannot open %s: %s"), name.c_str(), std::strerror(failure));
     ForeignRead read;
     if (format == Format::non) {
         read = readnon(bytes);
@@ -67,20 +68,20 @@ std::string writeforeign(const Sheet& sheet, const std::string& name, Format for
         const Picture& picture = *sheet.puzzle.goal;
         int scale = options.scale ? options.scale : 8;
         if (picture.width == 0 || picture.height == 0)
-            return name + ": the board is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                   ", and an image has at least one pixel a side";
+            return plat::formatted(_("%s: the board is %d x %d, and an image has at least one pixel a side"),
+                                   name.c_str(), picture.width, picture.height);
         if (picture.width * scale > MAXIMAGEWRITTEN || picture.height * scale > MAXIMAGEWRITTEN)
-            return name + ": the image would be " + std::to_string(picture.width * scale) + " x " +
-                   std::to_string(picture.height * scale) + " pixels, more than " + std::to_string(MAXIMAGEWRITTEN) +
-                   " a side; give a smaller --scale";
+            return plat::formatted(_("%s: the image would be %d x %d pixels, more than %d a side; give a smaller "
+                                     "--scale"),
+                                   name.c_str(), picture.width * scale, picture.height * scale, MAXIMAGEWRITTEN);
         plat::BitImage image = imageofpicture(picture, scale);
         if (format == Format::pbm)
             bytes = pbmbytes(image);
         else if (!plat::encode_bit_png(image, bytes, error))
-            return "cannot write " + name + ": " + error;
+            return plat::formatted(_("cannot write %s: %s"), name.c_str(), error.c_str());
     }
     if (int failure = plat::write_atomically(name, bytes))
-        return "cannot write " + name + ": " + std::strerror(failure);
+        return plat::formatted(_("cannot write %s: %s"), name.c_str(), std::strerror(failure));
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/names.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 
 namespace tovconv {
 
@@ -51,17 +52,17 @@ bool isimage(Format format) { return format == Format::png || format == Format::
 const char* formatname(Format format)
 {
     switch (format) {
-    case Format::picture: return "a picture file";
-    case Format::savedgame: return "a saved game";
-    case Format::clues: return "a clue file";
-    case Format::non: return "a .non file";
-    case Format::xml: return "an XML puzzle";
-    case Format::png: return "a PNG image";
-    case Format::pbm: return "a PBM image";
-    case Format::preview: return "the preview";
+    case Format::picture: return _("a picture file");
+    case Format::savedgame: return _("a saved game");
+    case Format::clues: return _("a clue file");
+    case Format::non: return _("a .non file");
+    case Format::xml: return _("an XML puzzle");
+    case Format::png: return _("a PNG image");
+    case Format::pbm: return _("a PBM image");
+    case Format::preview: return _("the preview");
     case Format::none: break;
     }
-    return "no known format";
+    return _("no known format");
 }
 
 }  // namespace tovconv

@@ -13,7 +13,8 @@ enum class Format { picture, savedgame, clues, non, xml, png, pbm, preview, none
 Format formatof(const std::string& name, bool output);
 bool istovarin(Format format);
 bool isimage(Format format);
-// "a picture file", "a .non file", ... for messages.
+// "a picture file", "a .non file", ... for messages, in the reader's
+// language.
 const char* formatname(Format format);
 
 }  // namespace tovconv

@@ -6,18 +6,20 @@
 
 #include "convert.h"
 #include "options.h"
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 
 int main(int argc, char** argv)
 {
     using namespace tovconv;
+    plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "tovconv: %s\n%s", plat::visible(parsed.error).c_str(), USAGE);
+        std::fprintf(stderr, "tovconv: %s\n%s", plat::visible(parsed.error).c_str(), _(USAGE));
         return 1;
     }
     if (parsed.options.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(_(USAGE), stdout);
         return 0;
     }
     Conversion done = convert(parsed.options);

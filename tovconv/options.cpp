@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "foreign/nonogram.h"
+#include "platform/language.h"
 
 namespace tovconv {
 
-const char* const USAGE =
+const char* const USAGE = N_(
     "usage: tovconv [options] INPUT OUTPUT\n"
     "Converts a puzzle between tov's files and the formats of other nonogram programs;\n"
     "each side's format follows its name:\n"
@@ -23,7 +24,7 @@ const char* const USAGE =
     "  --scale N      pixels a cell of an image written (1 to 64, default 8)\n"
     "  -h             this text\n"
     "Exit status: 0 written, 1 an error, 2 the clues have several solutions, 3 none,\n"
-    "4 not decided within the time.\n";
+    "4 not decided within the time.\n");
 
 namespace {
 
@@ -89,36 +90,36 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         bool takesvalue = argument == "-t" || argument == "--index" || argument == "--fit" ||
                           argument == "--threshold" || argument == "--scale";
         if (!takesvalue)
-            return fail("unknown option " + argument);
+            return fail(plat::formatted(_("unknown option %s"), argument.c_str()));
         if (!hasattached && i + 1 >= arguments.size())
-            return fail(argument + " needs a value");
+            return fail(plat::formatted(_("%s needs a value"), argument.c_str()));
         const std::string value = hasattached ? attached : arguments[++i];
         if (argument == "-t") {
             double seconds = 0;
             auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
             if (error != std::errc() || end != value.data() + value.size() || value.empty() ||
                 !std::isfinite(seconds) || seconds <= 0)
-                return fail("-t takes a number of seconds above 0, not \"" + value + "\"");
+                return fail(plat::formatted(_("-t takes a number of seconds above 0, not \"%s\""), value.c_str()));
             options.seconds = seconds;
         } else if (argument == "--index") {
             if (!readint(value, options.index) || options.index < 1)
-                return fail("--index takes a puzzle's number from 1, not \"" + value + "\"");
+                return fail(plat::formatted(_("--index takes a puzzle's number from 1, not \"%s\""), value.c_str()));
         } else if (argument == "--fit") {
             if (!readfit(value, options.fitwidth, options.fitheight))
-                return fail("--fit takes WIDTHxHEIGHT in cells, each 1 to " + std::to_string(FOREIGN_LIMITS.maxside) +
-                            ", not \"" + value + "\"");
+                return fail(plat::formatted(_("--fit takes WIDTHxHEIGHT in cells, each 1 to %d, not \"%s\""),
+                                            FOREIGN_LIMITS.maxside, value.c_str()));
         } else if (argument == "--threshold") {
             if (!readint(value, options.threshold) || options.threshold < 0 || options.threshold > 255)
-                return fail("--threshold takes a grey level from 0 to 255, not \"" + value + "\"");
+                return fail(plat::formatted(_("--threshold takes a grey level from 0 to 255, not \"%s\""), value.c_str()));
         } else {
             if (!readint(value, options.scale) || options.scale < 1 || options.scale > 64)
-                return fail("--scale takes pixels a cell from 1 to 64, not \"" + value + "\"");
+                return fail(plat::formatted(_("--scale takes pixels a cell from 1 to 64, not \"%s\""), value.c_str()));
         }
     }
     if (options.help)
         return parsed;
     if (names.size() != 2)
-        return fail(names.size() < 2 ? "name the INPUT and the OUTPUT" : "more than an INPUT and an OUTPUT given");
+        return fail(names.size() < 2 ? _("name the INPUT and the OUTPUT") : _("more than an INPUT and an OUTPUT given"));
     options.input = names[0];
     options.output = names[1];
     return parsed;

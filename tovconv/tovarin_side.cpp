@@ -8,18 +8,19 @@
 #include "files/picture.h"
 #include "foreign/tovarin_files.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 
 namespace tovconv {
 
 namespace {
 
 // Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
-// U+FFFD, with a warning.
-std::string utf8of(const std::string& sjis, const char* what, const std::string& name, Sheet& sheet)
+// U+FFFD, with the warning `warning` (its "%s" the file's name).
+std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, Sheet& sheet)
 {
     if (auto text = plat::sjis_to_utf8(sjis))
         return *text;
-    sheet.warnings.push_back(name + ": the " + what + " holds bytes that are no Shift-JIS; each is written as U+FFFD");
+    sheet.warnings.push_back(plat::formatted(plat::translated(warning), name.c_str()));
     return plat::sjis_to_utf8_lossy(sjis);
 }
 
@@ -60,8 +61,8 @@ std::string readsavedgame(const std::string& name, const std::string& sjisname, 
         return found.error;
     std::string shown = plat::sjis_to_utf8_lossy(title);
     if (board.cols != saved.cols || board.rows != saved.rows)
-        return name + ": the game is " + std::to_string(saved.cols) + " x " + std::to_string(saved.rows) +
-               ", its puzzle " + shown + " " + std::to_string(board.cols) + " x " + std::to_string(board.rows);
+        return plat::formatted(_("%s: the game is %d x %d, its puzzle %s %d x %d"), name.c_str(), saved.cols, saved.rows,
+                               shown.c_str(), board.cols, board.rows);
     Format format = found.kind == KIND_PICTURE ? Format::picture : Format::clues;
     sheet.puzzle = puzzleofboard(format);
     sheet.puzzlefile = plat::host_name(found.found);
@@ -80,7 +81,7 @@ std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
-        return name + ": the name is too long";
+        return plat::formatted(_("%s: the name is too long"), name.c_str());
     sheet.fromtovarin = true;
     if (format == Format::savedgame) {
         if (std::string error = readsavedgame(name, sjisname, sheet); !error.empty())
@@ -95,8 +96,11 @@ std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
     }
     // Another program's title is the puzzle's name without tov's extension,
     // and without the folders it may have been saved from.
-    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)), "title", name, sheet));
-    sheet.puzzle.author = plaintext(utf8of(sheet.author, "author", name, sheet));
+    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)),
+                                          N_("%s: the title holds bytes that are no Shift-JIS; each is written as U+FFFD"),
+                                          name, sheet));
+    sheet.puzzle.author = plaintext(utf8of(
+        sheet.author, N_("%s: the author holds bytes that are no Shift-JIS; each is written as U+FFFD"), name, sheet));
     return {};
 }
 
@@ -129,19 +133,21 @@ std::string authorfor(Sheet& sheet, const std::string& name)
         bool replaced = false;
         author = sjisof(sheet.puzzle.author, replaced);
         if (replaced)
-            sheet.warnings.push_back(name + ": the author \"" + sheet.puzzle.author +
-                                     "\" has characters with no Shift-JIS form; each is written as \"?\"");
+            sheet.warnings.push_back(
+                plat::formatted(_("%s: the author \"%s\" has characters with no Shift-JIS form; each is written as \"?\""),
+                                name.c_str(), sheet.puzzle.author.c_str()));
     }
     AuthorText kept{};
     setauthor(kept, author);
     std::string written(kept.data());
     if (written.size() < author.size())
-        sheet.warnings.push_back(name + ": the author is cut to " + std::to_string(MAXAUTHOR) + " bytes: \"" +
-                                 plat::sjis_to_utf8_lossy(written) + "\"");
+        sheet.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
+                                                 MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
     if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && !sheet.fromtovarin)
-        sheet.warnings.push_back(name + ": tov reads an author up to its first blank, so \"" +
-                                 plat::sjis_to_utf8_lossy(written) + "\" reads back as \"" +
-                                 plat::sjis_to_utf8_lossy(written.substr(0, blank)) + "\"");
+        sheet.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
+                                                   "as \"%s\""),
+                                                 name.c_str(), plat::sjis_to_utf8_lossy(written).c_str(),
+                                                 plat::sjis_to_utf8_lossy(written.substr(0, blank)).c_str()));
     return written;
 }
 
@@ -151,8 +157,9 @@ std::string titlefor(const std::string& sjisname, const std::string& name, std::
 {
     std::string title(ownname(sjisname));
     if (!readabletitle(title))
-        error = name + ": the file's own name is its title, and a title is one word without blanks or control "
-                       "characters";
+        error = plat::formatted(_("%s: the file's own name is its title, and a title is one word without blanks or "
+                                  "control characters"),
+                                name.c_str());
     return title;
 }
 
@@ -160,23 +167,24 @@ std::string sizeproblem(const Nonogram& puzzle, const std::string& name)
 {
     if (puzzle.width <= MAXLINE && puzzle.height <= MAXLINE)
         return {};
-    return name + ": tov's files hold boards of at most 80 x 80, and the puzzle is " + std::to_string(puzzle.width) +
-           " x " + std::to_string(puzzle.height);
+    return plat::formatted(_("%s: tov's files hold boards of at most 80 x 80, and the puzzle is %d x %d"), name.c_str(),
+                           puzzle.width, puzzle.height);
 }
 
 // The lists as the board's clue tables: at most 20 runs a line, each at
-// most 80 long.
-std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const char* kind, const std::string& name)
+// most 80 long. `where` names a line by its number: "row %d" or "column %d".
+std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const char* where, const std::string& name)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Runs& runs = lines[i];
-        std::string line = std::string(kind) + " " + std::to_string(i + 1);
+        const std::string line = plat::formatted(plat::translated(where), static_cast<int>(i + 1));
         if (runs.size() > MAXCLUE)
-            return name + ": " + line + " has " + std::to_string(runs.size()) + " runs; a clue list holds at most 20";
+            return plat::formatted(_("%s: %s has %zu runs; a clue list holds at most 20"), name.c_str(), line.c_str(),
+                                   runs.size());
         for (int run : runs)
             if (run > MAXLINE)
-                return name + ": " + line + " has the run " + std::to_string(run) +
-                       "; tov's clue numbers are at most 80";
+                return plat::formatted(_("%s: %s has the run %d; tov's clue numbers are at most 80"), name.c_str(),
+                                       line.c_str(), run);
         table[i].fill(0);
         for (std::size_t k = 0; k < runs.size(); ++k)
             table[i][k] = static_cast<std::uint8_t>(runs[k]);
@@ -190,7 +198,7 @@ std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
-        return name + ": the name is too long";
+        return plat::formatted(_("%s: the name is too long"), name.c_str());
     const Nonogram& puzzle = sheet.puzzle;
     if (std::string problem = sizeproblem(puzzle, name); !problem.empty())
         return problem;
@@ -199,8 +207,9 @@ std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
     if (format == Format::savedgame) {
         // A saved game names the puzzle file it plays, as play mode writes it.
         if (!sheet.fromtovarin)
-            return name + ": a saved game names the puzzle file it plays; write the puzzle as a picture file (.dat) "
-                          "or a clue file (.num) and play that with tov";
+            return plat::formatted(_("%s: a saved game names the puzzle file it plays; write the puzzle as a picture "
+                                     "file (.dat) or a clue file (.num) and play that with tov"),
+                                   name.c_str());
         title = sheet.title;
     } else {
         title = titlefor(sjisname, name, error);
@@ -214,9 +223,9 @@ std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
     setauthor(board.author, author);
     FileResult result;
     if (format == Format::clues) {
-        error = fillclues(puzzle.rows, board.rowclue, "row", name);
+        error = fillclues(puzzle.rows, board.rowclue, N_("row %d"), name);
         if (error.empty())
-            error = fillclues(puzzle.cols, board.colclue, "column", name);
+            error = fillclues(puzzle.cols, board.colclue, N_("column %d"), name);
         if (!error.empty())
             return error;
         result = savenum(sjisname, title);

@@ -9,6 +9,7 @@
 #include "foreign/tovarin_files.h"
 #include "platform/dosfile.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 #include "text_formats.h"
 
 namespace {
@@ -58,10 +59,10 @@ std::vector<std::string> overfulllines()
     };
     for (int r = 0; r < board.rows; ++r)
         if (count([r](int c) { return board.cell[c][r]; }, board.cols) > MAXCLUE)
-            lines.push_back("row " + std::to_string(r + 1));
+            lines.push_back(plat::formatted(_("row %d"), r + 1));
     for (int c = 0; c < board.cols; ++c)
         if (count([c](int r) { return board.cell[c][r]; }, board.rows) > MAXCLUE)
-            lines.push_back("column " + std::to_string(c + 1));
+            lines.push_back(plat::formatted(_("column %d"), c + 1));
     return lines;
 }
 
@@ -80,7 +81,8 @@ Puzzle puzzleofpuzzlefile(std::int16_t kind, const std::string& title)
     if (kind == KIND_PICTURE)
         puzzle.drawn = cellsofboard();
     for (const std::string& line : overfull)
-        puzzle.warnings.push_back(line + " of the picture has more than 20 runs; the puzzle keeps its first 20");
+        puzzle.warnings.push_back(
+            plat::formatted(_("%s of the picture has more than 20 runs; the puzzle keeps its first 20"), line.c_str()));
     return puzzle;
 }
 
@@ -120,9 +122,9 @@ LoadResult fromtext(const std::string& argument, std::size_t limit,
     std::string text;
     int error = plat::read_bounded(argument, limit, text);
     if (error == EFBIG)
-        return {{}, argument + ": larger than " + std::to_string(limit >> 20) + " MiB: not a puzzle file"};
+        return {{}, plat::formatted(_("%s: larger than %zu MiB: not a puzzle file"), argument.c_str(), limit >> 20)};
     if (error != 0)
-        return {{}, "cannot open " + argument + ": " + std::strerror(error)};
+        return {{}, plat::formatted(_("cannot open %s: %s"), argument.c_str(), std::strerror(error))};
     TextResult parsed = parse(text, argument);
     if (!parsed.ok())
         return {{}, argument + ": " + parsed.error};
@@ -142,13 +144,14 @@ LoadResult loadpuzzle(const std::string& argument)
         return fromtext(argument, MAXFILESIZE, parsenon);
     std::string sjisname = plat::program_name(argument);
     if (sjisname.size() > MAXNAME)
-        return {{}, argument + ": the name is too long"};
+        return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};
     std::int16_t kind = filekind(sjisname);
     if (kind == KIND_SAVEDGAME)
         return loadsavedgame(argument, sjisname);
     if (kind != KIND_PICTURE && kind != KIND_CLUES)
-        return {{}, argument + ": not a puzzle file by its name (a picture .dat, saved game .gam, "
-                               "clue file .num, or .non)"};
+        return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
+                                      "clue file .num, or .non)"),
+                                    argument.c_str())};
     Puzzle puzzle;
     FileResult result = readpuzzlefile(sjisname, kind, puzzle);
     if (!result.ok())

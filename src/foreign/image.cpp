@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/language.h"
+
 namespace {
 
 // How much of pixel i, the span [i, i + 1), lies within [from, to).
@@ -49,9 +51,9 @@ ForeignRead pictureofimage(const plat::GreyImage& image, const ImageReading& how
         rows = std::clamp(static_cast<int>(std::lround(rows / shrink)), 1, how.fitheight);
     }
     if (cols > limits.maxside || rows > limits.maxside) {
-        result.error = "the image is " + std::to_string(cols) + " x " + std::to_string(rows) +
-                       " pixels; a puzzle is at most " + std::to_string(limits.maxside) + " x " +
-                       std::to_string(limits.maxside) + " cells (--fit scales it down)";
+        result.error = plat::formatted(_("the image is %d x %d pixels; a puzzle is at most %d x %d cells (--fit "
+                                         "scales it down)"),
+                                       cols, rows, limits.maxside, limits.maxside);
         return result;
     }
     Picture picture = averaged(image, cols, rows, how.threshold);

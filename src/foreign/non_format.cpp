@@ -3,11 +3,10 @@
 #include <charconv>
 
 #include "foreign/text_lines.h"
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 
 namespace {
-
-std::string tostr(int n) { return std::to_string(n); }
 
 struct NonReader {
     std::vector<std::string_view> lines;
@@ -17,37 +16,35 @@ struct NonReader {
 
     bool fail(std::size_t line, const std::string& what)
     {
-        error = "line " + std::to_string(line + 1) + ": " + what;
+        error = plat::formatted(_("line %ld: %s"), static_cast<long>(line + 1), what.c_str());
         return false;
     }
 
-    // The next `count` lines that are not blank, as clue lists.
-    bool readlists(int count, const char* kind, std::vector<Runs>& lists)
+    // The next `count` lines that are not blank, as clue lists of rows or
+    // of columns.
+    bool readlists(int count, bool rows, std::vector<Runs>& lists)
     {
         while (static_cast<int>(lists.size()) < count) {
             while (next < lines.size() && trim(lines[next]).empty())
                 ++next;
             if (next >= lines.size())
-                return fail(next - 1, "the file ends after " + std::to_string(lists.size()) + " of " + tostr(count) +
-                                          " " + kind + " lists");
+                return fail(next - 1, plat::formatted(rows ? _("the file ends after %zu of %d row lists")
+                                                           : _("the file ends after %zu of %d column lists"),
+                                                      lists.size(), count));
             std::string_view text = trim(lines[next]);
             auto numbers = numbersof(text, ",");
-            if (!numbers || numbers->empty()) {
-                std::string what = "\"" + plat::excerpt(text);
-                what.append("\" is no clue list (").append(kind).append(" ");
-                what.append(std::to_string(lists.size() + 1)).append(" of ").append(tostr(count)).append(")");
-                return fail(next, what);
-            }
+            if (!numbers || numbers->empty())
+                return fail(next, plat::formatted(rows ? _("\"%s\" is no clue list (row %zu of %d)")
+                                                       : _("\"%s\" is no clue list (column %zu of %d)"),
+                                                  plat::excerpt(text).c_str(), lists.size() + 1, count));
             Runs runs = *numbers;
             if (runs.size() == 1 && runs[0] == 0)
                 runs.clear();
             for (int run : runs)
                 if (run < 1 || run > limits.maxrun)
-                    return fail(next, "the number " + tostr(run) + " is no run length (1 to " + tostr(limits.maxrun) +
-                                          ")");
+                    return fail(next, plat::formatted(_("the number %d is no run length (1 to %d)"), run, limits.maxrun));
             if (runs.size() > static_cast<std::size_t>(limits.maxruns))
-                return fail(next, std::to_string(runs.size()) + " numbers; at most " + tostr(limits.maxruns) +
-                                      " fit a line");
+                return fail(next, plat::formatted(_("%zu numbers; at most %d fit a line"), runs.size(), limits.maxruns));
             lists.push_back(runs);
             ++next;
         }
@@ -56,10 +53,10 @@ struct NonReader {
         while (next < lines.size() && trim(lines[next]).empty())
             ++next;
         std::string_view after = next < lines.size() ? trim(lines[next]) : std::string_view();
-        if (!after.empty() && after.front() >= '0' && after.front() <= '9') {
-            const char* side = std::string_view(kind) == "row" ? "height" : "width";
-            return fail(next, std::string("more ") + kind + " lists than the " + side + " " + tostr(count));
-        }
+        if (!after.empty() && after.front() >= '0' && after.front() <= '9')
+            return fail(next, plat::formatted(rows ? _("more row lists than the height %d")
+                                                   : _("more column lists than the width %d"),
+                                              count));
         return true;
     }
 };
@@ -173,13 +170,13 @@ bool readgoal(NonReader& in, std::size_t at, std::string_view value, Nonogram& p
         if (ch == ' ' || ch == '\t')
             continue;
         if (ch != '0' && ch != '1')
-            return in.fail(at, std::string("goal: \"") + ch + "\" is no cell (0 or 1)");
+            return in.fail(at, plat::formatted(_("goal: \"%c\" is no cell (0 or 1)"), ch));
         if (count < cells)
             goal.cells[count] = ch == '1';
         ++count;
     }
     if (count != cells)
-        return in.fail(at, "goal has " + std::to_string(count) + " cells; the board has " + std::to_string(cells));
+        return in.fail(at, plat::formatted(_("goal has %zu cells; the board has %zu"), count, cells));
     puzzle.goal = std::move(goal);
     return true;
 }
@@ -196,7 +193,7 @@ ForeignRead readnon(std::string_view text, const ReadLimits& limits)
     std::string_view goalvalue;
     std::size_t goalline = 0;
     bool hasgoal = false;
-    std::string lastlists;  // "3 row lists": the block read last
+    std::string lastlists;  // "3 row lists": the block read last, or empty
     ForeignRead result;
     auto failed = [&] {
         result.error = in.error;
@@ -217,17 +214,19 @@ ForeignRead readnon(std::string_view text, const ReadLimits& limits)
             std::string_view name = iswidth ? "width" : "height";
             bool& seen = iswidth ? haswidth : hasheight;
             if (seen) {
-                in.fail(at, std::string(name) + " is given twice");
+                in.fail(at, plat::formatted(_("%s is given twice"), std::string(name).c_str()));
                 return failed();
             }
             int number = -1;
             auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
             if (error != std::errc() || end != value.data() + value.size() || value.empty() || number < 0) {
-                in.fail(at, std::string(key) + " \"" + plat::excerpt(value) + "\" is no number");
+                in.fail(at, plat::formatted(_("%s \"%s\" is no number"), std::string(key).c_str(),
+                                            plat::excerpt(value).c_str()));
                 return failed();
             }
             if (number > limits.maxside) {
-                in.fail(at, std::string(key) + " " + value + " is more than " + tostr(limits.maxside));
+                in.fail(at, plat::formatted(_("%s %s is more than %d"), std::string(key).c_str(), value.c_str(),
+                                            limits.maxside));
                 return failed();
             }
             (iswidth ? puzzle.width : puzzle.height) = number;
@@ -235,31 +234,30 @@ ForeignRead readnon(std::string_view text, const ReadLimits& limits)
         } else if (key == "rows" || key == "columns") {
             bool isrows = key == "rows";
             if (isrows ? hasrows : hascols) {
-                in.fail(at, std::string(key) + " are given twice");
+                in.fail(at, plat::formatted(_("%s are given twice"), std::string(key).c_str()));
                 return failed();
             }
             if (!(isrows ? hasheight : haswidth)) {
-                in.fail(at, std::string(key) + " come before the " + (isrows ? "height" : "width"));
+                in.fail(at, plat::formatted(_("%s come before the %s"), std::string(key).c_str(),
+                                            isrows ? "height" : "width"));
                 return failed();
             }
-            if (!in.readlists(isrows ? puzzle.height : puzzle.width, isrows ? "row" : "column",
-                              isrows ? puzzle.rows : puzzle.cols))
+            if (!in.readlists(isrows ? puzzle.height : puzzle.width, isrows, isrows ? puzzle.rows : puzzle.cols))
                 return failed();
             (isrows ? hasrows : hascols) = true;
-            lastlists = std::to_string(isrows ? puzzle.height : puzzle.width) + (isrows ? " row" : " column") + " lists";
+            lastlists = plat::formatted(isrows ? _("%d row lists") : _("%d column lists"),
+                                        isrows ? puzzle.height : puzzle.width);
         } else if (numbersof(line, ",").has_value()) {
             // A list more than the size asks for would otherwise pass for a
             // key the reader does not know.
-            std::string what = "\"" + plat::excerpt(line) + "\" is a clue list ";
-            if (lastlists.empty())
-                what += "before rows and columns";
-            else
-                what += "beyond the " + lastlists;
-            in.fail(at, what);
+            const std::string list = plat::excerpt(line);
+            in.fail(at, lastlists.empty()
+                            ? plat::formatted(_("\"%s\" is a clue list before rows and columns"), list.c_str())
+                            : plat::formatted(_("\"%s\" is a clue list beyond the %s"), list.c_str(), lastlists.c_str()));
             return failed();
         } else if (key == "goal") {
             if (hasgoal) {
-                in.fail(at, "goal is given twice");
+                in.fail(at, _("goal is given twice"));
                 return failed();
             }
             hasgoal = true;
@@ -274,13 +272,13 @@ ForeignRead readnon(std::string_view text, const ReadLimits& limits)
     for (auto [present, what] : {std::pair{haswidth, "width"}, std::pair{hasheight, "height"},
                                  std::pair{hasrows, "rows"}, std::pair{hascols, "columns"}})
         if (!present) {
-            result.error = std::string("no ") + what + " given";
+            result.error = plat::formatted(_("no %s given"), what);
             return result;
         }
     if (hasgoal && !readgoal(in, goalline, goalvalue, puzzle))
         return failed();
     if (auto where = goalmismatch(puzzle)) {
-        in.fail(goalline, "the goal does not give the clues of " + *where);
+        in.fail(goalline, plat::formatted(_("the goal does not give the clues of %s"), where->c_str()));
         return failed();
     }
     result.puzzles.push_back(std::move(puzzle));

@@ -1,5 +1,7 @@
 #include "foreign/nonogram.h"
 
+#include "platform/language.h"
+
 Picture emptypicture(int width, int height)
 {
     Picture picture;
@@ -65,31 +67,31 @@ std::optional<std::string> goalmismatch(const Nonogram& puzzle)
         return std::nullopt;
     const Picture& goal = *puzzle.goal;
     if (goal.width != puzzle.width || goal.height != puzzle.height)
-        return "the picture is " + std::to_string(goal.width) + " x " + std::to_string(goal.height) +
-               ", the clues " + std::to_string(puzzle.width) + " x " + std::to_string(puzzle.height);
+        return plat::formatted(_("the picture is %d x %d, the clues %d x %d"), goal.width, goal.height, puzzle.width,
+                               puzzle.height);
     for (int r = 0; r < puzzle.height; ++r)
         if (rowruns(goal, r) != puzzle.rows[r])
-            return "row " + std::to_string(r + 1);
+            return plat::formatted(_("row %d"), r + 1);
     for (int c = 0; c < puzzle.width; ++c)
         if (colruns(goal, c) != puzzle.cols[c])
-            return "column " + std::to_string(c + 1);
+            return plat::formatted(_("column %d"), c + 1);
     return std::nullopt;
 }
 
 namespace {
 
-std::optional<std::string> lineproblem(const std::vector<Runs>& lines, const char* kind, const ReadLimits& limits)
+// `where` names a line by its number: "row %d" or "column %d".
+std::optional<std::string> lineproblem(const std::vector<Runs>& lines, const char* where, const ReadLimits& limits)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Runs& runs = lines[i];
-        std::string where = std::string(kind) + " " + std::to_string(i + 1);
+        const std::string line = plat::formatted(plat::translated(where), static_cast<int>(i + 1));
         if (runs.size() > static_cast<std::size_t>(limits.maxruns))
-            return where + " has " + std::to_string(runs.size()) + " numbers; at most " +
-                   std::to_string(limits.maxruns) + " fit a line";
+            return plat::formatted(_("%s has %zu numbers; at most %d fit a line"), line.c_str(), runs.size(),
+                                   limits.maxruns);
         for (int run : runs)
             if (run < 1 || run > limits.maxrun)
-                return where + " has the number " + std::to_string(run) + "; runs are 1 to " +
-                       std::to_string(limits.maxrun);
+                return plat::formatted(_("%s has the number %d; runs are 1 to %d"), line.c_str(), run, limits.maxrun);
     }
     return std::nullopt;
 }
@@ -100,13 +102,13 @@ std::optional<std::string> limitproblem(int width, int height, const std::vector
                                         const std::vector<Runs>& cols, const ReadLimits& limits)
 {
     if (width < 0 || width > limits.maxside || height < 0 || height > limits.maxside)
-        return "the board is " + std::to_string(width) + " x " + std::to_string(height) + "; at most " +
-               std::to_string(limits.maxside) + " x " + std::to_string(limits.maxside) + " fits";
+        return plat::formatted(_("the board is %d x %d; at most %d x %d fits"), width, height, limits.maxside,
+                               limits.maxside);
     if (rows.size() != static_cast<std::size_t>(height) || cols.size() != static_cast<std::size_t>(width))
-        return std::string("the clue lists do not match the board's size");
-    if (auto problem = lineproblem(rows, "row", limits))
+        return std::string(_("the clue lists do not match the board's size"));
+    if (auto problem = lineproblem(rows, N_("row %d"), limits))
         return problem;
-    return lineproblem(cols, "column", limits);
+    return lineproblem(cols, N_("column %d"), limits);
 }
 
 namespace {

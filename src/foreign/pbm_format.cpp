@@ -1,5 +1,7 @@
 #include "foreign/pbm_format.h"
 
+#include "platform/language.h"
+
 namespace {
 
 struct PbmReader {
@@ -45,7 +47,7 @@ struct PbmReader {
 bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
 {
     if (bytes.size() < 2 || bytes[0] != 'P' || (bytes[1] != '1' && bytes[1] != '4')) {
-        error = "not a PBM file (P1 or P4)";
+        error = _("not a PBM file (P1 or P4)");
         return false;
     }
     bool plain = bytes[1] == '1';
@@ -53,11 +55,11 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
     long width = in.number(plat::MAXIMAGESIDE);
     long height = width < 0 ? width : in.number(plat::MAXIMAGESIDE);
     if (width == -2 || height == -2) {
-        error = "the image is larger than " + std::to_string(plat::MAXIMAGESIDE) + " pixels a side";
+        error = plat::formatted(_("the image is larger than %d pixels a side"), plat::MAXIMAGESIDE);
         return false;
     }
     if (width < 1 || height < 1) {
-        error = "the header gives no width and height";
+        error = _("the header gives no width and height");
         return false;
     }
     // A file too short for its pixels is known before they are made room
@@ -66,11 +68,11 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
     std::size_t rowbytes = plain ? static_cast<std::size_t>(width) : (static_cast<std::size_t>(width) + 7) / 8;
     std::size_t rest = bytes.size() - in.pos;
     if (plain && rest < rowbytes * height) {
-        error = "the file holds fewer than the " + std::to_string(width * height) + " pixels its header gives";
+        error = plat::formatted(_("the file holds fewer than the %ld pixels its header gives"), width * height);
         return false;
     }
     if (!plain && rest > 0 && rest - 1 < rowbytes * height) {
-        error = "the file ends in row " + std::to_string((rest - 1) / rowbytes + 1);
+        error = plat::formatted(_("the file ends in row %zu"), (rest - 1) / rowbytes + 1);
         return false;
     }
     image.width = static_cast<int>(width);
@@ -81,9 +83,10 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
             while (in.pos < bytes.size() && in.white(bytes[in.pos]))
                 ++in.pos;
             if (in.pos >= bytes.size() || (bytes[in.pos] != '0' && bytes[in.pos] != '1')) {
-                error = in.pos >= bytes.size() ? "the file ends in row " + std::to_string(i / width + 1)
-                                               : "row " + std::to_string(i / width + 1) + " holds \"" +
-                                                     std::string(1, bytes[in.pos]) + "\"; a pixel is 0 or 1";
+                const std::size_t row = i / width + 1;
+                error = in.pos >= bytes.size()
+                            ? plat::formatted(_("the file ends in row %zu"), row)
+                            : plat::formatted(_("row %zu holds \"%c\"; a pixel is 0 or 1"), row, bytes[in.pos]);
                 return false;
             }
             image.levels[i] = bytes[in.pos++] == '1' ? 0 : 255;
@@ -92,13 +95,13 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
     }
     // One white space character ends the header of the raw form.
     if (in.pos >= bytes.size() || !in.white(bytes[in.pos])) {
-        error = "no white space between the header and the pixels";
+        error = _("no white space between the header and the pixels");
         return false;
     }
     ++in.pos;
     for (long y = 0; y < height; ++y) {
         if (bytes.size() - in.pos < rowbytes) {
-            error = "the file ends in row " + std::to_string(y + 1);
+            error = plat::formatted(_("the file ends in row %zu"), static_cast<std::size_t>(y + 1));
             return false;
         }
         for (long x = 0; x < width; ++x) {

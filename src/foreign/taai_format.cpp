@@ -1,6 +1,7 @@
 #include "foreign/taai_format.h"
 
 #include "foreign/text_lines.h"
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 
 namespace {
@@ -8,8 +9,8 @@ namespace {
 bool fillpuzzle(const std::vector<Runs>& lists, const ReadLimits& limits, Nonogram& puzzle, std::string& error)
 {
     if (lists.size() % 2 != 0 || lists.size() / 2 > static_cast<std::size_t>(limits.maxside)) {
-        error = std::to_string(lists.size()) + " clue lines; a square board of at most " +
-                std::to_string(limits.maxside) + " needs an even number";
+        error = plat::formatted(_("%zu clue lines; a square board of at most %d needs an even number"), lists.size(),
+                                limits.maxside);
         return false;
     }
     int side = static_cast<int>(lists.size() / 2);
@@ -37,7 +38,8 @@ ForeignRead readtaai(std::string_view text, const std::string& name, const ReadL
             return true;
         if (fillpuzzle(lists, limits, *current, result.error))
             return true;
-        result.error = "line " + std::to_string(startline + 1) + ": " + name + "#" + current->id + ": " + result.error;
+        result.error = plat::formatted(_("line %ld: %s"), static_cast<long>(startline + 1),
+                                       (name + "#" + current->id + ": " + result.error).c_str());
         return false;
     };
     auto failed = [&]() {
@@ -60,7 +62,8 @@ ForeignRead readtaai(std::string_view text, const std::string& name, const ReadL
         }
         auto numbers = numbersof(line, "");
         if (!current || !numbers) {
-            result.error = "line " + std::to_string(i + 1) + ": \"" + plat::excerpt(line) + "\" is no clue line";
+            result.error = plat::formatted(_("line %ld: \"%s\" is no clue line"), static_cast<long>(i + 1),
+                                           plat::excerpt(line).c_str());
             return failed();
         }
         Runs runs = *numbers;
@@ -70,7 +73,7 @@ ForeignRead readtaai(std::string_view text, const std::string& name, const ReadL
     }
     if (!finish() || result.puzzles.empty()) {
         if (result.error.empty())
-            result.error = "no puzzle in the file";
+            result.error = _("no puzzle in the file");
         return failed();
     }
     return result;

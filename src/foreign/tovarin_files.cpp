@@ -6,20 +6,24 @@
 #include "files/names.h"
 #include "files/picture.h"
 #include "platform/encoding.h"
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 
 std::string fileproblem(const FileResult& result, const std::string& name)
 {
     switch (result.status) {
     case FileStatus::ok: return {};
-    case FileStatus::cannotopen: return "cannot open " + name + ": " + std::strerror(result.error);
-    case FileStatus::badsize: return name + ": the board's size is not 0 to 80";
-    case FileStatus::notpuzzle: return name + ": no title and board size: not a puzzle file";
-    case FileStatus::toolarge: return name + ": larger than 1 MiB: not a puzzle file";
-    case FileStatus::badclue: return name + ": a clue number is negative";
-    case FileStatus::cannotwrite: return "cannot write " + name + ": " + std::strerror(result.error);
+    case FileStatus::cannotopen:
+        return plat::formatted(_("cannot open %s: %s"), name.c_str(), std::strerror(result.error));
+    case FileStatus::badsize: return plat::formatted(_("%s: the board's size is not 0 to 80"), name.c_str());
+    case FileStatus::notpuzzle:
+        return plat::formatted(_("%s: no title and board size: not a puzzle file"), name.c_str());
+    case FileStatus::toolarge: return plat::formatted(_("%s: larger than 1 MiB: not a puzzle file"), name.c_str());
+    case FileStatus::badclue: return plat::formatted(_("%s: a clue number is negative"), name.c_str());
+    case FileStatus::cannotwrite:
+        return plat::formatted(_("cannot write %s: %s"), name.c_str(), std::strerror(result.error));
     }
-    return name + ": cannot be read";
+    return plat::formatted(_("%s: cannot be read"), name.c_str());
 }
 
 FileResult loadpuzzlefile(const std::string& sjisname, std::int16_t kind)
@@ -34,7 +38,9 @@ GamePuzzle loadgamepuzzle(const std::string& title, const std::string& sjisgame,
     std::string shown = plat::visible(plat::sjis_to_utf8_lossy(title));
     puzzle.kind = filekind(title);
     if (puzzle.kind != KIND_PICTURE && puzzle.kind != KIND_CLUES) {
-        puzzle.error = gamename + ": the saved game names \"" + shown + "\", which is neither a picture file nor a clue file";
+        puzzle.error = plat::formatted(_("%s: the saved game names \"%s\", which is neither a picture file nor a clue "
+                                         "file"),
+                                       gamename.c_str(), shown.c_str());
         return puzzle;
     }
     puzzle.found = title;
@@ -46,9 +52,10 @@ GamePuzzle loadgamepuzzle(const std::string& title, const std::string& sjisgame,
         result = loadpuzzlefile(beside, puzzle.kind);
     }
     if (result.status == FileStatus::cannotopen)
-        puzzle.error = gamename + ": cannot open its puzzle " + shown + ": " + std::strerror(result.error);
+        puzzle.error = plat::formatted(_("%s: cannot open its puzzle %s: %s"), gamename.c_str(), shown.c_str(),
+                                       std::strerror(result.error));
     else if (!result.ok())
-        puzzle.error = gamename + ": its puzzle " + fileproblem(result, shown);
+        puzzle.error = plat::formatted(_("%s: its puzzle %s"), gamename.c_str(), fileproblem(result, shown).c_str());
     return puzzle;
 }
 

@@ -7,9 +7,9 @@
 #include <climits>
 #include <memory>
 
-namespace {
+#include "platform/language.h"
 
-std::string tostr(long n) { return std::to_string(n); }
+namespace {
 
 std::string_view nameof(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
 
@@ -64,7 +64,7 @@ struct XmlReader {
 
     bool fail(const xmlNode* node, const std::string& what)
     {
-        error = "line " + tostr(xmlGetLineNo(node)) + ": " + what;
+        error = plat::formatted(_("line %ld: %s"), xmlGetLineNo(node), what.c_str());
         return false;
     }
 };
@@ -85,15 +85,18 @@ bool readcolours(XmlReader& in, const xmlNode* puzzle, Colours& colours)
             continue;
         std::string name = attribute(node, "name", "");
         if (name != colours.foreground && name != colours.background)
-            return in.fail(node, "the colour \"" + name + "\" makes it a colour puzzle; only black and white ones are read");
+            return in.fail(node, plat::formatted(_("the colour \"%s\" makes it a colour puzzle; only black and white "
+                                                   "ones are read"),
+                                                 name.c_str()));
         std::string ch = attribute(node, "char", "");
         if (ch.size() > 1)
-            return in.fail(node, "the colour \"" + name + "\" has the char \"" + ch + "\"; one character is needed");
+            return in.fail(node, plat::formatted(_("the colour \"%s\" has the char \"%s\"; one character is needed"),
+                                                 name.c_str(), ch.c_str()));
         if (ch.size() == 1)
             (name == colours.foreground ? colours.filled : colours.empty) = ch[0];
     }
     if (colours.filled == colours.empty)
-        return in.fail(puzzle, "both colours have the char \"" + std::string(1, colours.filled) + "\"");
+        return in.fail(puzzle, plat::formatted(_("both colours have the char \"%c\""), colours.filled));
     return true;
 }
 
@@ -101,14 +104,16 @@ bool readcount(XmlReader& in, const xmlNode* node, const Colours& colours, Runs&
 {
     std::string colour = attribute(node, "color", colours.foreground);
     if (colour != colours.foreground)
-        return in.fail(node, "a count in the colour \"" + colour + "\" makes it a colour puzzle; only black and white ones are read");
+        return in.fail(node, plat::formatted(_("a count in the colour \"%s\" makes it a colour puzzle; only black and "
+                                               "white ones are read"),
+                                             colour.c_str()));
     std::string text(trimmed(textof(node)));
     int value = -1;
     auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || failed != std::errc() || end != text.data() + text.size() || value < 0)
-        return in.fail(node, "the count \"" + text + "\" is no number");
+        return in.fail(node, plat::formatted(_("the count \"%s\" is no number"), text.c_str()));
     if (value < 1 || value > in.limits.maxrun)
-        return in.fail(node, "the count " + text + " is no run length (1 to " + tostr(in.limits.maxrun) + ")");
+        return in.fail(node, plat::formatted(_("the count %s is no run length (1 to %d)"), text.c_str(), in.limits.maxrun));
     runs.push_back(value);
     return true;
 }
@@ -119,14 +124,13 @@ bool readclues(XmlReader& in, const xmlNode* clues, const Colours& colours, std:
         if (!iselement(line, "line"))
             continue;
         if (lines.size() >= static_cast<std::size_t>(in.limits.maxside))
-            return in.fail(line, "more than " + tostr(in.limits.maxside) + " lines");
+            return in.fail(line, plat::formatted(_("more than %d lines"), in.limits.maxside));
         Runs runs;
         for (const xmlNode* count = line->children; count; count = count->next)
             if (iselement(count, "count") && !readcount(in, count, colours, runs))
                 return false;
         if (runs.size() > static_cast<std::size_t>(in.limits.maxruns))
-            return in.fail(line, tostr(static_cast<long>(runs.size())) + " counts; at most " +
-                                     tostr(in.limits.maxruns) + " fit a line");
+            return in.fail(line, plat::formatted(_("%zu counts; at most %d fit a line"), runs.size(), in.limits.maxruns));
         lines.push_back(std::move(runs));
     }
     return true;
@@ -147,23 +151,22 @@ bool readimage(XmlReader& in, const xmlNode* image, const Colours& colours, Pict
         if (row.size() >= 2 && row.front() == '|' && row.back() == '|')
             row = row.substr(1, row.size() - 2);
         else if (row.front() == '|' || row.back() == '|')
-            return in.fail(image, "the image row \"" + std::string(row.substr(0, 40)) + "\" has only one bar");
+            return in.fail(image, plat::formatted(_("the image row \"%s\" has only one bar"),
+                                                  std::string(row.substr(0, 40)).c_str()));
         rows.push_back(row);
     }
     std::size_t width = rows.empty() ? 0 : rows[0].size();
     if (rows.size() > static_cast<std::size_t>(in.limits.maxside) || width > static_cast<std::size_t>(in.limits.maxside))
-        return in.fail(image, "the image is larger than " + tostr(in.limits.maxside) + " x " + tostr(in.limits.maxside));
+        return in.fail(image, plat::formatted(_("the image is larger than %d x %d"), in.limits.maxside, in.limits.maxside));
     picture = emptypicture(static_cast<int>(width), static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (rows[r].size() != width)
-            return in.fail(image, "image row " + tostr(static_cast<long>(r + 1)) + " has " +
-                                      tostr(static_cast<long>(rows[r].size())) + " cells, row 1 " +
-                                      tostr(static_cast<long>(width)));
+            return in.fail(image, plat::formatted(_("image row %zu has %zu cells, row 1 %zu"), r + 1, rows[r].size(), width));
         for (std::size_t c = 0; c < width; ++c) {
             char ch = rows[r][c];
             if (ch != colours.filled && ch != colours.empty)
-                return in.fail(image, "image row " + tostr(static_cast<long>(r + 1)) + " has \"" + std::string(1, ch) +
-                                          "\"; a cell is \"" + colours.filled + "\" or \"" + colours.empty + "\"");
+                return in.fail(image, plat::formatted(_("image row %zu has \"%c\"; a cell is \"%c\" or \"%c\""), r + 1, ch,
+                                                      colours.filled, colours.empty));
             picture.set(static_cast<int>(r), static_cast<int>(c), ch == colours.filled);
         }
     }
@@ -174,7 +177,7 @@ bool readpuzzle(XmlReader& in, const xmlNode* node, Nonogram& puzzle)
 {
     std::string type = attribute(node, "type", "grid");
     if (type != "grid")
-        return in.fail(node, "a puzzle of the type \"" + type + "\"; only grids are read");
+        return in.fail(node, plat::formatted(_("a puzzle of the type \"%s\"; only grids are read"), type.c_str()));
     Colours colours;
     if (!readcolours(in, node, colours))
         return false;
@@ -192,9 +195,9 @@ bool readpuzzle(XmlReader& in, const xmlNode* node, Nonogram& puzzle)
             std::string kind = attribute(child, "type", "");
             const xmlNode*& slot = kind == "rows" ? rows : cols;
             if (kind != "rows" && kind != "columns")
-                return in.fail(child, "clues of the type \"" + kind + "\"; rows or columns are meant");
+                return in.fail(child, plat::formatted(_("clues of the type \"%s\"; rows or columns are meant"), kind.c_str()));
             if (slot)
-                return in.fail(child, "the " + kind + " clues are given twice");
+                return in.fail(child, plat::formatted(_("the %s clues are given twice"), kind.c_str()));
             slot = child;
         } else if (iselement(child, "solution")) {
             // A saved solution is a game in progress, not the picture.
@@ -209,9 +212,9 @@ bool readpuzzle(XmlReader& in, const xmlNode* node, Nonogram& puzzle)
         }
     }
     if (!rows != !cols)
-        return in.fail(node, std::string("the puzzle has clues for its ") + (rows ? "rows" : "columns") + " only");
+        return in.fail(node, rows ? _("the puzzle has clues for its rows only") : _("the puzzle has clues for its columns only"));
     if (!rows && !image)
-        return in.fail(node, "the puzzle has neither clues nor a solution image");
+        return in.fail(node, _("the puzzle has neither clues nor a solution image"));
     if (rows) {
         if (!readclues(in, cols, colours, puzzle.cols) || !readclues(in, rows, colours, puzzle.rows))
             return false;
@@ -231,7 +234,7 @@ bool readpuzzle(XmlReader& in, const xmlNode* node, Nonogram& puzzle)
         }
         puzzle.goal = std::move(picture);
         if (auto where = goalmismatch(puzzle))
-            return in.fail(image, "the solution does not give the clues of " + *where);
+            return in.fail(image, plat::formatted(_("the solution does not give the clues of %s"), where->c_str()));
     }
     return true;
 }
@@ -254,17 +257,17 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
         std::size_t line = 1;
         for (char ch : text.substr(0, text.find("<!ENTITY")))
             line += ch == '\n';
-        result.error = "line " + std::to_string(line) + ": the file declares an entity; entities are not read";
+        result.error = plat::formatted(_("line %zu: the file declares an entity; entities are not read"), line);
         return result;
     }
     if (text.size() > INT_MAX) {
-        result.error = "the file is too large";
+        result.error = _("the file is too large");
         return result;
     }
     xmlInitParser();
     std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
     if (!context) {
-        result.error = "out of memory";
+        result.error = _("out of memory");
         return result;
     }
     // No XML_PARSE_NOENT (entities stay references), no XML_PARSE_DTDLOAD, no
@@ -274,13 +277,13 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
         xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), "puzzle.xml", nullptr, options));
     if (!doc) {
         const xmlError* error = xmlCtxtGetLastError(context.get());
-        std::string message = error && error->message ? std::string(trimmed(error->message)) : "no well-formed XML";
-        result.error = (error && error->line > 0 ? "line " + std::to_string(error->line) + ": " : "") + message;
+        std::string message = error && error->message ? std::string(trimmed(error->message)) : _("no well-formed XML");
+        result.error = error && error->line > 0 ? plat::formatted(_("line %ld: %s"), static_cast<long>(error->line), message.c_str()) : message;
         return result;
     }
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || (!iselement(root, "puzzleset") && !iselement(root, "puzzle"))) {
-        result.error = "no <puzzleset> in the file";
+        result.error = _("no <puzzleset> in the file");
         return result;
     }
     std::vector<const xmlNode*> puzzles;
@@ -290,11 +293,11 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
         if (iselement(node, "puzzle"))
             puzzles.push_back(node);
     if (puzzles.empty()) {
-        result.error = "no puzzle in the file";
+        result.error = _("no puzzle in the file");
         return result;
     }
     if (index < 1 || static_cast<std::size_t>(index) > puzzles.size()) {
-        result.error = "no puzzle " + std::to_string(index) + "; the file holds " + std::to_string(puzzles.size());
+        result.error = plat::formatted(_("no puzzle %d; the file holds %zu"), index, puzzles.size());
         return result;
     }
     XmlReader in{limits, {}};

@@ -17,6 +17,7 @@
 #include "platform/encoding.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
+#include "platform/language.h"
 
 extern char** environ;
 
@@ -76,7 +77,7 @@ bool hand_over_screen(std::string& temporary)
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tov-screen-XXXXXX.png";
     const int fd = mkstemps(path.data(), 4);
     if (fd < 0) {
-        std::perror("tov: cannot create a file for the screen");
+        std::perror(_("tov: cannot create a file for the screen"));
         return false;
     }
     close(fd);

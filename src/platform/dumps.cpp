@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/atomic_file.h"
+#include "platform/language.h"
 #include "platform/machine.h"
 #include "platform/png.h"
 #include "platform/text_screen.h"
@@ -26,7 +27,7 @@ bool dump_screen_to(const std::string& path)
     if (write_screen_png(path, machine().screen, error))
         return true;
     std::fflush(stdout);
-    std::fprintf(stderr, "tov: cannot write the screen: %s\n", error.c_str());
+    std::fprintf(stderr, _("tov: cannot write the screen: %s\n"), error.c_str());
     return false;
 }
 
@@ -36,7 +37,7 @@ bool dump_text_to(const std::string& path)
     if (write_text_dump(path, error))
         return true;
     std::fflush(stdout);
-    std::fprintf(stderr, "tov: cannot write the text screen: %s\n", error.c_str());
+    std::fprintf(stderr, _("tov: cannot write the text screen: %s\n"), error.c_str());
     return false;
 }
 

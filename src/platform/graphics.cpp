@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/language.h"
 #include "platform/machine.h"
 
 namespace {
@@ -63,8 +64,8 @@ int registerbgidriver(void (*driver)())
             std::fprintf(stderr, "tov: %s\n", error.c_str());
         else
             std::fprintf(stderr,
-                         "tov: cannot open the window (%s).\n"
-                         "tov: to run without a display, set TOV_INPUT to an input script.\n",
+                         _("tov: cannot open the window (%s).\n"
+                           "tov: to run without a display, set TOV_INPUT to an input script.\n"),
                          error.c_str());
         return -1;
     }

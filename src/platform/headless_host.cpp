@@ -5,6 +5,7 @@
 #include "platform/dos.h"
 #include "platform/dumps.h"
 #include "platform/end_signals.h"
+#include "platform/language.h"
 #include "platform/machine.h"
 
 namespace plat {
@@ -18,7 +19,7 @@ bool is_poll(InputRead what) { return what != InputRead::take_key && what != Inp
 [[noreturn]] void script_ended()
 {
     std::fflush(stdout);
-    std::fputs("tov: input script ended\n", stderr);
+    std::fputs(_("tov: input script ended\n"), stderr);
     dos::breakout();
 }
 
@@ -32,8 +33,8 @@ MouseChange change_of(Kind kind)
 std::string script_error(const ScriptReader& script, std::string_view name)
 {
     if (script.read_failed())
-        return "cannot read the input script " + std::string(name) + ": " + script.error();
-    return "input script " + std::string(name) + ", " + script.error();
+        return plat::formatted(_("cannot read the input script %s: %s"), std::string(name).c_str(), script.error().c_str());
+    return plat::formatted(_("input script %s, %s"), std::string(name).c_str(), script.error().c_str());
 }
 
 HeadlessHost::HeadlessHost(ScriptReader script, std::string name) : script_(std::move(script)), name_(std::move(name))
@@ -66,7 +67,7 @@ bool HeadlessHost::wait_key(InputRead what)
     if (what == InputRead::take_line)
         return false;  // the line gets end of input
     std::fflush(stdout);
-    std::fputs("tov: input script ended\n", stderr);
+    std::fputs(_("tov: input script ended\n"), stderr);
     return false;
 }
 
@@ -106,7 +107,7 @@ void HeadlessHost::finish()
     }
     if (e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tov: input script: the events from line %ld on were not used\n", e->line);
+        std::fprintf(stderr, _("tov: input script: the events from line %ld on were not used\n"), e->line);
     }
 }
 
@@ -197,7 +198,7 @@ std::unique_ptr<Host> make_headless_host(const std::string& script_path, std::st
     std::string reason;
     auto source = open_script_file(script_path, reason);
     if (!source) {
-        error = "cannot read the input script " + script_path + ": " + reason;
+        error = plat::formatted(_("cannot read the input script %s: %s"), script_path.c_str(), reason.c_str());
         return nullptr;
     }
     return started_host(std::move(source), script_path, error);

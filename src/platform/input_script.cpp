@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/encoding.h"
+#include "platform/language.h"
 #include "platform/screen_image.h"
 
 namespace plat {
@@ -65,7 +66,7 @@ bool ScriptReader::start(std::string& error)
             event_at_ = events_.size();
         }
         if (error_.empty() && !source_->rewind())
-            fail("the script cannot be read again");
+            fail(_("the script cannot be read again"));
         if (!error_.empty()) {
             error = error_;
             return false;
@@ -160,7 +161,7 @@ bool ScriptReader::next_line(std::string& line)
         const std::size_t n = feed ? static_cast<std::size_t>(feed - start) : filled_ - at_;
         if (line.size() + n > SCRIPT_LINE_MAX) {
             ++line_;
-            return fail("longer than " + std::to_string(SCRIPT_LINE_MAX) + " bytes");
+            return fail(plat::formatted(_("longer than %zu bytes"), SCRIPT_LINE_MAX));
         }
         line.append(start, n);
         at_ += n;
@@ -191,7 +192,7 @@ void ScriptReader::parse(std::string_view raw)
 
 bool ScriptReader::fail(const std::string& what)
 {
-    error_ = "line " + std::to_string(line_) + ": " + what;
+    error_ = plat::formatted(_("line %ld: %s"), line_, what.c_str());
     return false;
 }
 
@@ -207,7 +208,7 @@ bool ScriptReader::coordinate(std::string_view word, int limit, int& out)
     long long value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size())
-        return fail("\"" + std::string(word) + "\" is not a whole number");
+        return fail(plat::formatted(_("\"%s\" is not a whole number"), std::string(word).c_str()));
     out = static_cast<int>(std::clamp(value, 0LL, static_cast<long long>(limit - 1)));
     return true;
 }
@@ -216,7 +217,7 @@ bool ScriptReader::position(std::string_view args, int& x, int& y)
 {
     const auto w = words(args);
     if (w.size() != 2)
-        return fail("expected two numbers, X and Y");
+        return fail(_("expected two numbers, X and Y"));
     return coordinate(w[0], SCREEN_WIDTH, x) && coordinate(w[1], SCREEN_HEIGHT, y);
 }
 
@@ -227,7 +228,7 @@ bool ScriptReader::button(std::string_view args, Button& b)
     else if (args == "right")
         b = Button::right;
     else
-        return fail("expected a button, left or right");
+        return fail(_("expected a button, left or right"));
     return true;
 }
 
@@ -235,7 +236,7 @@ bool ScriptReader::text_keys(std::string_view utf8)
 {
     const auto sjis = utf8_to_sjis(utf8);
     if (!sjis)
-        return fail("\"" + std::string(utf8) + "\" has no Shift-JIS form");
+        return fail(plat::formatted(_("\"%s\" has no Shift-JIS form"), std::string(utf8).c_str()));
     keys_ += *sjis;
     any_event_ = any_event_ || !sjis->empty();
     return true;
@@ -244,7 +245,7 @@ bool ScriptReader::text_keys(std::string_view utf8)
 bool ScriptReader::key(std::string_view args)
 {
     if (args.empty())
-        return fail("key needs a key (a # begins a comment: write it as 0x23)");
+        return fail(_("key needs a key (a # begins a comment: write it as 0x23)"));
     static constexpr std::pair<std::string_view, char> named[] = {
         {"enter", '\r'}, {"esc", '\x1b'}, {"bs", '\b'}, {"tab", '\t'}, {"space", ' '}, {"ctrl-c", '\x03'}};
     for (const auto& [name, code] : named)
@@ -266,8 +267,8 @@ bool ScriptReader::key(std::string_view args)
     const bool one_character =
         sjis && (sjis->size() == 1 || (sjis->size() == 2 && sjis_lead(static_cast<unsigned char>((*sjis)[0]))));
     if (!one_character)
-        return fail("expected one character, enter, esc, bs, tab, space, ctrl-c or 0xNN, not \"" +
-                    std::string(args) + "\"");
+        return fail(plat::formatted(_("expected one character, enter, esc, bs, tab, space, ctrl-c or 0xNN, not \"%s\""),
+                                    std::string(args).c_str()));
     keys_ += *sjis;
     any_event_ = true;
     return true;
@@ -278,9 +279,9 @@ bool ScriptReader::event(std::string_view name, std::string_view args)
     ScriptEvent e = event_of(ScriptEvent::Kind::move);
     if (name == "nomouse") {
         if (!args.empty())
-            return fail("nomouse takes nothing after it");
+            return fail(_("nomouse takes nothing after it"));
         if (any_event_)
-            return fail("nomouse must come before every event");
+            return fail(_("nomouse must come before every event"));
         nomouse_ = true;
         return true;
     }
@@ -308,7 +309,7 @@ bool ScriptReader::event(std::string_view name, std::string_view args)
         return key(args);
     if (name == "type") {
         if (args.empty())
-            return fail("type needs a text");
+            return fail(_("type needs a text"));
         return text_keys(args);
     }
     if (name == "line") {
@@ -320,13 +321,13 @@ bool ScriptReader::event(std::string_view name, std::string_view args)
     }
     if (name == "screen" || name == "text") {
         if (args.empty())
-            return fail(std::string(name) + " needs a file name");
+            return fail(plat::formatted(_("%s needs a file name"), std::string(name).c_str()));
         e.kind = name == "screen" ? ScriptEvent::Kind::screen_dump : ScriptEvent::Kind::text_dump;
         e.file = std::string(args);
         add(e);
         return true;
     }
-    return fail("unknown event \"" + std::string(name) + "\"");
+    return fail(plat::formatted(_("unknown event \"%s\""), std::string(name).c_str()));
 }
 
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error)

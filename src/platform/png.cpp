@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/language.h"
 
 namespace plat {
 
@@ -41,7 +42,7 @@ bool write_screen_png(const std::string& path, const ScreenImage& screen, std::s
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        error = "out of memory";
+        error = _("out of memory");
         return false;
     }
     std::vector<png_bytep> rows(SCREEN_HEIGHT);
@@ -111,10 +112,10 @@ void on_info(png_structp png, png_infop info)
     int depth = 0, type = 0;
     png_get_IHDR(png, info, &width, &height, &depth, &type, nullptr, nullptr, nullptr);
     if (width != SCREEN_WIDTH || height != SCREEN_HEIGHT || type != PNG_COLOR_TYPE_PALETTE)
-        refuse(png, read, "not a 640 x 400 indexed screen");
+        refuse(png, read, _("not a 640 x 400 indexed screen"));
     png_colorp colours = nullptr;
     if (!png_get_PLTE(png, info, &colours, &read.colours) || read.colours > PALETTE_SIZE)
-        refuse(png, read, "not a 16-colour screen");
+        refuse(png, read, _("not a 16-colour screen"));
     for (int i = 0; i < read.colours; ++i)
         read.screen.palette[i] = {static_cast<std::uint8_t>(colours[i].red / 17),
                                   static_cast<std::uint8_t>(colours[i].green / 17),
@@ -152,7 +153,7 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
         return false;
     }
     if (got != 8 || png_sig_cmp(signature, 0, 8) != 0) {
-        error = path + ": not a PNG file";
+        error = plat::formatted(_("%s: not a PNG file"), path.c_str());
         return false;
     }
     auto read = std::make_unique<ScreenRead>();
@@ -161,7 +162,7 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        error = "out of memory";
+        error = _("out of memory");
         return false;
     }
     std::vector<unsigned char> chunk(65536);
@@ -182,8 +183,9 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
         if (!read->done && std::ferror(file.get()))
             read->error = path + ": " + std::strerror(errno);
         else if (!read->done)
-            read->error = path + (taken > MAX_SCREEN_FILE ? ": more than 16 MiB before the screen's last row"
-                                                          : ": the file ends before the screen's last row");
+            read->error = plat::formatted(taken > MAX_SCREEN_FILE ? _("%s: more than 16 MiB before the screen's last row")
+                                                                  : _("%s: the file ends before the screen's last row"),
+                                          path.c_str());
     }
     png_destroy_read_struct(&png, &info, nullptr);
     if (!read->done) {
@@ -192,7 +194,7 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
     }
     for (std::uint8_t pixel : read->screen.plane)
         if (pixel >= read->colours) {
-            error = path + ": pixel outside the palette";
+            error = plat::formatted(_("%s: pixel outside the palette"), path.c_str());
             return false;
         }
     screen = read->screen;
@@ -203,8 +205,7 @@ bool write_rgba_png(const std::string& path, int width, int height, const std::v
                     std::string& error)
 {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
-        error = path + ": the pixels do not make a " + std::to_string(width) + " x " + std::to_string(height) +
-                " picture";
+        error = plat::formatted(_("%s: the pixels do not make a %d x %d picture"), path.c_str(), width, height);
         return false;
     }
     File file(std::fopen(path.c_str(), "wb"));
@@ -216,7 +217,7 @@ bool write_rgba_png(const std::string& path, int width, int height, const std::v
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        error = "out of memory";
+        error = _("out of memory");
         return false;
     }
     std::vector<png_bytep> rows(height);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/language.h"
+
 namespace plat {
 
 BitImage whiteimage(int width, int height)
@@ -35,7 +37,7 @@ void readbytes(png_structp png, png_bytep data, png_size_t length)
 {
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
     if (source->bytes.size() - source->pos < length)
-        png_error(png, "the file ends inside the image");
+        png_error(png, _("the file ends inside the image"));
     std::memcpy(data, source->bytes.data() + source->pos, length);
     source->pos += length;
 }
@@ -52,14 +54,14 @@ void flushnothing(png_structp) {}
 bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& error)
 {
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
-        error = "not a PNG file";
+        error = _("not a PNG file");
         return false;
     }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, on_error, on_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        error = "out of memory";
+        error = _("out of memory");
         return false;
     }
     Source source{bytes, 0};
@@ -108,7 +110,7 @@ bool encode_bit_png(const BitImage& image, std::string& bytes, std::string& erro
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        error = "out of memory";
+        error = _("out of memory");
         return false;
     }
     bytes.clear();

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace plat {
 
 namespace {
@@ -61,8 +63,9 @@ bool Font::load(const std::string& path, std::string& error)
 {
     std::ifstream in(path);
     if (!in) {
-        error = "cannot read the font " + path + " (" + std::strerror(errno) +
-                "); install the unifont package or set TOV_FONT to a Unifont .hex file";
+        error = plat::formatted(_("cannot read the font %s (%s); install the unifont package or set TOV_FONT to a "
+                                  "Unifont .hex file"),
+                                path.c_str(), std::strerror(errno));
         return false;
     }
     std::vector<Glyph> glyphs(PLANE_SIZE);
@@ -78,7 +81,7 @@ bool Font::load(const std::string& path, std::string& error)
         unsigned code = 0;
         Glyph glyph;
         if (!parse_line(line, code, glyph)) {
-            error = "the font " + path + " is not a Unifont .hex file (line " + std::to_string(number) + ")";
+            error = plat::formatted(_("the font %s is not a Unifont .hex file (line %d)"), path.c_str(), number);
             return false;
         }
         if (code < PLANE_SIZE) {  // glyphs beyond the plane cannot come from Shift-JIS
@@ -87,7 +90,7 @@ bool Font::load(const std::string& path, std::string& error)
         }
     }
     if (in.bad() || loaded == 0) {
-        error = "the font " + path + " holds no glyphs";
+        error = plat::formatted(_("the font %s holds no glyphs"), path.c_str());
         return false;
     }
     glyphs_ = std::move(glyphs);

@@ -13,6 +13,7 @@
 #include "platform/dos.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
+#include "platform/language.h"
 #include "platform/machine.h"
 #include "platform/mouse_order.h"
 #include "platform/window_font.h"
@@ -137,17 +138,17 @@ bool WindowHost::start(std::string& error)
     // do: SDL would otherwise settle for a window nobody can see.
     const bool driver_named = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!driver_named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        error = _("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
+        error = plat::formatted(_("no display: %s"), SDL_GetError());
         return false;
     }
     sdl_started_ = true;
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!driver_named && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-        error = "no display could be opened";
+        error = _("no display could be opened");
         return false;
     }
     if (!font_.load(font_path(), error))
@@ -183,7 +184,7 @@ void WindowHost::open()
                                      SCREEN_WIDTH, SCREEN_HEIGHT);
     if (!texture_) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tov: cannot open the window: %s\n", SDL_GetError());
+        std::fprintf(stderr, _("tov: cannot open the window: %s\n"), SDL_GetError());
         shut();
         dos::terminate(1);
     }
@@ -306,7 +307,7 @@ void WindowHost::handle_event(const SDL_Event& e)
         std::string refused;
         typing_.text(e.text.text, e.text.timestamp, refused);
         if (!refused.empty())
-            std::fprintf(stderr, "tov: \"%s\" cannot be typed here (no Shift-JIS form); ignored\n", refused.c_str());
+            std::fprintf(stderr, _("tov: \"%s\" cannot be typed here (no Shift-JIS form); ignored\n"), refused.c_str());
         break;
     }
     case SDL_WINDOWEVENT:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/language.h"
 #include "platform/screen_image.h"
 
 namespace plat {
@@ -23,8 +24,9 @@ int choose_scale(const char* requested, int usable_width, int usable_height, std
         const auto [at, ec] = std::from_chars(requested, end, value);
         if (ec == std::errc{} && at == end && value >= 1 && value <= MAX_SCALE)
             return value;
-        warning = std::string("TOV_SCALE=") + requested + " is not a whole number from 1 to " +
-                  std::to_string(MAX_SCALE) + "; the window takes the largest scale that fits";
+        warning = plat::formatted(_("TOV_SCALE=%s is not a whole number from 1 to %d; the window takes the largest "
+                                    "scale that fits"),
+                                  requested, MAX_SCALE);
     }
     const int fit = std::min(usable_width / SCREEN_WIDTH, (usable_height - FRAME_ALLOWANCE) / SCREEN_HEIGHT);
     return std::clamp(fit, 1, MAX_AUTO_SCALE);

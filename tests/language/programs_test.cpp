@@ -25,11 +25,14 @@ msgstr ""
 msgid "no puzzle file given"
 msgstr "NO PUZZLE FILE GIVEN"
 
-msgid "line %zu: %s"
-msgstr "LINE %zu: %s"
+msgid "line %ld: %s"
+msgstr "LINE %ld: %s"
 
-msgid "%s %s is more than 80"
-msgstr "%s %s IS MORE THAN 80"
+msgid "%s %s is more than %d"
+msgstr "%s %s IS MORE THAN %d"
+
+msgid "name the INPUT and the OUTPUT"
+msgstr "NAME THE INPUT AND THE OUTPUT"
 
 msgid "a file's name is empty"
 msgstr "A FILE'S NAME IS EMPTY"
@@ -54,7 +57,8 @@ struct Tree {
         fs::create_directories(dir / "bin");
         fs::create_directories(dir / "share/locale/en/LC_MESSAGES");
         for (const auto& [name, path] : std::map<std::string, std::string>{
-                 {"tov", TOV_PROGRAM}, {"tovsolve", TOVSOLVE_PROGRAM}, {"tovprint", TOVPRINT_PROGRAM}})
+                 {"tov", TOV_PROGRAM}, {"tovsolve", TOVSOLVE_PROGRAM}, {"tovprint", TOVPRINT_PROGRAM},
+                 {"tovconv", TOVCONV_PROGRAM}})
             if (!path.empty())
                 fs::copy_file(path, bin(name));
         write_file(dir / "marked.po", MARKED_PO);
@@ -98,6 +102,8 @@ TEST(Catalogue, EveryProgramSaysItsTextsThroughTheCatalogueBesideIt)
         {"tovprint", {""}, true, "tovprint: a file's name is empty\n", "tovprint: A FILE'S NAME IS EMPTY\n"},
         {"tovprint", {"-o", "book.pdf", "a.dat", "b.dat"}, false, "tovprint: 2 pages written to book.pdf\n",
          "TOVPRINT: 2 PAGES WRITTEN TO book.pdf\n"},
+        {"tovconv", {"a.dat"}, true, "tovconv: name the INPUT and the OUTPUT\n",
+         "tovconv: NAME THE INPUT AND THE OUTPUT\n"},
         {"tov", {"missing.dat"}, false, "ファイル missing.dat が開けません.", "CANNOT OPEN missing.dat."},
     };
     for (const Locale& locale : LOCALES)

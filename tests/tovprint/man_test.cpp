@@ -28,7 +28,7 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
         {"man/tovconv.1",
          {"\\-t", "\\-\\-first", "\\-\\-index", "\\-\\-fit", "\\-\\-threshold", "\\-\\-scale", "\\-h", ".dat",
           ".num", ".gam", ".non", ".xml", ".png", ".pbm", "Shift-JIS", "39 bytes", "80 x 80", ".SH EXIT STATUS",
-          ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tovsolve bird.dat"}},
+          "LANGUAGE", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tovsolve bird.dat"}},
     };
     std::string groff = tovprint::find_program("groff");
     ASSERT_FALSE(groff.empty()) << "groff (groff-base) is needed";
