@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     for (const std::string& message : done.messages)
         std::fprintf(stderr, "tovconv: %s\n", plat::visible(message).c_str());
     if (!done.preview.empty() && (std::fputs(done.preview.c_str(), stdout) < 0 || std::fflush(stdout) != 0)) {
-        std::perror("tovconv: standard output");
+        std::perror(_("tovconv: standard output"));
         return 1;
     }
     return done.status;
