@@ -1,6 +1,9 @@
 #include "generate.h"
 
+#include <cstdlib>
 #include <vector>
+
+#include "deadline.h"
 
 namespace tovgen {
 
@@ -41,25 +44,28 @@ bool onedge(const Picture& picture, int row, int col)
     return false;
 }
 
-// Harder puzzles are rare among drawn pictures, which line logic mostly
-// settles. From a unique picture easier than asked, cells on the edges of
-// its shapes are turned over one at a time (the shapes stay smooth), each
-// change kept when the puzzle stays unique and gets no easier, until it
-// reaches the level or this many changes have been tried.
-int hardeningsfor(const Look& look) { return 4 * (look.width + look.height); }
+// Drawn pictures are mostly settled by line logic on small boards and need
+// probing on large ones; hard ones are rare everywhere. From a unique picture
+// of another level, cells on the edges of its shapes are turned over one at
+// a time (the shapes stay smooth), each change kept when the puzzle stays
+// unique and comes no further from the level asked for, until it reaches the
+// level or this many changes have been tried.
+int steeringsfor(const Look& look) { return 4 * (look.width + look.height); }
 
-bool harden(Picture& picture, Verdict& verdict, Level wanted, const Look& look, Random& random,
-            const SolveSettings& settings)
+int distance(Level a, Level b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
+
+bool steer(Picture& picture, Verdict& verdict, Level wanted, const Look& look, Random& random,
+           const SolveSettings& settings, const Deadline& deadline)
 {
     Level reached = levelof(verdict.method);
-    for (int step = 0; step < hardeningsfor(look); ++step) {
+    for (int step = 0; step < steeringsfor(look) && !deadline.passed(); ++step) {
         int row = random.below(picture.height), col = random.below(picture.width);
         if (!onedge(picture, row, col))
             continue;
         flip(picture, row, col, look.symmetric);
         Verdict tried = solvepuzzle(cluesof(picture), settings);
         Level level = levelof(tried.method);
-        if (tried.answer == Answer::unique && level >= reached && level <= wanted) {
+        if (tried.answer == Answer::unique && distance(level, wanted) <= distance(reached, wanted)) {
             reached = level;
             verdict = tried;
             if (level == wanted)
@@ -79,15 +85,15 @@ Made makepuzzle(const Request& request)
     Random random(request.seed);
     SolveSettings settings;
     settings.seconds = request.seconds;
-    while (made.pictures < MAXPICTURES) {
+    Deadline deadline = Deadline::after(request.budget);
+    while (made.pictures < MAXPICTURES && !deadline.passed()) {
         Picture picture = drawpicture(request.look, random);
         ++made.pictures;
-        for (int mend = 0; mend <= mendsfor(request.look); ++mend) {
+        for (int mend = 0; mend <= mendsfor(request.look) && !deadline.passed(); ++mend) {
             Verdict verdict = solvepuzzle(cluesof(picture), settings);
             if (verdict.answer == Answer::unique) {
                 if (levelof(verdict.method) == request.level ||
-                    (levelof(verdict.method) < request.level &&
-                     harden(picture, verdict, request.level, request.look, random, settings))) {
+                    steer(picture, verdict, request.level, request.look, random, settings, deadline)) {
                     made.picture = picture;
                     made.verdict = verdict;
                     return made;

@@ -15,6 +15,7 @@ struct Request {
     Level level = Level::easy;
     std::uint64_t seed = 0;
     double seconds = 10;  // for the solver on each picture tried
+    double budget = 60;   // for the whole search; after it, no puzzle is made
 };
 
 struct Made {
@@ -26,8 +27,9 @@ struct Made {
 // Pictures drawn before giving up on finding one of the level.
 inline constexpr int MAXPICTURES = 2000;
 
-// The same request gives the same picture on every machine, as long as no
-// check runs into the solver's time limit.
+// The same request gives the same picture on every machine: the time limits
+// only decide when to give up, as long as no single check runs into the
+// solver's limit.
 Made makepuzzle(const Request& request);
 
 }  // namespace tovgen

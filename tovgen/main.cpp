@@ -42,6 +42,7 @@ int main(int argc, char** argv)
         requests[k].look = options.look;
         requests[k].level = options.level;
         requests[k].seed = seed + static_cast<std::uint64_t>(k);
+        requests[k].budget = options.seconds;
         names[k] = options.count == 1 || options.output == "-" ? options.output
                                                                : numberedname(options.output, k + 1, options.count);
     }
@@ -51,8 +52,9 @@ int main(int argc, char** argv)
         std::string seedtext = "seed " + std::to_string(requests[k].seed);
         if (!made.picture) {
             complain(name + ": no " + levelname(options.level) + " puzzle of " + std::to_string(options.look.width) +
-                     " x " + std::to_string(options.look.height) + " among " + std::to_string(made.pictures) +
-                     " pictures (" + seedtext + "); try another size, level or density");
+                     " x " + std::to_string(options.look.height) + " found in " + std::to_string(made.pictures) +
+                     (made.pictures == 1 ? " picture" : " pictures") + " (" + seedtext +
+                     "); try another seed, size, level or density, or more time with -t");
             status = 1;
             return;
         }

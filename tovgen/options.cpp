@@ -7,7 +7,7 @@ namespace tovgen {
 
 const char* const USAGE =
     "usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
-    "              [-n COUNT] [-j N] OUTPUT\n"
+    "              [-n COUNT] [-j N] [-t SECONDS] OUTPUT\n"
     "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
     "it in the format OUTPUT's name says (.dat .num .non .xml .png .pbm, or - for a\n"
     "preview).\n"
@@ -21,6 +21,7 @@ const char* const USAGE =
     "  -n COUNT       COUNT puzzles, OUTPUT's name numbered (p-001.dat, ...); puzzle K\n"
     "                 has the seed N + K - 1\n"
     "  -j N           make N puzzles at a time (default 1)\n"
+    "  -t SECONDS     time for finding each puzzle before giving up (default 60)\n"
     "  -h             this text\n"
     "Exit status: 0 when every puzzle is written, else 1.\n";
 
@@ -63,7 +64,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         std::string argument = arguments[i];
         std::string attached;  // the value in the same argument, as in -j2
         if (!optionsdone && argument.size() > 2 && argument[0] == '-' && argument[1] != '-' &&
-            std::string("snj").find(argument[1]) != std::string::npos) {
+            std::string("snjt").find(argument[1]) != std::string::npos) {
             attached = argument.substr(2);
             argument.resize(2);
         }
@@ -87,7 +88,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
             options.look.symmetric = true;
             continue;
         }
-        bool takesvalue = argument == "-s" || argument == "-n" || argument == "-j" || argument == "--level" ||
+        bool takesvalue = argument == "-s" || argument == "-n" || argument == "-t" || argument == "-j" || argument == "--level" ||
                           argument == "--seed" || argument == "--density";
         if (!takesvalue)
             return fail("unknown option " + argument);
@@ -111,6 +112,9 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
             if (!readnumber(value, density) || !(density >= 0.1 && density <= 0.9))
                 return fail("--density takes a share from 0.1 to 0.9, not \"" + value + "\"");
             options.look.density = static_cast<int>(std::lround(density * 1000000));
+        } else if (argument == "-t") {
+            if (!readnumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0)
+                return fail("-t takes a number of seconds above 0, not \"" + value + "\"");
         } else if (argument == "-n") {
             if (!readnumber(value, options.count) || options.count < 1 || options.count > 9999)
                 return fail("-n takes a number of puzzles from 1 to 9999, not \"" + value + "\"");

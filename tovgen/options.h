@@ -17,6 +17,7 @@ struct Options {
     std::uint64_t seed = 0;
     int count = 1;  // -n
     int jobs = 1;   // -j
+    double seconds = 60;  // -t: for each puzzle
     bool help = false;
 };
 
