@@ -19,7 +19,7 @@ import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-MENDED = re.compile(r": multiple; unique with (\d+) cells? changed, (the fewest)?")
+MENDED = re.compile(r": multiple; unique with (\d+) cells? changed, the fewest( found)?")
 
 
 def pbm(width, height, rng):
@@ -59,7 +59,7 @@ def main():
             found = MENDED.search(run.stdout)
             if run.returncode == 0 and found:
                 mended += 1
-                proved += bool(found.group(2))
+                proved += not found.group(2)
                 changes.append(int(found.group(1)))
             print("%s %dx%d: %s" % (os.path.basename(picture), side, side, run.stdout.splitlines()[0]), flush=True)
     print("pictures: %d, multiple: %d, mended within %g s: %d (proved fewest: %d)"
