@@ -1,7 +1,7 @@
 # What `make install` puts in place, every destination relative to the
 # prefix so that DESTDIR works: the programs, their manual pages and the
-# example puzzles. tovprint installs itself from its own folder, tovsolve and
-# tovconv their programs from their own folders and their manual pages here.
+# example puzzles. tovprint installs itself from its own folder, tovsolve,
+# tovconv and tovgen their programs from their own folders and their manual pages here.
 include(GNUInstallDirs)
 
 if(TARGET tov)
@@ -13,6 +13,9 @@ if(TARGET tovsolve)
 endif()
 if(TARGET tovconv)
   install(FILES ${PROJECT_SOURCE_DIR}/man/tovconv.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+if(TARGET tovgen)
+  install(FILES ${PROJECT_SOURCE_DIR}/man/tovgen.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 # Every example puzzle in the folder (its subfolders hold the tools that make

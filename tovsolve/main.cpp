@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "inputs.h"
+#include "mend_run.h"
 #include "options.h"
 #include "output_file.h"
 #include "parallel.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
         std::cout << _(USAGE);
         return 0;
     }
+    if (!options.fix.empty())
+        return mendrun(options);
 
     RunStatus status;
     std::vector<Puzzle> puzzles;

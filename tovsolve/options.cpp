@@ -17,6 +17,8 @@ const char* const USAGE = N_(
     "  --taai FILE  read the puzzles of a TAAI tournament question file\n"
     "  --sat-after N  guesses of the depth-first search before the SAT solver\n"
     "               takes over (default 0; -1 never)\n"
+    "  --fix OUT    for one picture file: the nearest picture with one solution, the\n"
+    "               fewest cells changed, written to OUT (-t bounds the search)\n"
     "  -h           this text\n"
     "Verdicts: unique, multiple, none (the clues contradict), undecided (time limit).\n"
     "Exit status: 1 on an error, else 3 when any puzzle has no solution, else 2 when\n"
@@ -72,7 +74,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
             continue;
         }
         bool takesvalue = argument == "-t" || argument == "-o" || argument == "-j" || argument == "--taai" ||
-                          argument == "--sat-after";
+                          argument == "--sat-after" || argument == "--fix";
         if (!takesvalue)
             return fail(plat::formatted(_("unknown option %s"), argument.c_str()));
         if (attached.empty() && i + 1 >= arguments.size())
@@ -93,6 +95,12 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
                 return fail(
                     plat::formatted(_("-j takes a number of puzzles from 1 to 256, not \"%s\""), value.c_str()));
             options.jobs = static_cast<int>(jobs);
+        } else if (argument == "--fix") {
+            if (!options.fix.empty())
+                return fail(_("--fix is given twice"));
+            if (value.empty())
+                return fail(_("--fix needs a file name"));
+            options.fix = value;
         } else if (argument == "--taai") {
             options.inputs.push_back({value, true});
         } else {
@@ -103,5 +111,11 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
     }
     if (!options.help && options.inputs.empty())
         return fail(_("no puzzle file given"));
+    if (!options.help && !options.fix.empty()) {
+        if (options.inputs.size() > 1 || options.inputs[0].taai)
+            return fail(_("--fix mends one picture file; give one"));
+        if (!options.output.empty())
+            return fail(_("--fix writes the mended picture itself; -o is not for it"));
+    }
     return parsed;
 }

@@ -16,6 +16,7 @@ struct Options {
     int jobs = 1;
     bool help = false;
     long guessesbeforesat = 0;
+    std::string fix;  // --fix: where the mended picture goes
     std::vector<Input> inputs;
 };
 

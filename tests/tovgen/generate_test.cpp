@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "generate.h"
+#include "output.h"
+
+using namespace tovgen;
+
+namespace {
+
+// Neighbouring cells, side by side or one above the other, that differ.
+double edgeshare(const Picture& picture)
+{
+    int differ = 0, pairs = 0;
+    for (int r = 0; r < picture.height; ++r)
+        for (int c = 0; c < picture.width; ++c) {
+            if (c + 1 < picture.width) {
+                ++pairs;
+                differ += picture.at(r, c) != picture.at(r, c + 1);
+            }
+            if (r + 1 < picture.height) {
+                ++pairs;
+                differ += picture.at(r, c) != picture.at(r + 1, c);
+            }
+        }
+    return double(differ) / pairs;
+}
+
+}  // namespace
+
+TEST(Making, EachLevelIsTheSolversOwn)
+{
+    struct Case {
+        int width, height;
+        Level level;
+    };
+    const Case cases[] = {
+        {10, 10, Level::easy}, {25, 25, Level::easy}, {10, 10, Level::medium},
+        {20, 15, Level::medium}, {25, 25, Level::hard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + levelname(c.level));
+        Request request;
+        request.look.width = c.width;
+        request.look.height = c.height;
+        request.level = c.level;
+        request.seed = 1;
+        request.budget = 1e6;
+        Made made = makepuzzle(request);
+        ASSERT_TRUE(made.picture);
+        EXPECT_EQ(made.picture->width, c.width);
+        EXPECT_EQ(made.picture->height, c.height);
+        Verdict verdict = solvepuzzle(cluesof(*made.picture), SolveSettings{});
+        EXPECT_EQ(verdict.answer, Answer::unique);
+        EXPECT_EQ(levelof(verdict.method), c.level);
+        EXPECT_EQ(verdict.solutions.front(), *made.picture);
+    }
+}
+
+TEST(Making, PicturesAreShapesNotNoise)
+{
+    // In noise about half of all neighbouring cells differ; in shapes only
+    // those along their edges.
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Random random(seed);
+        Picture picture = drawpicture(Look{}, random);
+        EXPECT_LT(edgeshare(picture), 0.25) << seed;
+    }
+}
+
+TEST(Making, ASymmetricPuzzleIsMirrored)
+{
+    for (Level level : {Level::easy, Level::medium}) {
+        Request request;
+        request.look.width = 15;
+        request.look.symmetric = true;
+        request.level = level;
+        request.seed = 7;
+        request.budget = 1e6;
+        Made made = makepuzzle(request);
+        ASSERT_TRUE(made.picture) << levelname(level);
+        for (int r = 0; r < made.picture->height; ++r)
+            for (int c = 0; c < made.picture->width; ++c)
+                EXPECT_EQ(made.picture->at(r, c), made.picture->at(r, 14 - c)) << levelname(level);
+    }
+}
+
+TEST(Making, TheSameSeedMakesTheSamePicture)
+{
+    Request request;
+    request.level = Level::medium;
+    request.seed = 42;
+    request.budget = 1e6;
+    Made first = makepuzzle(request);
+    Made again = makepuzzle(request);
+    ASSERT_TRUE(first.picture && again.picture);
+    EXPECT_EQ(*first.picture, *again.picture);
+    request.seed = 43;
+    EXPECT_NE(*makepuzzle(request).picture, *first.picture);
+}
+
+TEST(Numbering, TheNumberGoesBeforeTheExtension)
+{
+    struct Case {
+        std::string output;
+        int number, count;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"p.dat", 1, 3, "p-001.dat"},
+        {"p.dat", 12, 9999, "p-0012.dat"},
+        {"out/set.v2/p", 7, 10, "out/set.v2/p-007"},
+        {"a.b.non", 3, 3, "a.b-003.non"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(numberedname(c.output, c.number, c.count), c.expected);
+}
+
+TEST(Screen, TellsWhenTheBoardAndItsCluesDoNotFit)
+{
+    Picture stripes = emptypicture(60, 20);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 60; c += 2)
+            stripes.set(r, c, true);
+    // 60 columns, a blank and 30 runs are 91 cells across, 728 pixels.
+    auto problem = screenproblem(stripes);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, "the board and its clues take 728 x 176 pixels, and tov's screen of 640 x 400 shows only part of it");
+    EXPECT_FALSE(screenproblem(emptypicture(78, 48)));
+    EXPECT_TRUE(screenproblem(emptypicture(79, 48)));
+}

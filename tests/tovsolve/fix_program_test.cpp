@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "fixtures.h"
+#include "output_file.h"
+#include "scratch.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;  // standard output and standard error
+};
+
+Outcome tovsolve(const std::string& arguments)
+{
+    std::string command = std::string(TOVSOLVE_PROGRAM) + " " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string bytesof(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Fixing : public ::testing::Test {
+protected:
+    std::string picturefile(const std::string& name, const std::vector<std::string>& rows)
+    {
+        std::string path = scratch.path(name);
+        Puzzle puzzle = cluesof(picture(rows));
+        EXPECT_EQ(writesolution(puzzle, picture(rows), path), "");
+        return path;
+    }
+    Scratch scratch;
+};
+
+}  // namespace
+
+TEST_F(Fixing, WritesTheMendedPictureAndListsItsChanges)
+{
+    std::string pair = picturefile("pair.dat", {"#..", ".#.", "..."});
+    std::string out = scratch.path("mended.dat");
+    Outcome run = tovsolve("--fix " + out + " " + pair);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, pair + ": multiple; unique with 1 cell changed, the fewest\n  column 1, row 1: empty\n");
+    Outcome check = tovsolve("-v " + out);
+    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_NE(check.out.find("...\n.#.\n...\n"), std::string::npos) << check.out;
+}
+
+TEST_F(Fixing, CopiesAUniquePictureUnchanged)
+{
+    std::string cup = picturefile("cup.dat", {"##..##", ".####.", "..##.."});
+    std::string out = scratch.path("copy.dat");
+    Outcome run = tovsolve("--fix " + out + " " + cup);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, cup + ": unique; copied unchanged to " + out + "\n");
+    EXPECT_EQ(bytesof(out), bytesof(cup));
+}
+
+TEST_F(Fixing, RefusesWhatItCannotMend)
+{
+    std::string pair = picturefile("pair.dat", {"#.", ".#"});
+    std::string clues = scratch.write("cup.num", "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nme\n");
+    std::string out = scratch.path("out.dat");
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--fix " + out + " " + clues, clues + " holds clues, not a picture; --fix mends a picture file"},
+        {"--fix " + out + " " + pair + " " + pair, "--fix mends one picture file; give one"},
+        {"--fix " + out + " -o " + out + " " + pair, "--fix writes the mended picture itself; -o is not for it"},
+        {"--fix " + pair + " " + pair, "--fix " + pair + " is the picture's own file"},
+        {"--fix", "--fix needs a value"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = tovsolve(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_NE(run.out.find("tovsolve: " + c.message + "\n"), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}

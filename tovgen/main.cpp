@@ -1,0 +1,86 @@
+// tovgen: makes random puzzles with exactly one solution, of a chosen
+// difficulty.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "options.h"
+#include "output.h"
+#include "platform/terminal_text.h"
+#include "report.h"
+
+int main(int argc, char** argv)
+{
+    using namespace tovgen;
+    ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
+    auto complain = [](const std::string& message) {
+        std::fprintf(stderr, "tovgen: %s\n", plat::visible(message).c_str());
+    };
+    if (!parsed.error.empty()) {
+        complain(parsed.error);
+        std::fputs(USAGE, stderr);
+        return 1;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (auto problem = outputproblem(options.output)) {
+        complain(*problem);
+        return 1;
+    }
+    std::uint64_t seed = options.seed;
+    if (!options.seeded)
+        seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+
+    std::vector<Request> requests(options.count);
+    std::vector<std::string> names(options.count);
+    for (int k = 0; k < options.count; ++k) {
+        requests[k].look = options.look;
+        requests[k].level = options.level;
+        requests[k].seed = seed + static_cast<std::uint64_t>(k);
+        requests[k].budget = options.seconds;
+        names[k] = options.count == 1 || options.output == "-" ? options.output
+                                                               : numberedname(options.output, k + 1, options.count);
+    }
+    int status = 0;
+    makeall(requests, options.jobs, [&](std::size_t k, const Made& made) {
+        const std::string& name = names[k];
+        std::string seedtext = "seed " + std::to_string(requests[k].seed);
+        if (!made.picture) {
+            complain(name + ": no " + levelname(options.level) + " puzzle of " + std::to_string(options.look.width) +
+                     " x " + std::to_string(options.look.height) + " found in " + std::to_string(made.pictures) +
+                     (made.pictures == 1 ? " picture" : " pictures") + " (" + seedtext +
+                     "); try another seed, size, level or density, or more time with -t");
+            status = 1;
+            return;
+        }
+        std::string preview;
+        std::vector<std::string> warnings;
+        std::string error = writepuzzle(*made.picture, name, preview, warnings);
+        for (const std::string& warning : warnings)
+            complain(warning);
+        if (!error.empty()) {
+            complain(error);
+            status = 1;
+            return;
+        }
+        if (auto problem = screenproblem(*made.picture))
+            complain(name + ": " + *problem);
+        std::string line = verdictline(name, made.verdict) + ", " + levelname(options.level) + ", " + seedtext + "\n";
+        // The preview goes to standard output, so the report line goes beside
+        // the messages instead.
+        std::fputs((preview + (name == "-" ? "" : line)).c_str(), stdout);
+        if (name == "-")
+            std::fputs(line.c_str(), stderr);
+        std::fflush(stdout);
+    });
+    if (std::ferror(stdout)) {
+        std::perror("tovgen: standard output");
+        return 1;
+    }
+    return status;
+}

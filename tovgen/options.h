@@ -1,0 +1,32 @@
+// The command line of tovgen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generate.h"
+
+namespace tovgen {
+
+struct Options {
+    std::string output;
+    Look look;
+    Level level = Level::easy;
+    bool seeded = false;  // --seed given; else a seed from the clock, told to the user
+    std::uint64_t seed = 0;
+    int count = 1;  // -n
+    int jobs = 1;   // -j
+    double seconds = 60;  // -t: for each puzzle
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedOptions parseoptions(const std::vector<std::string>& arguments);
+extern const char* const USAGE;
+
+}  // namespace tovgen

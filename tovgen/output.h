@@ -1,0 +1,30 @@
+// Where each puzzle goes and how it is written: through tovconv's writers,
+// in the format the name says.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foreign/nonogram.h"
+
+namespace tovgen {
+
+// OUTPUT's name with the puzzle's number before its extension, at least
+// three digits: "p.dat", 7 -> "p-007.dat".
+std::string numberedname(const std::string& output, int number, int count);
+
+// Why OUTPUT's name names no format tovgen writes, or nothing.
+std::optional<std::string> outputproblem(const std::string& output);
+
+// When the board and its clues do not fit the 640 x 400 screen, where tov
+// could not show it whole, the message saying so.
+std::optional<std::string> screenproblem(const Picture& picture);
+
+// Writes the puzzle of the picture, with the picture as its goal; "-" gives
+// the text preview in `preview`. Warnings are added to `warnings`. Returns
+// an error message, or nothing.
+std::string writepuzzle(const Picture& picture, const std::string& name, std::string& preview,
+                        std::vector<std::string>& warnings);
+
+}  // namespace tovgen
