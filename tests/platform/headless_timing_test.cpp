@@ -74,8 +74,11 @@ std::string editing_pass()
 std::string editing_passes(int count)
 {
     std::string trace;
-    for (int i = 0; i < count; ++i)
-        trace += (i ? " " : "") + editing_pass();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            trace += ' ';
+        trace += editing_pass();
+    }
     return trace;
 }
 
