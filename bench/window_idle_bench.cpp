@@ -1,8 +1,14 @@
 // The window host under an Xvfb of its own: what polling an idle machine
-// costs (CPU time per second of wall time, while the program reads input as
-// the editing loop does, and while it waits at a key prompt), and how long a
-// click takes to show: from starting `xdotool click` and from the host's
-// taking the button event, to the changed picture being presented.
+// costs (CPU time and wake-ups per second of wall time, while the program
+// reads input as the editing loop does, and while it waits at a key prompt),
+// and how long a click takes to show: from starting `xdotool click` and from
+// the host's taking the button event, to the changed picture being presented.
+//
+// A wake-up is a voluntary context switch of one of the process's threads
+// (/proc/self/task/*/status): the thread slept, and something woke it. An
+// idle host may sleep in a read until an event comes, so the idle spans end
+// with an event from outside, as a user's would: a helper process moves the
+// pointer or types a key once the span is over.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +20,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +47,20 @@ double process_cpu_seconds()
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+long wakeups()
+{
+    static const std::string key = "voluntary_ctxt_switches:";
+    long total = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(key))
+                total += std::stol(line.substr(key.size()));
+    }
+    return total;
+}
 
 pid_t spawn(const std::vector<std::string>& args, const posix_spawn_file_actions_t* actions = nullptr)
 {
@@ -143,6 +165,21 @@ Session& session()
     return s;
 }
 
+// A process of its own that runs the xdotool command `action` on the window
+// once `delay` has passed; a thread of this process would count as its own.
+pid_t after(std::chrono::milliseconds delay, const std::string& action)
+{
+    const std::string script = "sleep " + std::to_string(delay.count() / 1000.0) + " && xdotool " + action;
+    return spawn({"sh", "-c", script});
+}
+
+std::string pointer_nudge()
+{
+    static bool odd = false;
+    odd = !odd;
+    return "mousemove --window " + session().window + (odd ? " 402 402" : " 400 400");
+}
+
 // One pass of the editing loop's reads: position, both buttons, the keyboard.
 bool left_pressed()
 {
@@ -161,22 +198,29 @@ void BM_IdlePollingCpu(benchmark::State& state)
         return;
     }
     const auto span = std::chrono::seconds(3);
+    // Polls for `wait`, woken at its end by a move of the pointer. Returns
+    // the passes made.
+    auto poll_for = [](std::chrono::milliseconds wait) {
+        const pid_t mover = after(wait, pointer_nudge());
+        long passes = 0;
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < wait; ++passes)
+            left_pressed();
+        waitpid(mover, nullptr, 0);
+        return passes;
+    };
     // Settle first: the window's first exposures are presented then.
-    for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::milliseconds(500);)
-        left_pressed();
+    poll_for(std::chrono::milliseconds(500));
     for (auto _ : state) {
         const std::uint64_t presents = plat::window_stats().presents;
         const double cpu0 = process_cpu_seconds();
+        const long wakeups0 = wakeups();
         const Clock::time_point start = Clock::now();
-        long passes = 0;
-        while (Clock::now() - start < span) {
-            left_pressed();
-            ++passes;
-        }
+        const long passes = poll_for(span);
         const double wall = seconds(Clock::now() - start);
         const double cpu = process_cpu_seconds() - cpu0;
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100 * cpu / wall;
+        state.counters["wakeups_per_s"] = static_cast<double>(wakeups() - wakeups0) / wall;
         state.counters["loop_passes_per_s"] = passes / wall;
         state.counters["presents"] = static_cast<double>(plat::window_stats().presents - presents);
     }
@@ -190,18 +234,18 @@ void BM_IdleAtKeyPromptCpu(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        std::thread typist([] {
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-            run({"xdotool", "key", "q"});
-        });
+        const pid_t typist = after(std::chrono::seconds(3), "key q");
         const double cpu0 = process_cpu_seconds();
+        const long wakeups0 = wakeups();
         const Clock::time_point start = Clock::now();
         conkey();
         const double wall = seconds(Clock::now() - start);
         const double cpu = process_cpu_seconds() - cpu0;
-        typist.join();
+        const long woken = wakeups() - wakeups0;
+        waitpid(typist, nullptr, 0);
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100 * cpu / wall;
+        state.counters["wakeups_per_s"] = static_cast<double>(woken) / wall;
     }
 }
 BENCHMARK(BM_IdleAtKeyPromptCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
