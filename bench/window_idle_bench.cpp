@@ -262,11 +262,15 @@ void BM_ClickToPresent(benchmark::State& state)
         const std::uint64_t presents = plat::window_stats().presents;
         const Clock::duration presenting = plat::window_stats().presenting;
         for (int i = 0; i < CLICKS; ++i) {
-            while (left_pressed()) {  // the last click's release
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-            const Clock::time_point injected = Clock::now();
-            const pid_t clicker = spawn({"xdotool", "click", "1"});
+            // The host may sleep in any read while nothing changes, so the
+            // click is on its way before the program polls for it, and the
+            // program polls only while it has something to wait for.
+            Clock::time_point injected;
+            std::thread clicker([&injected] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                injected = Clock::now();
+                run({"xdotool", "click", "1"});
+            });
             while (!left_pressed()) {
             }
             mousehide();
@@ -274,12 +278,16 @@ void BM_ClickToPresent(benchmark::State& state)
             bar(0, 200, 639, 399);
             mouseshow();
             const std::uint64_t drawn = plat::machine().screen_version;
+            bool left = true;
             while (plat::window_stats().presented_screen_version < drawn)
-                left_pressed();
+                left = left_pressed();
             const plat::WindowStats& s = plat::window_stats();
-            from_xdotool.push_back(seconds(s.last_present - injected) * 1000);
-            from_event.push_back(seconds(s.last_present - s.last_button_press) * 1000);
-            waitpid(clicker, nullptr, 0);
+            const Clock::time_point presented = s.last_present;
+            from_event.push_back(seconds(presented - s.last_button_press) * 1000);
+            clicker.join();  // the release has been sent too
+            from_xdotool.push_back(seconds(presented - injected) * 1000);
+            while (left)
+                left = left_pressed();
         }
         std::sort(from_xdotool.begin(), from_xdotool.end());
         std::sort(from_event.begin(), from_event.end());
