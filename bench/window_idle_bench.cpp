@@ -8,7 +8,8 @@
 // (/proc/self/task/*/status): the thread slept, and something woke it. An
 // idle host may sleep in a read until an event comes, so the idle spans end
 // with an event from outside, as a user's would: a helper process moves the
-// pointer or types a key once the span is over.
+// pointer or types a key once the span is over, having first copied the
+// threads' counts so that the wake-ups the event itself causes are left out.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -48,17 +49,41 @@ double process_cpu_seconds()
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-long wakeups()
+// The voluntary context switches counted in the status files read from `in`.
+long switches_in(std::istream& in)
 {
     static const std::string key = "voluntary_ctxt_switches:";
+    long total = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(key))
+            total += std::stol(line.substr(key.size()));
+    return total;
+}
+
+long wakeups()
+{
     long total = 0;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         std::ifstream status(task.path() / "status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with(key))
-                total += std::stol(line.substr(key.size()));
+        total += switches_in(status);
     }
+    return total;
+}
+
+// Where a helper process copies this process's counts.
+const std::string& counts_copy()
+{
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("window_idle_bench." + std::to_string(getpid()))).string();
+    return path;
+}
+
+long copied_wakeups()
+{
+    std::ifstream copy(counts_copy());
+    const long total = switches_in(copy);
+    std::filesystem::remove(counts_copy());
     return total;
 }
 
@@ -165,11 +190,13 @@ Session& session()
     return s;
 }
 
-// A process of its own that runs the xdotool command `action` on the window
-// once `delay` has passed; a thread of this process would count as its own.
+// A process of its own that, once `delay` has passed, copies this process's
+// counts (see copied_wakeups) and runs the xdotool command `action` on the
+// window; a thread of this process would count as its own.
 pid_t after(std::chrono::milliseconds delay, const std::string& action)
 {
-    const std::string script = "sleep " + std::to_string(delay.count() / 1000.0) + " && xdotool " + action;
+    const std::string script = "sleep " + std::to_string(delay.count() / 1000.0) + " && cat /proc/" +
+                               std::to_string(getpid()) + "/task/*/status > " + counts_copy() + "; xdotool " + action;
     return spawn({"sh", "-c", script});
 }
 
@@ -197,30 +224,34 @@ void BM_IdlePollingCpu(benchmark::State& state)
         state.SkipWithError(session().error.c_str());
         return;
     }
-    const auto span = std::chrono::seconds(3);
-    // Polls for `wait`, woken at its end by a move of the pointer. Returns
-    // the passes made.
-    auto poll_for = [](std::chrono::milliseconds wait) {
-        const pid_t mover = after(wait, pointer_nudge());
+    // Polls until `end`, woken then by a move of the pointer. Returns the
+    // passes made.
+    auto poll_until = [](Clock::time_point end) {
         long passes = 0;
-        for (const Clock::time_point start = Clock::now(); Clock::now() - start < wait; ++passes)
+        for (; Clock::now() < end; ++passes)
             left_pressed();
-        waitpid(mover, nullptr, 0);
         return passes;
     };
     // Settle first: the window's first exposures are presented then.
-    poll_for(std::chrono::milliseconds(500));
+    const auto settling = std::chrono::milliseconds(500);
+    const pid_t settled = after(settling, pointer_nudge());
+    poll_until(Clock::now() + settling);
+    waitpid(settled, nullptr, 0);
+    std::filesystem::remove(counts_copy());
+    const auto span = std::chrono::seconds(3);
     for (auto _ : state) {
+        const pid_t mover = after(span, pointer_nudge());
         const std::uint64_t presents = plat::window_stats().presents;
         const double cpu0 = process_cpu_seconds();
         const long wakeups0 = wakeups();
         const Clock::time_point start = Clock::now();
-        const long passes = poll_for(span);
+        const long passes = poll_until(start + span);
         const double wall = seconds(Clock::now() - start);
         const double cpu = process_cpu_seconds() - cpu0;
+        waitpid(mover, nullptr, 0);
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100 * cpu / wall;
-        state.counters["wakeups_per_s"] = static_cast<double>(wakeups() - wakeups0) / wall;
+        state.counters["wakeups_per_s"] = static_cast<double>(copied_wakeups() - wakeups0) / seconds(span);
         state.counters["loop_passes_per_s"] = passes / wall;
         state.counters["presents"] = static_cast<double>(plat::window_stats().presents - presents);
     }
@@ -233,19 +264,20 @@ void BM_IdleAtKeyPromptCpu(benchmark::State& state)
         state.SkipWithError(session().error.c_str());
         return;
     }
+    const auto span = std::chrono::seconds(3);
     for (auto _ : state) {
-        const pid_t typist = after(std::chrono::seconds(3), "key q");
+        const pid_t typist = after(span, "key q");
         const double cpu0 = process_cpu_seconds();
         const long wakeups0 = wakeups();
         const Clock::time_point start = Clock::now();
         conkey();
         const double wall = seconds(Clock::now() - start);
         const double cpu = process_cpu_seconds() - cpu0;
-        const long woken = wakeups() - wakeups0;
         waitpid(typist, nullptr, 0);
+        const long woken = copied_wakeups() - wakeups0;
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100 * cpu / wall;
-        state.counters["wakeups_per_s"] = static_cast<double>(woken) / wall;
+        state.counters["wakeups_per_s"] = static_cast<double>(woken) / seconds(span);
     }
 }
 BENCHMARK(BM_IdleAtKeyPromptCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
