@@ -32,6 +32,10 @@ public:
 
     // Another program is about to run in this one's place.
     virtual void before_exec() {}
+
+    // What the session shows, in UTF-8 and safe to show: the window puts it
+    // in its title. Empty: nothing named yet.
+    virtual void show_name(const std::string& /*name*/) {}
 };
 
 // The host the environment chooses: the headless machine when TOV_INPUT names

@@ -36,6 +36,8 @@ constexpr int IRREGULAR_WAIT_MS = 16;
 // The system cursor follows the program's show and hide only once they have
 // held this long, so that hiding it around every drawn cell does not flicker.
 constexpr milliseconds POINTER_SETTLE{200};
+// The window's title, before " - " and the name of what it shows.
+constexpr const char* TITLE = "Tovarin";
 
 WindowStats stats;
 volatile std::sig_atomic_t interrupted = 0;
@@ -86,6 +88,7 @@ public:
     bool wait_key(InputRead what) override;
     void at_exit(int status) override;
     void before_exec() override { shut(); }
+    void show_name(const std::string& name) override;
 
 private:
     void open();
@@ -117,6 +120,7 @@ private:
     Font font_;
     std::optional<ScreenRenderer> renderer_;
     SDL_Window* window_ = nullptr;
+    std::string title_ = TITLE;
     SDL_Renderer* sdl_renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<std::uint32_t> pixels_;
@@ -195,7 +199,7 @@ void WindowHost::open()
 
     // Hidden until the renderer is made: making it may put a new window in
     // the first one's place, and only the one that stays is shown.
-    window_ = SDL_CreateWindow("Tovarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
                                SCREEN_HEIGHT * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_)
@@ -248,6 +252,13 @@ void WindowHost::shut()
     if (sdl_started_)
         SDL_Quit();
     sdl_started_ = false;
+}
+
+void WindowHost::show_name(const std::string& name)
+{
+    title_ = name.empty() ? std::string(TITLE) : std::string(TITLE) + " - " + name;
+    if (window_)
+        SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void WindowHost::close_requested()
