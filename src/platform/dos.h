@@ -54,14 +54,14 @@ std::uint8_t inportb(std::uint16_t port, std::uint8_t bit);
 // for it, and ends with its status. Returns only when it could not be
 // started, with the reason in errno.
 void exec(const char* name);
+// Names the puzzle file the screen shows to the program exec starts, as
+// TOV_PUZZLE in its environment; an empty name leaves it no such variable.
+void namepuzzle(std::string_view name);
+
 // Names the session after the file it shows, as a program in a window of a
 // multitasking DOS names its window: the window's title then reads
 // "Tovarin - name" (control bytes shown as escapes). An empty name gives the
 // title back its plain "Tovarin".
 void settitle(std::string_view name);
-
-// Names the puzzle file the screen shows to the program exec starts, as
-// TOV_PUZZLE in its environment; an empty name leaves it no such variable.
-void namepuzzle(std::string_view name);
 
 }  // namespace dos
