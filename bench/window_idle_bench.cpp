@@ -1,8 +1,15 @@
 // The window host under an Xvfb of its own: what polling an idle machine
-// costs (CPU time per second of wall time, while the program reads input as
-// the editing loop does, and while it waits at a key prompt), and how long a
-// click takes to show: from starting `xdotool click` and from the host's
-// taking the button event, to the changed picture being presented.
+// costs (CPU time and wake-ups per second of wall time, while the program
+// reads input as the editing loop does, and while it waits at a key prompt),
+// and how long a click takes to show: from starting `xdotool click` and from
+// the host's taking the button event, to the changed picture being presented.
+//
+// A wake-up is a voluntary context switch of one of the process's threads
+// (/proc/self/task/*/status): the thread slept, and something woke it. An
+// idle host may sleep in a read until an event comes, so the idle spans end
+// with an event from outside, as a user's would: a helper process moves the
+// pointer or types a key once the span is over, having first copied the
+// threads' counts so that the wake-ups the event itself causes are left out.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +21,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +48,44 @@ double process_cpu_seconds()
 }
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The voluntary context switches counted in the status files read from `in`.
+long switches_in(std::istream& in)
+{
+    static const std::string key = "voluntary_ctxt_switches:";
+    long total = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(key))
+            total += std::stol(line.substr(key.size()));
+    return total;
+}
+
+long wakeups()
+{
+    long total = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream status(task.path() / "status");
+        total += switches_in(status);
+    }
+    return total;
+}
+
+// Where a helper process copies this process's counts.
+const std::string& counts_copy()
+{
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("window_idle_bench." + std::to_string(getpid()))).string();
+    return path;
+}
+
+long copied_wakeups()
+{
+    std::ifstream copy(counts_copy());
+    const long total = switches_in(copy);
+    std::filesystem::remove(counts_copy());
+    return total;
+}
 
 pid_t spawn(const std::vector<std::string>& args, const posix_spawn_file_actions_t* actions = nullptr)
 {
@@ -143,6 +190,23 @@ Session& session()
     return s;
 }
 
+// A process of its own that, once `delay` has passed, copies this process's
+// counts (see copied_wakeups) and runs the xdotool command `action` on the
+// window; a thread of this process would count as its own.
+pid_t after(std::chrono::milliseconds delay, const std::string& action)
+{
+    const std::string script = "sleep " + std::to_string(delay.count() / 1000.0) + " && cat /proc/" +
+                               std::to_string(getpid()) + "/task/*/status > " + counts_copy() + "; xdotool " + action;
+    return spawn({"sh", "-c", script});
+}
+
+std::string pointer_nudge()
+{
+    static bool odd = false;
+    odd = !odd;
+    return "mousemove --window " + session().window + (odd ? " 402 402" : " 400 400");
+}
+
 // One pass of the editing loop's reads: position, both buttons, the keyboard.
 bool left_pressed()
 {
@@ -160,23 +224,34 @@ void BM_IdlePollingCpu(benchmark::State& state)
         state.SkipWithError(session().error.c_str());
         return;
     }
-    const auto span = std::chrono::seconds(3);
+    // Polls until `end`, woken then by a move of the pointer. Returns the
+    // passes made.
+    auto poll_until = [](Clock::time_point end) {
+        long passes = 0;
+        for (; Clock::now() < end; ++passes)
+            left_pressed();
+        return passes;
+    };
     // Settle first: the window's first exposures are presented then.
-    for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::milliseconds(500);)
-        left_pressed();
+    const auto settling = std::chrono::milliseconds(500);
+    const pid_t settled = after(settling, pointer_nudge());
+    poll_until(Clock::now() + settling);
+    waitpid(settled, nullptr, 0);
+    std::filesystem::remove(counts_copy());
+    const auto span = std::chrono::seconds(3);
     for (auto _ : state) {
+        const pid_t mover = after(span, pointer_nudge());
         const std::uint64_t presents = plat::window_stats().presents;
         const double cpu0 = process_cpu_seconds();
+        const long wakeups0 = wakeups();
         const Clock::time_point start = Clock::now();
-        long passes = 0;
-        while (Clock::now() - start < span) {
-            left_pressed();
-            ++passes;
-        }
+        const long passes = poll_until(start + span);
         const double wall = seconds(Clock::now() - start);
         const double cpu = process_cpu_seconds() - cpu0;
+        waitpid(mover, nullptr, 0);
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100 * cpu / wall;
+        state.counters["wakeups_per_s"] = static_cast<double>(copied_wakeups() - wakeups0) / seconds(span);
         state.counters["loop_passes_per_s"] = passes / wall;
         state.counters["presents"] = static_cast<double>(plat::window_stats().presents - presents);
     }
@@ -189,19 +264,20 @@ void BM_IdleAtKeyPromptCpu(benchmark::State& state)
         state.SkipWithError(session().error.c_str());
         return;
     }
+    const auto span = std::chrono::seconds(3);
     for (auto _ : state) {
-        std::thread typist([] {
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-            run({"xdotool", "key", "q"});
-        });
+        const pid_t typist = after(span, "key q");
         const double cpu0 = process_cpu_seconds();
+        const long wakeups0 = wakeups();
         const Clock::time_point start = Clock::now();
         conkey();
         const double wall = seconds(Clock::now() - start);
         const double cpu = process_cpu_seconds() - cpu0;
-        typist.join();
+        waitpid(typist, nullptr, 0);
+        const long woken = copied_wakeups() - wakeups0;
         state.SetIterationTime(wall);
         state.counters["cpu_percent"] = 100 * cpu / wall;
+        state.counters["wakeups_per_s"] = static_cast<double>(woken) / seconds(span);
     }
 }
 BENCHMARK(BM_IdleAtKeyPromptCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -218,11 +294,15 @@ void BM_ClickToPresent(benchmark::State& state)
         const std::uint64_t presents = plat::window_stats().presents;
         const Clock::duration presenting = plat::window_stats().presenting;
         for (int i = 0; i < CLICKS; ++i) {
-            while (left_pressed()) {  // the last click's release
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-            const Clock::time_point injected = Clock::now();
-            const pid_t clicker = spawn({"xdotool", "click", "1"});
+            // The host may sleep in any read while nothing changes, so the
+            // click is on its way before the program polls for it, and the
+            // program polls only while it has something to wait for.
+            Clock::time_point injected;
+            std::thread clicker([&injected] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                injected = Clock::now();
+                run({"xdotool", "click", "1"});
+            });
             while (!left_pressed()) {
             }
             mousehide();
@@ -230,12 +310,16 @@ void BM_ClickToPresent(benchmark::State& state)
             bar(0, 200, 639, 399);
             mouseshow();
             const std::uint64_t drawn = plat::machine().screen_version;
+            bool left = true;
             while (plat::window_stats().presented_screen_version < drawn)
-                left_pressed();
+                left = left_pressed();
             const plat::WindowStats& s = plat::window_stats();
-            from_xdotool.push_back(seconds(s.last_present - injected) * 1000);
-            from_event.push_back(seconds(s.last_present - s.last_button_press) * 1000);
-            waitpid(clicker, nullptr, 0);
+            const Clock::time_point presented = s.last_present;
+            from_event.push_back(seconds(presented - s.last_button_press) * 1000);
+            clicker.join();  // the release has been sent too
+            from_xdotool.push_back(seconds(presented - injected) * 1000);
+            while (left)
+                left = left_pressed();
         }
         std::sort(from_xdotool.begin(), from_xdotool.end());
         std::sort(from_event.begin(), from_event.end());

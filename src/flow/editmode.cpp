@@ -10,6 +10,7 @@
 #include "flow/questions.h"
 #include "flow/saving.h"
 #include "flow/showclues.h"
+#include "platform/dos.h"
 #include "platform/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
@@ -35,6 +36,7 @@ void editmode(std::string_view arg)
         conexit(1);
     }
     musttitle(path);
+    dos::settitle(path);
 
     conclear();
     clearcells(MAXLINE);
@@ -52,6 +54,7 @@ void editmode(std::string_view arg)
     // that reads as another kind, it would be read back as that kind.
     if (asksave() == 0) {
         std::string saved = savework({.path = path, .extension = ".dat", .loaded = path});
+        dos::settitle(saved);
         if (filekind(saved) == KIND_PICTURE)
             shownpuzzle = saved;
     }

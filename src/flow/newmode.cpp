@@ -9,6 +9,7 @@
 #include "flow/questions.h"
 #include "flow/saving.h"
 #include "flow/showclues.h"
+#include "platform/dos.h"
 #include "screen/console.h"
 #include "screen/display.h"
 #include "screen/glyphs.h"
@@ -50,6 +51,7 @@ void newmode(std::string_view arg)
     if (!arg.empty()) {
         mustfit(picturename(arg).size());
         musttitle(picturename(arg));
+        dos::settitle(picturename(arg));
     }
     conclear();
     board.rows = askcount(MSG_ASKROWS);
@@ -70,6 +72,7 @@ void newmode(std::string_view arg)
     if (asksave() == 0) {
         askname(name);
         std::string saved = savework({.path = picturename(name), .extension = ".dat"});
+        dos::settitle(saved);
         if (filekind(saved) == KIND_PICTURE)
             shownpuzzle = saved;
     }

@@ -12,6 +12,7 @@
 #include "flow/questions.h"
 #include "flow/saving.h"
 #include "flow/showclues.h"
+#include "platform/dos.h"
 #include "platform/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
@@ -103,6 +104,7 @@ void playmode(std::string_view arg)
 {
     std::string savepath = withext(arg, ".gam");
     mustfit(std::max(arg.size(), savepath.size()));
+    dos::settitle(arg);
     conclear();
     makenumpat();
     std::string title = loadplay(arg);

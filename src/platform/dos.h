@@ -58,4 +58,10 @@ void exec(const char* name);
 // TOV_PUZZLE in its environment; an empty name leaves it no such variable.
 void namepuzzle(std::string_view name);
 
+// Names the session after the file it shows, as a program in a window of a
+// multitasking DOS names its window: the window's title then reads
+// "Tovarin - name" (control bytes shown as escapes). An empty name gives the
+// title back its plain "Tovarin".
+void settitle(std::string_view name);
+
 }  // namespace dos

@@ -1,5 +1,8 @@
 #include "platform/end_signals.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 
 #include "platform/dos.h"
@@ -9,8 +12,17 @@ namespace plat {
 namespace {
 
 volatile std::sig_atomic_t received = 0;
+volatile std::sig_atomic_t wake_fd = -1;
 
-void on_end_signal(int signal) { received = signal; }
+void on_end_signal(int signal)
+{
+    received = signal;
+    if (wake_fd >= 0) {
+        const int saved = errno;
+        [[maybe_unused]] const auto written = write(wake_fd, "", 1);
+        errno = saved;
+    }
+}
 
 }  // namespace
 
@@ -24,6 +36,8 @@ void catch_end_signals()
     for (int signal : {SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
 }
+
+void wake_on_end_signal(int fd) { wake_fd = fd; }
 
 bool end_signalled() { return received != 0; }
 

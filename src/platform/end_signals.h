@@ -9,6 +9,11 @@ namespace plat {
 // Installs the handlers; a host does so when it starts.
 void catch_end_signals();
 
+// From now on a byte is written to `fd` (a pipe's write end; -1 for none)
+// whenever one of the signals comes, so that a host asleep in a wait that no
+// signal breaks is woken to end the program.
+void wake_on_end_signal(int fd);
+
 // Ends the program when one of the signals has come.
 void end_if_signalled();
 // True when one has come; for waits inside the program's end, which cannot

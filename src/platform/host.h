@@ -17,8 +17,9 @@ public:
     virtual ~Host() = default;
 
     // Before every read of input: bring the machine's mouse and key state up
-    // to date. May block briefly (the window waits for events instead of
-    // spinning; the headless machine applies its script).
+    // to date. May block (the window sleeps until an event once the program
+    // polls a machine on which nothing changes; the headless machine applies
+    // its script).
     virtual void before_read(InputRead what) = 0;
 
     // The program waits for a key (take_key) or a line (take_line) and the
@@ -31,6 +32,10 @@ public:
 
     // Another program is about to run in this one's place.
     virtual void before_exec() {}
+
+    // What the session shows, in UTF-8 and safe to show: the window puts it
+    // in its title. Empty: nothing named yet.
+    virtual void show_name(const std::string& /*name*/) {}
 };
 
 // The host the environment chooses: the headless machine when TOV_INPUT names

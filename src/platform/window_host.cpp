@@ -16,11 +16,13 @@
 #include "platform/language.h"
 #include "platform/machine.h"
 #include "platform/mouse_order.h"
+#include "platform/poll_rhythm.h"
 #include "platform/window_font.h"
 #include "platform/window_input.h"
 #include "platform/window_render.h"
 #include "platform/window_scale.h"
 #include "platform/window_stats.h"
+#include "platform/window_wakeup.h"
 
 namespace plat {
 
@@ -29,24 +31,39 @@ namespace {
 using Clock = WindowStats::Clock;
 using std::chrono::milliseconds;
 
-// While the program polls and nothing happens, each read waits for an event:
-// 1 ms at first, twice as long at each idle read after, up to this. The
-// program reads input several times a pass, so a short wait on every read
-// would wake the process hundreds of times a second; the doubling keeps the
-// first reads after a change quick, and an event ends any wait at once.
-constexpr int POLL_WAIT_MAX_MS = 16;
-// How long a key the program has not looked at keeps reads from waiting.
-constexpr milliseconds EAGER_LIMIT{50};
-// While the program waits for a key: how often the break is looked for.
-constexpr int KEY_WAIT_MS = 50;
+// A program that polls in no repeating pass is not known to be done with
+// what it read: its reads wait at most this long for an event.
+constexpr int IRREGULAR_WAIT_MS = 16;
 // The system cursor follows the program's show and hide only once they have
 // held this long, so that hiding it around every drawn cell does not flicker.
 constexpr milliseconds POINTER_SETTLE{200};
+// The window's title, before " - " and the name of what it shows.
+constexpr const char* TITLE = "Tovarin";
 
 WindowStats stats;
 volatile std::sig_atomic_t interrupted = 0;
 
-void on_interrupt(int) { interrupted = 1; }
+void on_interrupt(int)
+{
+    interrupted = 1;
+    WindowWakeup::from_signal();
+}
+
+// What the program can read of the machine, and what it has drawn: while
+// this stays the same, a program that polls sees nothing new.
+struct InputState {
+    int mouse_x = -1, mouse_y = -1;
+    bool left_down = false, right_down = false;
+    std::size_t keys = 0;
+    std::uint64_t screen_version = 0, text_version = 0;
+    bool operator==(const InputState&) const = default;
+};
+
+InputState input_state()
+{
+    const Machine& m = machine();
+    return {m.mouse_x, m.mouse_y, m.left_down, m.right_down, m.keys.size(), m.screen_version, m.text_version};
+}
 
 // What a picture on the window shows; a new one is presented when it differs.
 struct PictureKey {
@@ -72,6 +89,7 @@ public:
     bool wait_key(InputRead what) override;
     void at_exit(int status) override;
     void before_exec() override { shut(); }
+    void show_name(const std::string& name) override;
 
 private:
     void open();
@@ -85,11 +103,17 @@ private:
     void close_requested();
     void check_interrupt();
     void settle_pointer();
+    // How long the read about to be made may wait for an event: 0 not at
+    // all, -1 until one comes.
+    int read_wait() const;
 
     PictureKey wanted() const;
     bool picture_pending() const { return dirty_ || !(wanted() == shown_); }
     // Milliseconds until the next picture may be presented.
     int until_frame() const;
+    // Milliseconds until the host must act on its own (a picture to present,
+    // the pointer to show or hide), or -1 when only an event can matter.
+    int until_due() const;
     void present_if_due();
     void place_input_method();
     void present();
@@ -97,10 +121,12 @@ private:
     Font font_;
     std::optional<ScreenRenderer> renderer_;
     SDL_Window* window_ = nullptr;
+    std::string title_ = TITLE;
     SDL_Renderer* sdl_renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<std::uint32_t> pixels_;
     bool sdl_started_ = false;
+    WindowWakeup wakeup_;
     bool handling_interrupt_ = false;
     struct sigaction previous_interrupt_ {};
 
@@ -116,10 +142,8 @@ private:
     bool dirty_ = true;  // the window needs a picture whatever the versions say
     Clock::duration frame_{milliseconds(16)};
     Clock::time_point last_present_{};
-    std::uint64_t read_screen_version_ = 0, read_text_version_ = 0;
-    int poll_wait_ms_ = 1;
-    bool keys_unseen_ = false;
-    Clock::time_point last_input_{};
+    PollRhythm rhythm_;
+    InputState last_state_{};  // as the last read left it
 
     bool cursor_visible_ = true;
     bool pointer_wanted_ = true;
@@ -154,6 +178,8 @@ bool WindowHost::start(std::string& error)
     if (!font_.load(font_path(), error))
         return false;
     renderer_.emplace(font_);
+    if (!wakeup_.start(error))
+        return false;
 
     // The break from the terminal comes at the program's next read of input.
     struct sigaction action {};
@@ -174,7 +200,7 @@ void WindowHost::open()
 
     // Hidden until the renderer is made: making it may put a new window in
     // the first one's place, and only the one that stays is shown.
-    window_ = SDL_CreateWindow("Tovarin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
                                SCREEN_HEIGHT * scale,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_)
@@ -214,6 +240,7 @@ void WindowHost::open()
 
 void WindowHost::shut()
 {
+    wakeup_.stop();
     if (texture_)
         SDL_DestroyTexture(texture_);
     if (sdl_renderer_)
@@ -226,6 +253,13 @@ void WindowHost::shut()
     if (sdl_started_)
         SDL_Quit();
     sdl_started_ = false;
+}
+
+void WindowHost::show_name(const std::string& name)
+{
+    title_ = name.empty() ? std::string(TITLE) : std::string(TITLE) + " - " + name;
+    if (window_)
+        SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void WindowHost::close_requested()
@@ -265,10 +299,6 @@ void WindowHost::handle(const SDL_Event& e)
 {
     const std::size_t keys_before = machine().keys.size();
     handle_event(e);
-    if (machine().keys.size() != keys_before) {
-        keys_unseen_ = true;
-        last_input_ = Clock::now();
-    }
     if (machine().keys.size() > keys_before)
         mouse_.key_came();
 }
@@ -285,7 +315,7 @@ void WindowHost::handle_event(const SDL_Event& e)
         mouse_.move(e.button.x, e.button.y);
         const Button button = e.button.button == SDL_BUTTON_LEFT ? Button::left : Button::right;
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-            stats.last_button_press = last_input_ = Clock::now();
+            stats.last_button_press = Clock::now();
             mouse_.press(button);
         } else {
             mouse_.release(button);
@@ -311,10 +341,8 @@ void WindowHost::handle_event(const SDL_Event& e)
         break;
     }
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-            last_input_ = Clock::now();
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
             close_requested();
-        }
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                  e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
             dirty_ = true;
@@ -329,7 +357,7 @@ bool WindowHost::pump(int wait_ms)
 {
     SDL_Event e;
     bool any = false;
-    if (wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e)) {
+    if (wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e)) {
         handle(e);
         any = true;
         while (SDL_PollEvent(&e))
@@ -354,6 +382,21 @@ int WindowHost::until_frame() const
     if (left <= Clock::duration::zero())
         return 0;
     return static_cast<int>(std::chrono::ceil<milliseconds>(left).count());
+}
+
+int WindowHost::until_due() const
+{
+    const Clock::time_point now = Clock::now();
+    std::optional<Clock::time_point> due;
+    if (picture_pending())
+        due = last_present_ + frame_;
+    if (pointer_wanted_ != cursor_visible_)
+        due = std::min(due.value_or(Clock::time_point::max()), pointer_since_ + POINTER_SETTLE);
+    if (!due)
+        return -1;
+    if (*due <= now)
+        return 0;
+    return static_cast<int>(std::chrono::ceil<milliseconds>(*due - now).count());
 }
 
 void WindowHost::present()
@@ -414,6 +457,21 @@ void WindowHost::settle_pointer()
     }
 }
 
+int WindowHost::read_wait() const
+{
+    // An event on its way to the program, or one that took effect and is
+    // not read yet: the program reads on to see it.
+    if (mouse_.hurried())
+        return 0;
+    if (rhythm_.settled())
+        return until_due();
+    if (rhythm_.irregular()) {
+        const int due = until_due();
+        return due < 0 ? IRREGULAR_WAIT_MS : std::min(due, IRREGULAR_WAIT_MS);
+    }
+    return 0;
+}
+
 void WindowHost::before_read(InputRead what)
 {
     if (!window_)
@@ -422,27 +480,30 @@ void WindowHost::before_read(InputRead what)
     Machine& m = machine();
     // Closing the window while the program is about to wait for a key is the break.
     at_prompt_ = (what == InputRead::take_key || what == InputRead::take_line) && m.keys.empty();
-    // Wait only when the program has neither drawn nor been given anything
-    // since its last read: it is polling an idle machine.
-    const bool drew = m.screen_version != read_screen_version_ || m.text_version != read_text_version_;
-    // Nor while a mouse event or a key has come that the program has not
-    // looked at yet: it is on its way to the read that sees it.
-    const bool unseen = mouse_.hurried() || (keys_unseen_ && Clock::now() - last_input_ < EAGER_LIMIT);
-    if (what == InputRead::key_test || what == InputRead::take_key || what == InputRead::take_line)
-        keys_unseen_ = false;
-    bool changed = drew || unseen;
-    if (changed)
-        changed = pump(0) || changed;
-    else
-        changed = pump(picture_pending() ? std::min(until_frame(), poll_wait_ms_) : poll_wait_ms_);
-    poll_wait_ms_ = changed ? 1 : std::min(poll_wait_ms_ * 2, POLL_WAIT_MAX_MS);
+    // What the program did since its last read (drew, took a key) and what
+    // a wait for a key let through are changes too.
+    const InputState before = input_state();
+    if (before != last_state_)
+        rhythm_.changed();
+    if (const int wait = read_wait(); wait != 0) {
+        // Nothing new can come but by an event: sleep until one comes, or
+        // until a picture is to be presented or the pointer settled. A
+        // signal wakes the wait through the wake-up's event.
+        present_if_due();
+        settle_pointer();
+        pump(read_wait());
+    } else {
+        pump(0);
+    }
     check_interrupt();
     present_if_due();
     settle_pointer();
-    read_screen_version_ = m.screen_version;
-    read_text_version_ = m.text_version;
     at_prompt_ = false;
     mouse_.before_read(what);
+    last_state_ = input_state();
+    if (last_state_ != before)
+        rhythm_.changed();
+    rhythm_.read(what);
 }
 
 bool WindowHost::wait_key(InputRead what)
@@ -457,7 +518,7 @@ bool WindowHost::wait_key(InputRead what)
         check_interrupt();
         present_if_due();
         settle_pointer();
-        pump(picture_pending() ? std::max(until_frame(), 1) : KEY_WAIT_MS);
+        pump(until_due());
     }
     mouse_.key_came();
     at_prompt_ = false;
@@ -476,8 +537,8 @@ void WindowHost::at_exit(int status)
         bool done = false;
         while (!done && !interrupted && !end_signalled()) {
             SDL_Event e;
-            if (!SDL_WaitEventTimeout(&e, KEY_WAIT_MS))
-                continue;
+            if (!SDL_WaitEvent(&e))
+                break;
             switch (e.type) {
             case SDL_KEYDOWN:
             case SDL_MOUSEBUTTONDOWN: done = true; break;

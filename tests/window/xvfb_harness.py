@@ -79,10 +79,19 @@ class Xvfb:
         return result.stdout
 
     def windows(self, name):
-        """Ids of the visible windows called exactly `name`."""
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % name],
+        """Ids of the visible windows called `name`, alone or followed by
+        " - " and the name of what they show ("Tovarin - bird.dat")."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s( - .*)?$" % name],
                                 env=self.env(), capture_output=True, text=True, timeout=30)
         return [int(w) for w in result.stdout.split()]
+
+    def window_name(self, window):
+        """A window's whole title, as UTF-8 text."""
+        result = subprocess.run(["xdotool", "getwindowname", str(window)], env=self.env(),
+                                capture_output=True, timeout=30)
+        if result.returncode != 0:
+            raise RuntimeError("xdotool getwindowname: %s" % result.stderr.decode(errors="replace").strip())
+        return result.stdout.decode(errors="replace").rstrip("\n")
 
     def wait_window(self, name, timeout=15):
         deadline = time.monotonic() + timeout

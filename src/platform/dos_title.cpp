@@ -1,0 +1,12 @@
+#include "platform/dos.h"
+#include "platform/encoding.h"
+#include "platform/host.h"
+#include "platform/terminal_text.h"
+
+namespace dos {
+
+// The name as the host would open it, so that the title reads as the file
+// manager shows the file.
+void settitle(std::string_view name) { plat::host().show_name(plat::visible(plat::host_name(name))); }
+
+}  // namespace dos
