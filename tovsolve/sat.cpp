@@ -101,6 +101,8 @@ bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadli
     // Tuned for satisfiable problems: most puzzles that get this far have
     // solutions, often many, and finding one or two is the work.
     solver.configure("sat");
+    // It would otherwise write notes of its own to the standard output.
+    solver.set("quiet", 1);
     const auto started = Deadline::Clock::now();
     switch (encode(solver, model, grid, deadline)) {
     case Built::impossible: return true;
