@@ -20,24 +20,11 @@ import subprocess
 import sys
 import tempfile
 
-from run_bench import LINE, release_build
+from run_bench import LINE, release_build, runs_of
 
 MAXRUNS = 20
 # The seconds each puzzle of a size should take at most.
 TARGETS = {(50, 30): 1, (80, 50): 10, (80, 80): 30}
-
-
-def runs_of(cells):
-    runs, length = [], 0
-    for filled in cells:
-        if filled:
-            length += 1
-        elif length:
-            runs.append(length)
-            length = 0
-    if length:
-        runs.append(length)
-    return runs
 
 
 def fill_shortest_gap(cells):

@@ -22,6 +22,20 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 LINE = re.compile(r"^(?P<name>.*): (?P<verdict>unique|multiple|none|undecided) \((?P<how>.*), (?P<seconds>[0-9.]+) s\)$")
 
 
+# The lengths of the runs of filled cells in a line, first run first.
+def runs_of(cells):
+    runs, length = [], 0
+    for filled in cells:
+        if filled:
+            length += 1
+        elif length:
+            runs.append(length)
+            length = 0
+    if length:
+        runs.append(length)
+    return runs
+
+
 def release_build():
     build = os.path.join(REPO, "build-release")
     subprocess.run(["cmake", "-S", REPO, "-B", build, "-DCMAKE_BUILD_TYPE=Release"], check=True,

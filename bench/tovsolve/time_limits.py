@@ -18,22 +18,9 @@ import sys
 import tempfile
 import time
 
-from run_bench import LINE, release_build
+from run_bench import LINE, release_build, runs_of
 
 MAXCLUES = 20
-
-
-def runs_of(cells):
-    runs, length = [], 0
-    for filled in cells:
-        if filled:
-            length += 1
-        elif length:
-            runs.append(length)
-            length = 0
-    if length:
-        runs.append(length)
-    return runs
 
 
 def picture(size, seed, clumps):

@@ -2,7 +2,7 @@
 SIGHUP: it ends as the break does, its screens dumped, with the signal's usual
 status.
 
-    tov_window_signals_test.py --tov PATH --harness DIR [unittest options]
+    tov_window_signals_test.py --tov PATH [unittest options]
 """
 
 import argparse
@@ -15,22 +15,14 @@ import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
+# The X server harness the window tests share lives beside them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "window"))
+import xvfb_harness as xh  # noqa: E402
+
 TOV = None
 
 
-class TovWindowSignalsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        missing = xh.missing_tools()
-        if missing:
-            # make test installs every tool: a missing one is a failure, not a skip.
-            raise RuntimeError("not installed: " + ", ".join(missing))
-        cls.x = xh.Xvfb().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.__exit__(None, None, None)
-
+class TovWindowSignalsTest(xh.XvfbTestCase):
     def test_a_signal_at_a_question_ends_with_the_dumps(self):
         for sent in (signal.SIGTERM, signal.SIGHUP):
             with self.subTest(signal=sent.name):
@@ -61,9 +53,6 @@ class TovWindowSignalsTest(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--tov", required=True)
-    parser.add_argument("--harness", required=True)
     args, rest = parser.parse_known_args()
     TOV = os.path.abspath(args.tov)
-    sys.path.insert(0, args.harness)
-    import xvfb_harness as xh  # noqa: E402
     unittest.main(argv=[sys.argv[0]] + rest)

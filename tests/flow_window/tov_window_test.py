@@ -1,7 +1,7 @@
 """tov in its window under Xvfb: pictures drawn with xdotool's mouse and
 keyboard, seen on the screen, saved and checked byte for byte.
 
-    tov_window_test.py --tov PATH --harness DIR [unittest options]
+    tov_window_test.py --tov PATH [unittest options]
 """
 
 import argparse
@@ -16,6 +16,10 @@ import time
 import unittest
 
 sys.dont_write_bytecode = True
+# The X server harness the window tests share lives beside them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "window"))
+import xvfb_harness as xh  # noqa: E402
+
 TOV = None
 SCALE = 2
 
@@ -59,19 +63,7 @@ def picture_file(cols, rows, filled):
     return ("\r\n".join(lines) + "\r\n\r\n").encode()
 
 
-class TovWindowTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        missing = xh.missing_tools()
-        if missing:
-            # make test installs every tool: a missing one is a failure, not a skip.
-            raise RuntimeError("not installed: " + ", ".join(missing))
-        cls.x = xh.Xvfb().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.__exit__(None, None, None)
-
+class TovWindowTest(xh.XvfbTestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="tov-window-test-")
         self.process = None
@@ -181,9 +173,6 @@ class TovWindowTest(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--tov", required=True)
-    parser.add_argument("--harness", required=True)
     args, rest = parser.parse_known_args()
     TOV = os.path.abspath(args.tov)
-    sys.path.insert(0, args.harness)
-    import xvfb_harness as xh  # noqa: E402
     unittest.main(argv=[sys.argv[0]] + rest)

@@ -2,7 +2,7 @@
 mode works on, as the command line gives it, or a new picture's name once it
 is saved.
 
-    tov_window_title_test.py --tov PATH --harness DIR [unittest options]
+    tov_window_title_test.py --tov PATH [unittest options]
 """
 
 import argparse
@@ -15,24 +15,16 @@ import time
 import unittest
 
 sys.dont_write_bytecode = True
+# The X server harness the window tests share lives beside them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "window"))
+import xvfb_harness as xh  # noqa: E402
+
 TOV = None
 SCALE = 2
 PICTURE = b"bird.dat\r\n  2,  2\r\n40\r\n00\r\nme\r\n"
 
 
-class TovWindowTitleTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        missing = xh.missing_tools()
-        if missing:
-            # make test installs every tool: a missing one is a failure, not a skip.
-            raise RuntimeError("not installed: " + ", ".join(missing))
-        cls.x = xh.Xvfb().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.x.__exit__(None, None, None)
-
+class TovWindowTitleTest(xh.XvfbTestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="tov-window-title-test-")
         os.mkdir(os.path.join(self.workdir, "pics"))
@@ -113,9 +105,6 @@ class TovWindowTitleTest(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--tov", required=True)
-    parser.add_argument("--harness", required=True)
     args, rest = parser.parse_known_args()
     TOV = os.path.abspath(args.tov)
-    sys.path.insert(0, args.harness)
-    import xvfb_harness as xh  # noqa: E402
     unittest.main(argv=[sys.argv[0]] + rest)
