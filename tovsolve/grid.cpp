@@ -20,23 +20,6 @@ Grid startgrid(const Model& model)
     return grid;
 }
 
-int knowncount(const Model& model, const Grid& grid)
-{
-    int count = 0;
-    for (int r = 0; r < model.height; ++r)
-        count += popcount(grid.rowfilled[r] | grid.rowempty[r]);
-    return count;
-}
-
-bool solved(const Model& model, const Grid& grid)
-{
-    Mask line = lowbits(model.width);
-    for (int r = 0; r < model.height; ++r)
-        if ((grid.rowfilled[r] | grid.rowempty[r]) != line)
-            return false;
-    return true;
-}
-
 Picture pictureof(const Model& model, const Grid& grid)
 {
     Picture picture = emptypicture(model.width, model.height);

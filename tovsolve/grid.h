@@ -24,6 +24,7 @@ struct Grid {
     std::array<Mask, MAXSIDE> colempty{};
     Mask dirtyrows = 0;
     Mask dirtycols = 0;
+    int knowncells = 0;
 };
 
 // Every line dirty, nothing known.
@@ -34,8 +35,10 @@ inline bool known(const Grid& grid, int row, int col)
     return hasbit(grid.rowfilled[row] | grid.rowempty[row], col);
 }
 
+// Settles a cell not yet known.
 inline void setcell(Grid& grid, int row, int col, bool filled)
 {
+    ++grid.knowncells;
     if (filled) {
         grid.rowfilled[row] |= Mask(1) << col;
         grid.colfilled[col] |= Mask(1) << row;
@@ -47,7 +50,7 @@ inline void setcell(Grid& grid, int row, int col, bool filled)
     grid.dirtycols |= Mask(1) << col;
 }
 
-int knowncount(const Model& model, const Grid& grid);
-bool solved(const Model& model, const Grid& grid);
+inline int knowncount(const Grid& grid) { return grid.knowncells; }
+inline bool solved(const Model& model, const Grid& grid) { return grid.knowncells == model.width * model.height; }
 // A solved grid as a picture.
 Picture pictureof(const Model& model, const Grid& grid);

@@ -36,6 +36,7 @@ struct LineClue {
     Mask gaps = 0;     // gap states: entered (or kept) on an empty cell
     Mask ends = 0;     // the last state of each run: left on an empty cell
     Mask accept = 0;   // states in which the line may end
+    bool narrow = false;  // states and cells fit 64 bits
 };
 
 LineClue makelineclue(const Runs& runs, int length);

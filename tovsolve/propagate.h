@@ -3,7 +3,9 @@
 #pragma once
 
 #include "grid.h"
+#include "line_cache.h"
 
 // False when some line has no arrangement left. Afterwards no line is dirty
-// (on success); `linesolves` counts the lines solved.
-bool propagate(const Model& model, Grid& grid, long& linesolves);
+// (on success); `linesolves` counts the lines solved. Lines are solved
+// through `cache` when one is given.
+bool propagate(const Model& model, Grid& grid, long& linesolves, LineCache* cache = nullptr);

@@ -51,7 +51,7 @@ bool Search::probe(Grid& grid, Branch& best)
     while (changed) {
         changed = false;
         long bestscore = -1;
-        int base = knowncount(model_, grid);
+        int base = knowncount(grid);
         for (int r = 0; r < model_.height; ++r) {
             Mask open = lowbits(model_.width) & ~(grid.rowfilled[r] | grid.rowempty[r]);
             for (; open; open &= open - 1) {
@@ -62,16 +62,16 @@ bool Search::probe(Grid& grid, Branch& best)
                     return true;
                 Grid a = grid;
                 setcell(a, r, c, true);
-                bool filledworks = propagate(model_, a, linesolves_);
+                bool filledworks = propagate(model_, a, linesolves_, &cache_);
                 Grid b = grid;
                 setcell(b, r, c, false);
-                bool emptyworks = propagate(model_, b, linesolves_);
+                bool emptyworks = propagate(model_, b, linesolves_, &cache_);
                 if (!filledworks && !emptyworks)
                     return false;
                 if (!filledworks || !emptyworks) {
                     grid = filledworks ? a : b;
                     changed = true;
-                    base = knowncount(model_, grid);
+                    base = knowncount(grid);
                     continue;
                 }
                 if (solved(model_, a))
@@ -79,14 +79,14 @@ bool Search::probe(Grid& grid, Branch& best)
                 if (solved(model_, b))
                     record(b);
                 if (settleagreed(model_, grid, a, b)) {
-                    if (!propagate(model_, grid, linesolves_))
+                    if (!propagate(model_, grid, linesolves_, &cache_))
                         return false;
                     changed = true;
-                    base = knowncount(model_, grid);
+                    base = knowncount(grid);
                     continue;
                 }
-                long gaina = knowncount(model_, a) - base;
-                long gainb = knowncount(model_, b) - base;
+                long gaina = knowncount(a) - base;
+                long gainb = knowncount(b) - base;
                 long score = (gaina + 1) * (gainb + 1);
                 if (score > bestscore) {
                     bestscore = score;
@@ -106,7 +106,7 @@ void Search::run(const Grid& root, long maxguesses)
             return;
         Grid grid = pending.back();
         pending.pop_back();
-        if (!propagate(model_, grid, linesolves_))
+        if (!propagate(model_, grid, linesolves_, &cache_))
             continue;
         Branch best;
         if (!probe(grid, best))

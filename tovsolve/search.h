@@ -4,6 +4,7 @@
 
 #include "deadline.h"
 #include "grid.h"
+#include "line_cache.h"
 #include "solutions.h"
 
 struct Branch {
@@ -35,6 +36,7 @@ private:
     void record(const Grid& grid);
 
     const Model& model_;
+    LineCache cache_;
     Deadline deadline_;
     Solutions& solutions_;
     long guesses_ = 0;
