@@ -7,16 +7,26 @@
 
 namespace tovgen {
 
+int leveldensity(Level level)
+{
+    // Denser pictures leave fewer ways to place their runs: at 0.55 line
+    // logic settles most boards, even 80 x 80 ones. Below one half the
+    // smoothing leaves thinner shapes with more room between them, and those
+    // are the ones probing cannot settle; at 0.45 a quarter or so of the
+    // cells stay filled, still shapes and not specks.
+    switch (level) {
+    case Level::easy: return 550000;
+    case Level::medium: return 520000;
+    case Level::hard: return 450000;
+    }
+    return 500000;
+}
+
 namespace {
 
-// A picture with several solutions is mended a cell at a time: a cell where
-// two of its solutions differ is turned over, which changes the clues right
-// where they leave room, until the solver finds one solution or this many
-// cells have been tried.
-int mendsfor(const Look& look) { return look.width + look.height; }
-
-void flip(Picture& picture, int row, int col, bool symmetric)
+void flip(Picture& picture, int cell, bool symmetric)
 {
+    int row = cell / picture.width, col = cell % picture.width;
     picture.set(row, col, !picture.at(row, col));
     int mirror = mirrorcol(picture, col);
     if (symmetric && mirror != col)
@@ -44,37 +54,80 @@ bool onedge(const Picture& picture, int row, int col)
     return false;
 }
 
-// Drawn pictures are mostly settled by line logic on small boards and need
-// probing on large ones; hard ones are rare everywhere. From a unique picture
-// of another level, cells on the edges of its shapes are turned over one at
-// a time (the shapes stay smooth), each change kept when the puzzle stays
-// unique and comes no further from the level asked for, until it reaches the
-// level or this many changes have been tried.
-int steeringsfor(const Look& look) { return 4 * (look.width + look.height); }
+// The cells on the edges of the picture's shapes, where turning one over
+// keeps the shapes smooth.
+std::vector<int> edgecells(const Picture& picture)
+{
+    std::vector<int> cells;
+    for (int r = 0; r < picture.height; ++r)
+        for (int c = 0; c < picture.width; ++c)
+            if (onedge(picture, r, c))
+                cells.push_back(r * picture.width + c);
+    return cells;
+}
+
+// Changes tried on one drawn picture before drawing another, so that it
+// stays close to what was drawn.
+int changesfor(const Look& look) { return 5 * (look.width + look.height); }
+
+// Of those, the tries to steer towards easy or medium. Line logic and
+// probing stall in a few places, which a cell turned over at random seldom
+// reaches on a large board, and a fresh picture drawn with the level's
+// density is likelier to be of the level than many more tries.
+constexpr int EASIERSTEERS = 40;
 
 int distance(Level a, Level b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
 
-bool steer(Picture& picture, Verdict& verdict, Level wanted, const Look& look, Random& random,
-           const SolveSettings& settings, const Deadline& deadline)
+// A change of a unique puzzle of another level is kept when the puzzle stays
+// unique and comes no further from the level asked for. Towards hard, one
+// that leaves several solutions is kept too: mending it again lands on
+// another unique puzzle close to the edge of uniqueness, where the puzzles
+// that need search lie, instead of only wandering among probing's.
+bool keep(const Verdict& tried, const Verdict& before, Level wanted)
 {
-    Level reached = levelof(verdict.method);
-    for (int step = 0; step < steeringsfor(look) && !deadline.passed(); ++step) {
-        int row = random.below(picture.height), col = random.below(picture.width);
-        if (!onedge(picture, row, col))
+    if (tried.answer == Answer::multiple)
+        return wanted == Level::hard;
+    return tried.answer == Answer::unique &&
+           distance(levelof(tried.method), wanted) <= distance(levelof(before.method), wanted);
+}
+
+// Changes the picture a cell at a time until the solver proves it unique at
+// the level asked for: a picture with several solutions is mended by turning
+// over a cell where two of its solutions differ, which changes the clues
+// right where they leave room; a unique one of another level is steered by
+// turning over a cell on the edge of a shape. True when the level is
+// reached; `verdict` is then the solver's on the picture.
+bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& random, const SolveSettings& settings,
+            const Deadline& deadline)
+{
+    const Look& look = request.look;
+    verdict = solvepuzzle(cluesof(picture), settings);
+    int steers = 0;
+    for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
+        if (verdict.answer == Answer::multiple) {
+            std::vector<int> cells = differingcells(verdict.solutions[0], verdict.solutions[1]);
+            flip(picture, cells[random.below(static_cast<int>(cells.size()))], look.symmetric);
+            verdict = solvepuzzle(cluesof(picture), settings);
             continue;
-        flip(picture, row, col, look.symmetric);
-        Verdict tried = solvepuzzle(cluesof(picture), settings);
-        Level level = levelof(tried.method);
-        if (tried.answer == Answer::unique && distance(level, wanted) <= distance(reached, wanted)) {
-            reached = level;
-            verdict = tried;
-            if (level == wanted)
-                return true;
-        } else {
-            flip(picture, row, col, look.symmetric);
         }
+        if (verdict.answer != Answer::unique)
+            return false;
+        if (levelof(verdict.method) == request.level)
+            return true;
+        if (request.level != Level::hard && ++steers > EASIERSTEERS)
+            return false;
+        std::vector<int> cells = edgecells(picture);
+        if (cells.empty())
+            return false;
+        int cell = cells[random.below(static_cast<int>(cells.size()))];
+        flip(picture, cell, look.symmetric);
+        Verdict tried = solvepuzzle(cluesof(picture), settings);
+        if (keep(tried, verdict, request.level))
+            verdict = std::move(tried);
+        else
+            flip(picture, cell, look.symmetric);
     }
-    return false;
+    return verdict.answer == Answer::unique && levelof(verdict.method) == request.level;
 }
 
 }  // namespace
@@ -86,25 +139,17 @@ Made makepuzzle(const Request& request)
     SolveSettings settings;
     settings.seconds = request.seconds;
     Deadline deadline = Deadline::after(request.budget);
+    Look look = request.look;
+    if (!request.densitygiven)
+        look.density = leveldensity(request.level);
     while (made.pictures < MAXPICTURES && !deadline.passed()) {
-        Picture picture = drawpicture(request.look, random);
+        Picture picture = drawpicture(look, random);
         ++made.pictures;
-        for (int mend = 0; mend <= mendsfor(request.look) && !deadline.passed(); ++mend) {
-            Verdict verdict = solvepuzzle(cluesof(picture), settings);
-            if (verdict.answer == Answer::unique) {
-                if (levelof(verdict.method) == request.level ||
-                    steer(picture, verdict, request.level, request.look, random, settings, deadline)) {
-                    made.picture = picture;
-                    made.verdict = verdict;
-                    return made;
-                }
-                break;
-            }
-            if (verdict.answer != Answer::multiple)
-                break;
-            std::vector<int> cells = differingcells(verdict.solutions[0], verdict.solutions[1]);
-            int cell = cells[random.below(static_cast<int>(cells.size()))];
-            flip(picture, cell / picture.width, cell % picture.width, request.look.symmetric);
+        Verdict verdict;
+        if (settle(picture, verdict, request, random, settings, deadline)) {
+            made.picture = std::move(picture);
+            made.verdict = std::move(verdict);
+            return made;
         }
     }
     return made;

@@ -12,6 +12,7 @@ namespace tovgen {
 
 struct Request {
     Look look;
+    bool densitygiven = false;  // else the level's own density is drawn, not look.density
     Level level = Level::easy;
     std::uint64_t seed = 0;
     double seconds = 10;  // for the solver on each picture tried
@@ -23,6 +24,10 @@ struct Made {
     Verdict verdict;                 // the solver's on the picture's clues
     int pictures = 0;                // pictures drawn
 };
+
+// The density a picture is drawn with when none is given: the one from
+// which the level is reached soonest.
+int leveldensity(Level level);
 
 // Pictures drawn before giving up on finding one of the level.
 inline constexpr int MAXPICTURES = 2000;

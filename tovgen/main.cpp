@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     std::vector<std::string> names(options.count);
     for (int k = 0; k < options.count; ++k) {
         requests[k].look = options.look;
+        requests[k].densitygiven = options.densitygiven;
         requests[k].level = options.level;
         requests[k].seed = seed + static_cast<std::uint64_t>(k);
         requests[k].budget = options.seconds;

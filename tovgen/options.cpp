@@ -16,7 +16,8 @@ const char* const USAGE =
     "                 (search), as tovsolve reports it (default easy)\n"
     "  --seed N       the same seed, size and level make the same puzzle (default: from\n"
     "                 the clock, and told)\n"
-    "  --density D    the share of cells filled before smoothing, 0.1 to 0.9 (default 0.5)\n"
+    "  --density D    the share of cells filled before smoothing, 0.1 to 0.9 (default\n"
+    "                 0.55 for easy, 0.52 for medium, 0.45 for hard)\n"
     "  --symmetric    the picture is mirrored left to right\n"
     "  -n COUNT       COUNT puzzles, OUTPUT's name numbered (p-001.dat, ...); puzzle K\n"
     "                 has the seed N + K - 1\n"
@@ -112,6 +113,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
             if (!readnumber(value, density) || !(density >= 0.1 && density <= 0.9))
                 return fail("--density takes a share from 0.1 to 0.9, not \"" + value + "\"");
             options.look.density = static_cast<int>(std::lround(density * 1000000));
+            options.densitygiven = true;
         } else if (argument == "-t") {
             if (!readnumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0)
                 return fail("-t takes a number of seconds above 0, not \"" + value + "\"");

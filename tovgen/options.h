@@ -12,6 +12,7 @@ namespace tovgen {
 struct Options {
     std::string output;
     Look look;
+    bool densitygiven = false;  // --density given; else the level's own
     Level level = Level::easy;
     bool seeded = false;  // --seed given; else a seed from the clock, told to the user
     std::uint64_t seed = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "generate.h"
 #include "output.h"
 
@@ -54,6 +56,57 @@ TEST(Making, EachLevelIsTheSolversOwn)
         EXPECT_EQ(levelof(verdict.method), c.level);
         EXPECT_EQ(verdict.solutions.front(), *made.picture);
     }
+}
+
+TEST(Making, LargeBoardsAndHardPuzzlesComeFromAFewPictures)
+{
+    // Drawn with the level's own density, a picture of 80 x 80 is mostly
+    // easy or medium after a few mends, and a hard 25 x 25 puzzle is steered
+    // to from the first picture or two.
+    struct Case {
+        int width, height;
+        Level level;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {
+        {80, 80, Level::easy, 1}, {80, 80, Level::easy, 2}, {80, 80, Level::medium, 1},
+        {25, 25, Level::hard, 1}, {25, 25, Level::hard, 2}, {25, 25, Level::hard, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + levelname(c.level) + " seed " +
+                     std::to_string(c.seed));
+        Request request;
+        request.look.width = c.width;
+        request.look.height = c.height;
+        request.level = c.level;
+        request.seed = c.seed;
+        request.budget = 600;
+        Made made = makepuzzle(request);
+        ASSERT_TRUE(made.picture);
+        EXPECT_LE(made.pictures, 4);
+        Verdict verdict = solvepuzzle(cluesof(*made.picture), SolveSettings{});
+        EXPECT_EQ(verdict.answer, Answer::unique);
+        EXPECT_EQ(levelof(verdict.method), c.level);
+    }
+}
+
+TEST(Making, AGivenDensityIsDrawnInsteadOfTheLevels)
+{
+    Request request;
+    request.look.width = 30;
+    request.look.height = 30;
+    request.seed = 3;
+    request.budget = 1e6;
+    Made own = makepuzzle(request);
+    request.densitygiven = true;
+    request.look.density = leveldensity(Level::easy);
+    Made same = makepuzzle(request);
+    request.look.density = 800000;
+    Made dense = makepuzzle(request);
+    ASSERT_TRUE(own.picture && same.picture && dense.picture);
+    EXPECT_EQ(*same.picture, *own.picture);
+    auto filled = [](const Picture& picture) { return std::count(picture.cells.begin(), picture.cells.end(), true); };
+    EXPECT_GT(filled(*dense.picture), filled(*own.picture));
 }
 
 TEST(Making, PicturesAreShapesNotNoise)
