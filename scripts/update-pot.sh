@@ -16,7 +16,7 @@ cd "$root"
 # The programs' sources: src/ and the companion programs' folders.
 find src tov*/ -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort >"$work/files"
 xgettext --files-from="$work/files" --output="$work/tovarin.pot" \
-  --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=plat::translated_plural:1,2 \
+  --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=translated_plural:1,2 \
   --add-comments=TRANSLATORS: --add-location=file \
   --package-name=tovarin --copyright-holder="the Tovarin authors" --msgid-bugs-address=maintainers@tovarin.example
 

@@ -8,24 +8,26 @@
 #include "batch.h"
 #include "options.h"
 #include "output.h"
+#include "platform/language.h"
 #include "platform/terminal_text.h"
 #include "report.h"
 
 int main(int argc, char** argv)
 {
     using namespace tovgen;
+    plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     auto complain = [](const std::string& message) {
         std::fprintf(stderr, "tovgen: %s\n", plat::visible(message).c_str());
     };
     if (!parsed.error.empty()) {
         complain(parsed.error);
-        std::fputs(USAGE, stderr);
+        std::fputs(_(USAGE), stderr);
         return 1;
     }
     const Options& options = parsed.options;
     if (options.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(_(USAGE), stdout);
         return 0;
     }
     if (auto problem = outputproblem(options.output)) {
@@ -50,12 +52,15 @@ int main(int argc, char** argv)
     int status = 0;
     makeall(requests, options.jobs, [&](std::size_t k, const Made& made) {
         const std::string& name = names[k];
-        std::string seedtext = "seed " + std::to_string(requests[k].seed);
         if (!made.picture) {
-            complain(name + ": no " + levelname(options.level) + " puzzle of " + std::to_string(options.look.width) +
-                     " x " + std::to_string(options.look.height) + " found in " + std::to_string(made.pictures) +
-                     (made.pictures == 1 ? " picture" : " pictures") + " (" + seedtext +
-                     "); try another seed, size, level or density, or more time with -t");
+            complain(plat::formatted(
+                plat::translated_plural("%s: no %s puzzle of %d x %d found in %d picture (seed %s); try another seed, "
+                                        "size, level or density, or more time with -t",
+                                        "%s: no %s puzzle of %d x %d found in %d pictures (seed %s); try another seed, "
+                                        "size, level or density, or more time with -t",
+                                        made.pictures),
+                name.c_str(), levelname(options.level), options.look.width, options.look.height, made.pictures,
+                std::to_string(requests[k].seed).c_str()));
             status = 1;
             return;
         }
@@ -71,7 +76,10 @@ int main(int argc, char** argv)
         }
         if (auto problem = screenproblem(*made.picture))
             complain(name + ": " + *problem);
-        std::string line = verdictline(name, made.verdict) + ", " + levelname(options.level) + ", " + seedtext + "\n";
+        // Scripts read this line, like tovsolve's verdict line: its words are
+        // the same in every language.
+        std::string line = verdictline(name, made.verdict) + ", " + levelname(options.level) + ", seed " +
+                           std::to_string(requests[k].seed) + "\n";
         // The preview goes to standard output, so the report line goes beside
         // the messages instead.
         std::fputs((preview + (name == "-" ? "" : line)).c_str(), stdout);
@@ -80,7 +88,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     });
     if (std::ferror(stdout)) {
-        std::perror("tovgen: standard output");
+        std::perror(_("tovgen: standard output"));
         return 1;
     }
     return status;

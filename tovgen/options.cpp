@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/language.h"
+
 namespace tovgen {
 
-const char* const USAGE =
+const char* const USAGE = N_(
     "usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
     "              [-n COUNT] [-j N] [-t SECONDS] OUTPUT\n"
     "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
@@ -24,7 +26,7 @@ const char* const USAGE =
     "  -j N           make N puzzles at a time (default 1)\n"
     "  -t SECONDS     time for finding each puzzle before giving up (default 60)\n"
     "  -h             this text\n"
-    "Exit status: 0 when every puzzle is written, else 1.\n";
+    "Exit status: 0 when every puzzle is written, else 1.\n");
 
 namespace {
 
@@ -71,9 +73,9 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         }
         if (optionsdone || argument.size() < 2 || argument[0] != '-') {
             if (!options.output.empty())
-                return fail("one OUTPUT is named, and " + argument + " is another; -n numbers it");
+                return fail(plat::formatted(_("one OUTPUT is named, and %s is another; -n numbers it"), argument.c_str()));
             if (argument.empty())
-                return fail("the OUTPUT name is empty");
+                return fail(_("the OUTPUT name is empty"));
             options.output = argument;
             continue;
         }
@@ -92,41 +94,42 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         bool takesvalue = argument == "-s" || argument == "-n" || argument == "-t" || argument == "-j" || argument == "--level" ||
                           argument == "--seed" || argument == "--density";
         if (!takesvalue)
-            return fail("unknown option " + argument);
+            return fail(plat::formatted(_("unknown option %s"), argument.c_str()));
         if (attached.empty() && i + 1 >= arguments.size())
-            return fail(argument + " needs a value");
+            return fail(plat::formatted(_("%s needs a value"), argument.c_str()));
         const std::string value = attached.empty() ? arguments[++i] : attached;
         if (argument == "-s") {
             if (!readsize(value, options.look))
-                return fail("-s takes COLSxROWS, each 2 to 80, not \"" + value + "\"");
+                return fail(plat::formatted(_("-s takes COLSxROWS, each 2 to 80, not \"%s\""), value.c_str()));
         } else if (argument == "--level") {
             auto level = levelnamed(value);
             if (!level)
-                return fail("--level is easy, medium or hard, not \"" + value + "\"");
+                return fail(plat::formatted(_("--level is easy, medium or hard, not \"%s\""), value.c_str()));
             options.level = *level;
         } else if (argument == "--seed") {
             if (!readnumber(value, options.seed))
-                return fail("--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"");
+                return fail(plat::formatted(_("--seed takes a whole number from 0 to 18446744073709551615, not \"%s\""),
+                                            value.c_str()));
             options.seeded = true;
         } else if (argument == "--density") {
             double density = 0;
             if (!readnumber(value, density) || !(density >= 0.1 && density <= 0.9))
-                return fail("--density takes a share from 0.1 to 0.9, not \"" + value + "\"");
+                return fail(plat::formatted(_("--density takes a share from 0.1 to 0.9, not \"%s\""), value.c_str()));
             options.look.density = static_cast<int>(std::lround(density * 1000000));
             options.densitygiven = true;
         } else if (argument == "-t") {
             if (!readnumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0)
-                return fail("-t takes a number of seconds above 0, not \"" + value + "\"");
+                return fail(plat::formatted(_("-t takes a number of seconds above 0, not \"%s\""), value.c_str()));
         } else if (argument == "-n") {
             if (!readnumber(value, options.count) || options.count < 1 || options.count > 9999)
-                return fail("-n takes a number of puzzles from 1 to 9999, not \"" + value + "\"");
+                return fail(plat::formatted(_("-n takes a number of puzzles from 1 to 9999, not \"%s\""), value.c_str()));
         } else {
             if (!readnumber(value, options.jobs) || options.jobs < 1 || options.jobs > 256)
-                return fail("-j takes a number of puzzles from 1 to 256, not \"" + value + "\"");
+                return fail(plat::formatted(_("-j takes a number of puzzles from 1 to 256, not \"%s\""), value.c_str()));
         }
     }
     if (!options.help && options.output.empty())
-        return fail("no OUTPUT file named");
+        return fail(_("no OUTPUT file named"));
     return parsed;
 }
 

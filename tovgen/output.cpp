@@ -6,6 +6,7 @@
 #include "foreign/preview.h"
 #include "foreign_side.h"
 #include "formats.h"
+#include "platform/language.h"
 #include "sheet.h"
 #include "tovarin_side.h"
 
@@ -29,9 +30,12 @@ std::optional<std::string> outputproblem(const std::string& output)
     using tovconv::Format;
     Format format = tovconv::formatof(output, true);
     if (format == Format::none)
-        return output + ": no format tovgen writes by its name (.dat .num .non .xml .png .pbm, or - for a preview)";
+        return plat::formatted(_("%s: no format tovgen writes by its name (.dat .num .non .xml .png .pbm, or - for a "
+                                 "preview)"),
+                               output.c_str());
     if (format == Format::savedgame)
-        return output + ": a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)";
+        return plat::formatted(_("%s: a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)"),
+                               output.c_str());
     return std::nullopt;
 }
 
@@ -59,8 +63,9 @@ std::optional<std::string> screenproblem(const Picture& picture)
     int high = puzzle.height + 1 + mostruns(puzzle.cols);
     if (wide <= SCREENCOLS && high <= SCREENROWS)
         return std::nullopt;
-    return "the board and its clues take " + std::to_string(wide * 8) + " x " + std::to_string(high * 8) +
-           " pixels, and tov's screen of 640 x 400 shows only part of it";
+    return plat::formatted(_("the board and its clues take %d x %d pixels, and tov's screen of 640 x 400 shows only part "
+                             "of it"),
+                           wide * 8, high * 8);
 }
 
 std::string writepuzzle(const Picture& picture, const std::string& name, std::string& preview,

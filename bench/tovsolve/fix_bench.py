@@ -40,6 +40,9 @@ def main():
     multiple = mended = proved = 0
     changes = []
     seconds = []
+    # The mended line is read in the programs' own words, whatever the locale.
+    own = {k: v for k, v in os.environ.items() if k != "LANGUAGE"}
+    own["LC_ALL"] = "C.UTF-8"
     with tempfile.TemporaryDirectory() as folder:
         for k in range(args.count):
             side = 25 if k < args.count // 2 else 30
@@ -54,7 +57,7 @@ def main():
             multiple += 1
             start = time.monotonic()
             run = subprocess.run([tovsolve, "-t", str(args.limit), "--fix", os.path.join(folder, "out.dat"), picture],
-                                 capture_output=True, text=True)
+                                 capture_output=True, text=True, env=own)
             seconds.append(time.monotonic() - start)
             found = MENDED.search(run.stdout)
             if run.returncode == 0 and found:

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Translations of a few texts of each program, in the upper case that shows
 // they came from the catalogue. Each msgid is the program's text exactly.
-const char* const MARKED_PO = R"(msgid ""
+const char* const MARKED_PO = R"po(msgid ""
 msgstr ""
 "Content-Type: text/plain; charset=UTF-8\n"
 "Plural-Forms: nplurals=2; plural=(n != 1);\n"
@@ -42,9 +42,20 @@ msgid_plural "tovprint: %zu pages written to %s\n"
 msgstr[0] "TOVPRINT: %zu PAGE WRITTEN TO %s\n"
 msgstr[1] "TOVPRINT: %zu PAGES WRITTEN TO %s\n"
 
+msgid "no OUTPUT file named"
+msgstr "NO OUTPUT FILE NAMED"
+
+msgid "%s: no %s puzzle of %d x %d found in %d picture (seed %s); try another seed, size, level or density, or more time with -t"
+msgid_plural "%s: no %s puzzle of %d x %d found in %d pictures (seed %s); try another seed, size, level or density, or more time with -t"
+msgstr[0] "%s: NO %s PUZZLE OF %d x %d IN %d PICTURE (SEED %s)"
+msgstr[1] "%s: NO %s PUZZLE OF %d x %d IN %d PICTURES (SEED %s)"
+
+msgid "%s holds clues, not a picture; --fix mends a picture file"
+msgstr "%s HOLDS CLUES, NOT A PICTURE"
+
 msgid "ファイル %s が開けません.\n"
 msgstr "CANNOT OPEN %s.\n"
-)";
+)po";
 
 // The programs installed in a folder of their own: bin/, and share/locale/
 // beside it holding the marked catalogue as the English one.
@@ -58,7 +69,7 @@ struct Tree {
         fs::create_directories(dir / "share/locale/en/LC_MESSAGES");
         for (const auto& [name, path] : std::map<std::string, std::string>{
                  {"tov", TOV_PROGRAM}, {"tovsolve", TOVSOLVE_PROGRAM}, {"tovprint", TOVPRINT_PROGRAM},
-                 {"tovconv", TOVCONV_PROGRAM}})
+                 {"tovconv", TOVCONV_PROGRAM}, {"tovgen", TOVGEN_PROGRAM}})
             if (!path.empty())
                 fs::copy_file(path, bin(name));
         write_file(dir / "marked.po", MARKED_PO);
@@ -95,6 +106,7 @@ TEST(Catalogue, EveryProgramSaysItsTextsThroughTheCatalogueBesideIt)
     write_file(tree.dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\nme\r\n");
     write_file(tree.dir / "b.dat", "b.dat\r\n  1,  1\r\n40\r\nme\r\n");
     write_file(tree.dir / "script", "");
+    write_file(tree.dir / "one.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n");
     const Said cases[] = {
         {"tovsolve", {}, true, "tovsolve: no puzzle file given\n", "tovsolve: NO PUZZLE FILE GIVEN\n"},
         {"tovsolve", {"wide.non"}, true, "tovsolve: wide.non: line 1: width 81 is more than 80\n",
@@ -104,6 +116,14 @@ TEST(Catalogue, EveryProgramSaysItsTextsThroughTheCatalogueBesideIt)
          "TOVPRINT: 2 PAGES WRITTEN TO book.pdf\n"},
         {"tovconv", {"a.dat"}, true, "tovconv: name the INPUT and the OUTPUT\n",
          "tovconv: NAME THE INPUT AND THE OUTPUT\n"},
+        {"tovsolve", {"--fix", "out.dat", "one.non"}, true,
+         "tovsolve: one.non holds clues, not a picture; --fix mends a picture file\n",
+         "tovsolve: one.non HOLDS CLUES, NOT A PICTURE\n"},
+        {"tovgen", {}, true, "tovgen: no OUTPUT file named\n", "tovgen: NO OUTPUT FILE NAMED\n"},
+        // A board this small has no puzzle that needs search.
+        {"tovgen", {"-s", "3x3", "--level", "hard", "--seed", "1", "p.dat"}, true,
+         "tovgen: p.dat: no hard puzzle of 3 x 3 found in 2000 pictures (seed 1); try another seed",
+         "tovgen: p.dat: NO hard PUZZLE OF 3 x 3 IN 2000 PICTURES (SEED 1)\n"},
         {"tov", {"missing.dat"}, false, "ファイル missing.dat が開けません.", "CANNOT OPEN missing.dat."},
     };
     for (const Locale& locale : LOCALES)
