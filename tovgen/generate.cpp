@@ -33,15 +33,6 @@ void flip(Picture& picture, int cell, bool symmetric)
         picture.set(row, mirror, !picture.at(row, mirror));
 }
 
-std::vector<int> differingcells(const Picture& a, const Picture& b)
-{
-    std::vector<int> cells;
-    for (std::size_t i = 0; i < a.cells.size(); ++i)
-        if (a.cells[i] != b.cells[i])
-            cells.push_back(static_cast<int>(i));
-    return cells;
-}
-
 bool onedge(const Picture& picture, int row, int col)
 {
     bool filled = picture.at(row, col);
@@ -66,9 +57,35 @@ std::vector<int> edgecells(const Picture& picture)
     return cells;
 }
 
-// Changes tried on one drawn picture before drawing another, so that it
-// stays close to what was drawn.
+// The cells where two solutions differ, those on the edges of the picture's
+// shapes alone when there are any, so that mending keeps the shapes smooth.
+std::vector<int> differingcells(const Picture& picture, const Picture& a, const Picture& b)
+{
+    std::vector<int> cells, onedges;
+    for (std::size_t i = 0; i < a.cells.size(); ++i)
+        if (a.cells[i] != b.cells[i]) {
+            cells.push_back(static_cast<int>(i));
+            if (onedge(picture, static_cast<int>(i) / picture.width, static_cast<int>(i) % picture.width))
+                onedges.push_back(static_cast<int>(i));
+        }
+    return onedges.empty() ? cells : onedges;
+}
+
+// Changes tried on one drawn picture before drawing another.
 int changesfor(const Look& look) { return 5 * (look.width + look.height); }
+
+// Cells a picture may come to differ from its drawing in. Beyond that the
+// shapes fray, and a fresh picture reaches the level sooner than one that
+// has wandered that far without.
+int farthestfor(const Look& look) { return 2 * (look.width + look.height); }
+
+int cellsdiffering(const Picture& a, const Picture& b)
+{
+    int cells = 0;
+    for (std::size_t i = 0; i < a.cells.size(); ++i)
+        cells += a.cells[i] != b.cells[i];
+    return cells;
+}
 
 // Of those, the tries to steer towards easy or medium. Line logic and
 // probing stall in a few places, which a cell turned over at random seldom
@@ -77,6 +94,11 @@ int changesfor(const Look& look) { return 5 * (look.width + look.height); }
 constexpr int EASIERSTEERS = 40;
 
 int distance(Level a, Level b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
+
+bool reached(const Verdict& verdict, Level wanted)
+{
+    return verdict.answer == Answer::unique && levelof(verdict.method) == wanted;
+}
 
 // A change of a unique puzzle of another level is kept when the puzzle stays
 // unique and comes no further from the level asked for. Towards hard, one
@@ -101,19 +123,22 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             const Deadline& deadline)
 {
     const Look& look = request.look;
+    const Picture drawn = picture;
     verdict = solvepuzzle(cluesof(picture), settings);
     int steers = 0;
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
+        if (reached(verdict, request.level))
+            return true;
+        if (cellsdiffering(picture, drawn) > farthestfor(look))
+            return false;
         if (verdict.answer == Answer::multiple) {
-            std::vector<int> cells = differingcells(verdict.solutions[0], verdict.solutions[1]);
+            std::vector<int> cells = differingcells(picture, verdict.solutions[0], verdict.solutions[1]);
             flip(picture, cells[random.below(static_cast<int>(cells.size()))], look.symmetric);
             verdict = solvepuzzle(cluesof(picture), settings);
             continue;
         }
         if (verdict.answer != Answer::unique)
             return false;
-        if (levelof(verdict.method) == request.level)
-            return true;
         if (request.level != Level::hard && ++steers > EASIERSTEERS)
             return false;
         std::vector<int> cells = edgecells(picture);
@@ -127,7 +152,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
         else
             flip(picture, cell, look.symmetric);
     }
-    return verdict.answer == Answer::unique && levelof(verdict.method) == request.level;
+    return reached(verdict, request.level);
 }
 
 }  // namespace

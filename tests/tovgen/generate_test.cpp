@@ -62,7 +62,7 @@ TEST(Making, LargeBoardsAndHardPuzzlesComeFromAFewPictures)
 {
     // Drawn with the level's own density, a picture of 80 x 80 is mostly
     // easy or medium after a few mends, and a hard 25 x 25 puzzle is steered
-    // to from the first picture or two.
+    // to from the first picture or two, still shapes after the changes.
     struct Case {
         int width, height;
         Level level;
@@ -83,7 +83,8 @@ TEST(Making, LargeBoardsAndHardPuzzlesComeFromAFewPictures)
         request.budget = 600;
         Made made = makepuzzle(request);
         ASSERT_TRUE(made.picture);
-        EXPECT_LE(made.pictures, 4);
+        EXPECT_LE(made.pictures, 8);
+        EXPECT_LT(edgeshare(*made.picture), 0.25);
         Verdict verdict = solvepuzzle(cluesof(*made.picture), SolveSettings{});
         EXPECT_EQ(verdict.answer, Answer::unique);
         EXPECT_EQ(levelof(verdict.method), c.level);
