@@ -26,6 +26,8 @@ struct Puzzle {
 
 // The puzzle whose clues the picture gives, with no cap on runs a line.
 Puzzle cluesof(const Picture& picture);
+// The same, with the picture kept as a solution the solver need not find.
+Puzzle drawnpuzzle(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);
 
 inline constexpr int MAXSIDE = 80;

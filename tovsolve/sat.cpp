@@ -3,18 +3,20 @@
 #include <cadical.hpp>
 
 #include <algorithm>
+#include <climits>
 
 #include "sat_encoding.h"
-
-namespace {
+#include "windows.h"
 
 // The solver asks whether to stop every so often, but some of its steps
 // (collecting garbage, simplifying) run long between two asks. So it stops
 // once the next ask, if it came as late as the longest wait so far, would
 // come after the deadline.
-class DeadlineTerminator : public CaDiCaL::Terminator {
+class SatSearch::Clock : public CaDiCaL::Terminator {
 public:
-    explicit DeadlineTerminator(Deadline deadline) : deadline_(deadline), last_(Deadline::Clock::now()) {}
+    explicit Clock(Deadline deadline) : deadline_(deadline) {}
+    // A turn begins: the time since the last ask was spent elsewhere.
+    void resume() { last_ = Deadline::Clock::now(); }
     bool terminate() override
     {
         const auto now = Deadline::Clock::now();
@@ -29,9 +31,9 @@ private:
     Deadline::Clock::duration longest_{};
 };
 
-class ConflictCounter : public CaDiCaL::Learner {
+class SatSearch::Counter : public CaDiCaL::Learner {
 public:
-    explicit ConflictCounter(long& count) : count_(count) {}
+    explicit Counter(long& count) : count_(count) {}
     bool learning(int) override
     {
         ++count_;
@@ -42,6 +44,8 @@ public:
 private:
     long& count_;
 };
+
+namespace {
 
 int cellvar(const Model& model, int row, int col) { return 1 + row * model.width + col; }
 
@@ -95,50 +99,129 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
 
 }  // namespace
 
-bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadline deadline, long& conflicts)
+SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline)
+    : model_(model), root_(root), deadline_(deadline)
 {
-    CaDiCaL::Solver solver;
+}
+
+SatSearch::~SatSearch()
+{
+    if (solver_) {
+        solver_->disconnect_learner();
+        solver_->disconnect_terminator();
+    }
+}
+
+bool SatSearch::build()
+{
+    solver_ = std::make_unique<CaDiCaL::Solver>();
     // Tuned for satisfiable problems: most puzzles that get this far have
     // solutions, often many, and finding one or two is the work.
-    solver.configure("sat");
+    solver_->configure("sat");
     // It would otherwise write notes of its own to the standard output.
-    solver.set("quiet", 1);
+    solver_->set("quiet", 1);
     const auto started = Deadline::Clock::now();
-    switch (encode(solver, model, grid, deadline)) {
-    case Built::impossible: return true;
-    case Built::timedout: return false;
+    switch (encode(*solver_, model_, root_, deadline_)) {
+    case Built::impossible: impossible_ = true; break;
+    case Built::timedout: solver_.reset(); return false;
     case Built::problem: break;
     }
-    for (const Picture& picture : solutions.found) {
-        block(solver, model, grid, picture);
-        // Another solution is most often near the one known.
-        for (int r = 0; r < model.height; ++r)
-            for (int c = 0; c < model.width; ++c)
-                solver.phase(picture.at(r, c) ? cellvar(model, r, c) : -cellvar(model, r, c));
-    }
-
     // The solver stops early enough to be torn down within the limit.
-    DeadlineTerminator terminator(deadline.sooner(Deadline::Clock::now() - started));
-    solver.connect_terminator(&terminator);
-    ConflictCounter counter(conflicts);
-    solver.connect_learner(&counter);
-    bool exact = true;
-    while (!solutions.enough()) {
-        int result = solver.solve();
-        if (result == 20)
-            break;
-        if (result != 10) {
-            exact = false;
-            break;
-        }
-        Picture picture = emptypicture(model.width, model.height);
-        for (int r = 0; r < model.height; ++r)
-            for (int c = 0; c < model.width; ++c)
-                picture.set(r, c, solver.val(cellvar(model, r, c)) > 0);
-        solutions.add(picture);
-        block(solver, model, grid, picture);
+    clock_ = std::make_unique<Clock>(deadline_.sooner(Deadline::Clock::now() - started));
+    solver_->connect_terminator(clock_.get());
+    counter_ = std::make_unique<Counter>(conflicts_);
+    solver_->connect_learner(counter_.get());
+    return true;
+}
+
+void SatSearch::blocknew(const Solutions& solutions)
+{
+    for (; blocked_ < solutions.found.size(); ++blocked_) {
+        const Picture& picture = solutions.found[blocked_];
+        block(*solver_, model_, root_, picture);
+        // Another solution is most often near the one known.
+        for (int r = 0; r < model_.height; ++r)
+            for (int c = 0; c < model_.width; ++c)
+                solver_->phase(picture.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
     }
-    solver.disconnect_learner();
-    solver.disconnect_terminator();
-    return exact;
+}
+
+SatSearch::Turn SatSearch::solveonce(Solutions& solutions, long maxconflicts, const std::vector<int>& assumptions)
+{
+    for (int literal : assumptions)
+        solver_->assume(literal);
+    solver_->limit("conflicts", static_cast<int>(std::min<long>(maxconflicts, INT_MAX)));
+    clock_->resume();
+    switch (solver_->solve()) {
+    case 10: break;
+    case 20: return Turn::exact;
+    default: return deadline_.passed() ? Turn::timedout : Turn::budget;
+    }
+    Picture picture = emptypicture(model_.width, model_.height);
+    for (int r = 0; r < model_.height; ++r)
+        for (int c = 0; c < model_.width; ++c)
+            picture.set(r, c, known(root_, r, c) ? hasbit(root_.rowfilled[r], c) : solver_->val(cellvar(model_, r, c)) > 0);
+    solutions.add(picture);
+    blocknew(solutions);
+    return solutions.enough() ? Turn::enough : Turn::budget;
+}
+
+// A second solution is looked for first in windows round the first: every
+// open cell outside the window keeps its value, so each window is a small
+// problem, and most puzzles that have two solutions have them differ in a
+// small part. Windows start 8 cells a side and double until one would cover
+// the board. True when a second solution turned up.
+bool SatSearch::near(Solutions& solutions, long& budget)
+{
+    constexpr long WINDOW_CONFLICTS = 200;
+    const Picture first = solutions.found[0];
+    for (; nearside_ < std::max(model_.width, model_.height); nearside_ *= 2, nearindex_ = 0) {
+        std::vector<Window> windows = windowsof(model_.width, model_.height, nearside_);
+        for (; nearindex_ < windows.size(); ++nearindex_) {
+            if (budget <= 0 || deadline_.passed())
+                return false;
+            std::vector<int> assumptions;
+            for (int r = 0; r < model_.height; ++r)
+                for (int c = 0; c < model_.width; ++c)
+                    if (!windows[nearindex_].holds(r, c) && !known(root_, r, c))
+                        assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+            long before = conflicts_;
+            Turn turn = solveonce(solutions, std::min(budget, WINDOW_CONFLICTS), assumptions);
+            budget -= std::max(1L, conflicts_ - before);
+            if (turn == Turn::enough)
+                return true;
+        }
+    }
+    searchednear_ = true;
+    return false;
+}
+
+SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
+{
+    if (solutions.enough())
+        return Turn::enough;
+    if (!solver_ && !impossible_ && !build())
+        return Turn::timedout;
+    if (impossible_)
+        return Turn::exact;
+    blocknew(solutions);
+    long budget = maxconflicts;
+    for (;;) {
+        if (solutions.found.size() == 1 && !searchednear_) {
+            if (near(solutions, budget))
+                return Turn::enough;
+            if (!searchednear_)
+                break;
+        }
+        if (budget <= 0)
+            break;
+        long before = conflicts_;
+        Turn turn = solveonce(solutions, budget, {});
+        budget -= std::max(1L, conflicts_ - before);
+        if (turn != Turn::budget)
+            return turn;
+        if (deadline_.passed())
+            break;
+    }
+    return deadline_.passed() ? Turn::timedout : Turn::budget;
 }

@@ -51,24 +51,46 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
         return verdict;
     }
 
-    verdict.method = Method::search;
-    long budget = settings.guessesbeforesat < 0 ? LONG_MAX : settings.guessesbeforesat;
-    search.run(grid, budget);
-    verdict.guesses = search.guesses();
-    verdict.solutions = solutions.found;
-    if (search.timedout())
+    // A picture drawn by hand is one solution in hand; the search is then
+    // for another.
+    if (puzzle.drawn && satisfies(*puzzle.drawn, puzzle))
+        solutions.add(*puzzle.drawn);
+    search.start(grid);
+    SatSearch sat(model, grid, deadline);
+    auto finish = [&](Method method, bool exact) {
+        verdict.method = method;
+        verdict.guesses = search.guesses();
+        verdict.conflicts = sat.conflicts();
+        verdict.solutions = solutions.found;
+        if (exact || solutions.enough())
+            verdict.answer = counted(solutions);
         return verdict;
-    if (search.complete() || solutions.enough()) {
-        verdict.answer = counted(solutions);
-        return verdict;
+    };
+    if (settings.guessesbeforesat) {
+        long guesses = *settings.guessesbeforesat < 0 ? LONG_MAX : *settings.guessesbeforesat;
+        search.run(guesses);
+        if (search.timedout() || search.complete() || solutions.enough())
+            return finish(Method::search, search.complete());
+        SatSearch::Turn turn = sat.run(solutions, LONG_MAX);
+        return finish(Method::sat, turn == SatSearch::Turn::exact);
     }
-
-    verdict.method = Method::sat;
-    bool exact = satsolve(model, grid, solutions, deadline, verdict.conflicts);
-    verdict.solutions = solutions.found;
-    if (exact || solutions.enough())
-        verdict.answer = counted(solutions);
-    return verdict;
+    // Turns are measured in line solves and conflicts, so that a puzzle
+    // takes the same turns on every machine. A conflict costs about as much
+    // time as a thousand line solves; the search's turns are four times as
+    // long as that, since it is the faster of the two on most puzzles.
+    constexpr long LINESOLVES_PER_CONFLICT = 4000;
+    long lineturn = 50 * LINESOLVES_PER_CONFLICT;
+    long conflicts = 50;
+    for (;;) {
+        search.run(LONG_MAX, search.linesolves() + lineturn);
+        if (search.timedout() || search.complete() || solutions.enough())
+            return finish(Method::search, search.complete());
+        SatSearch::Turn turn = sat.run(solutions, conflicts);
+        if (turn != SatSearch::Turn::budget)
+            return finish(Method::sat, turn == SatSearch::Turn::exact);
+        lineturn *= 2;
+        conflicts *= 2;
+    }
 }
 
 }  // namespace
