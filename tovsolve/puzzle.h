@@ -22,6 +22,7 @@ struct Puzzle {
     std::vector<Runs> cols;  // left to right
     std::vector<std::string> warnings;
     std::optional<Picture> drawn;  // a picture file's own cells, its clues' source
+    std::optional<Picture> goal;   // the picture a .non file gives as its solution
 };
 
 // The puzzle whose clues the picture gives, with no cap on runs a line.

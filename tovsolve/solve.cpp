@@ -51,10 +51,12 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
         return verdict;
     }
 
-    // A picture drawn by hand is one solution in hand; the search is then
+    // A picture the puzzle was drawn from, or the solution its file gives,
+    // is one solution in hand once its clues are checked; the search is then
     // for another.
-    if (puzzle.drawn && satisfies(*puzzle.drawn, puzzle))
-        solutions.add(*puzzle.drawn);
+    for (const std::optional<Picture>& given : {puzzle.drawn, puzzle.goal})
+        if (given && satisfies(*given, puzzle))
+            solutions.add(*given);
     search.start(grid);
     SatSearch sat(model, grid, deadline);
     auto finish = [&](Method method, bool exact) {
@@ -81,11 +83,20 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     constexpr long LINESOLVES_PER_CONFLICT = 4000;
     long lineturn = 50 * LINESOLVES_PER_CONFLICT;
     long conflicts = 50;
+    // With one solution in hand, what is left is a second one near it,
+    // which the SAT solver's windows find soon, or the proof that there is
+    // none, where learning clauses beats searching: the SAT solver then
+    // takes the first turn, and turns eight times as long.
+    bool searchfirst = solutions.found.empty();
     for (;;) {
-        search.run(LONG_MAX, search.linesolves() + lineturn);
-        if (search.timedout() || search.complete() || solutions.enough())
-            return finish(Method::search, search.complete());
-        SatSearch::Turn turn = sat.run(solutions, conflicts);
+        if (searchfirst) {
+            search.run(LONG_MAX, search.linesolves() + lineturn);
+            if (search.timedout() || search.complete() || solutions.enough())
+                return finish(Method::search, search.complete());
+        }
+        searchfirst = true;
+        long satturn = solutions.found.empty() ? conflicts : conflicts * 8;
+        SatSearch::Turn turn = sat.run(solutions, satturn);
         if (turn != SatSearch::Turn::budget)
             return finish(Method::sat, turn == SatSearch::Turn::exact);
         lineturn *= 2;

@@ -89,16 +89,21 @@ TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
     EXPECT_EQ(solutions.found.size(), 1u);
 }
 
-// A picture's own cells are a solution in hand for every engine; the
-// verdict and the second solution must not change for it.
-TEST(Turns, APictureDrawnByHandIsOneSolutionAndTheVerdictStands)
+// A picture's own cells, or a .non file's goal, are a solution in hand for
+// every engine; the verdict and the second solution must not change for it,
+// and a goal that does not fit the clues counts for nothing.
+TEST(Turns, APictureGivenWithThePuzzleIsOneSolutionAndTheVerdictStands)
 {
     const std::optional<long> engines[] = {-1, 0, std::nullopt};
     for (std::optional<long> guesses : engines)
         for (unsigned seed = 0; seed < 80; ++seed) {
             Picture drawn = randompicture(4 + seed % 2, 5, 500 + seed, 35 + seed % 40);
             Puzzle puzzle = cluesof(drawn);
-            puzzle.drawn = drawn;
+            switch (seed % 3) {
+            case 0: puzzle.drawn = drawn; break;
+            case 1: puzzle.goal = drawn; break;
+            default: puzzle.goal = randompicture(drawn.width, drawn.height, 900 + seed, 50);
+            }
             SolveSettings settings;
             settings.seconds = 60;
             settings.guessesbeforesat = guesses;
