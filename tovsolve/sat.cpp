@@ -11,14 +11,16 @@
 // The solver asks whether to stop every so often, but some of its steps
 // (collecting garbage, simplifying) run long between two asks. So it stops
 // once the next ask, if it came as late as the longest wait so far, would
-// come after the deadline.
+// come after the deadline. An ask is also where it waits for its next turn.
 class SatSearch::Clock : public CaDiCaL::Terminator {
 public:
-    explicit Clock(Deadline deadline) : deadline_(deadline) {}
-    // A turn begins: the time since the last ask was spent elsewhere.
+    Clock(SatSearch& owner, Deadline deadline) : owner_(owner), deadline_(deadline) {}
+    // The time since the last ask was spent elsewhere.
     void resume() { last_ = Deadline::Clock::now(); }
     bool terminate() override
     {
+        if (!owner_.keepgoing())
+            return true;
         const auto now = Deadline::Clock::now();
         longest_ = std::max(longest_, now - last_);
         last_ = now;
@@ -26,6 +28,7 @@ public:
     }
 
 private:
+    SatSearch& owner_;
     Deadline deadline_;
     Deadline::Clock::time_point last_;
     Deadline::Clock::duration longest_{};
@@ -106,13 +109,77 @@ SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline)
 
 SatSearch::~SatSearch()
 {
+    if (!thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        cancelled_ = true;
+        solverturn_ = true;
+    }
+    handed_.notify_all();
+    thread_.join();
     if (solver_) {
         solver_->disconnect_learner();
         solver_->disconnect_terminator();
     }
 }
 
-bool SatSearch::build()
+SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
+{
+    std::unique_lock lock(mutex_);
+    if (finished_)
+        return result_;
+    solutions_ = &solutions;
+    turnend_ = maxconflicts >= LONG_MAX - spent() ? LONG_MAX : spent() + std::max(1L, maxconflicts);
+    solverturn_ = true;
+    if (thread_.joinable()) {
+        lock.unlock();
+        handed_.notify_all();
+        lock.lock();
+    } else {
+        thread_ = std::thread(&SatSearch::work, this);
+    }
+    handed_.wait(lock, [&] { return !solverturn_; });
+    if (finished_)
+        return result_;
+    return deadline_.passed() ? Turn::timedout : Turn::budget;
+}
+
+bool SatSearch::keepgoing()
+{
+    if (spent() >= turnend_) {
+        std::unique_lock lock(mutex_);
+        solverturn_ = false;
+        lock.unlock();
+        handed_.notify_all();
+        lock.lock();
+        handed_.wait(lock, [&] { return solverturn_; });
+        if (clock_)
+            clock_->resume();
+    }
+    std::lock_guard lock(mutex_);
+    return !cancelled_;
+}
+
+void SatSearch::work()
+{
+    Turn result = Turn::timedout;
+    try {
+        result = search();
+    } catch (const std::bad_alloc&) {
+        // Out of memory: the puzzle stays undecided rather than the program
+        // ending.
+    }
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+        result_ = result;
+        solverturn_ = false;
+    }
+    handed_.notify_all();
+}
+
+SatSearch::Turn SatSearch::build()
 {
     solver_ = std::make_unique<CaDiCaL::Solver>();
     // Tuned for satisfiable problems: most puzzles that get this far have
@@ -122,20 +189,21 @@ bool SatSearch::build()
     solver_->set("quiet", 1);
     const auto started = Deadline::Clock::now();
     switch (encode(*solver_, model_, root_, deadline_)) {
-    case Built::impossible: impossible_ = true; break;
-    case Built::timedout: solver_.reset(); return false;
+    case Built::impossible: return Turn::exact;
+    case Built::timedout: return Turn::timedout;
     case Built::problem: break;
     }
     // The solver stops early enough to be torn down within the limit.
-    clock_ = std::make_unique<Clock>(deadline_.sooner(Deadline::Clock::now() - started));
+    clock_ = std::make_unique<Clock>(*this, deadline_.sooner(Deadline::Clock::now() - started));
     solver_->connect_terminator(clock_.get());
     counter_ = std::make_unique<Counter>(conflicts_);
     solver_->connect_learner(counter_.get());
-    return true;
+    return Turn::budget;
 }
 
-void SatSearch::blocknew(const Solutions& solutions)
+void SatSearch::blocknew()
 {
+    const Solutions& solutions = *solutions_;
     for (; blocked_ < solutions.found.size(); ++blocked_) {
         const Picture& picture = solutions.found[blocked_];
         block(*solver_, model_, root_, picture);
@@ -146,24 +214,26 @@ void SatSearch::blocknew(const Solutions& solutions)
     }
 }
 
-SatSearch::Turn SatSearch::solveonce(Solutions& solutions, long maxconflicts, const std::vector<int>& assumptions)
+SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& assumptions)
 {
+    blocknew();
     for (int literal : assumptions)
         solver_->assume(literal);
-    solver_->limit("conflicts", static_cast<int>(std::min<long>(maxconflicts, INT_MAX)));
+    if (maxconflicts < INT_MAX)
+        solver_->limit("conflicts", static_cast<int>(maxconflicts));
     clock_->resume();
     switch (solver_->solve()) {
     case 10: break;
     case 20: return Turn::exact;
-    default: return deadline_.passed() ? Turn::timedout : Turn::budget;
+    default: return Turn::budget;
     }
     Picture picture = emptypicture(model_.width, model_.height);
     for (int r = 0; r < model_.height; ++r)
         for (int c = 0; c < model_.width; ++c)
             picture.set(r, c, known(root_, r, c) ? hasbit(root_.rowfilled[r], c) : solver_->val(cellvar(model_, r, c)) > 0);
-    solutions.add(picture);
-    blocknew(solutions);
-    return solutions.enough() ? Turn::enough : Turn::budget;
+    solutions_->add(picture);
+    blocknew();
+    return solutions_->enough() ? Turn::enough : Turn::budget;
 }
 
 // A second solution is looked for first in windows round the first: every
@@ -171,57 +241,46 @@ SatSearch::Turn SatSearch::solveonce(Solutions& solutions, long maxconflicts, co
 // problem, and most puzzles that have two solutions have them differ in a
 // small part. Windows start 8 cells a side and double until one would cover
 // the board. True when a second solution turned up.
-bool SatSearch::near(Solutions& solutions, long& budget)
+bool SatSearch::near()
 {
     constexpr long WINDOW_CONFLICTS = 200;
-    const Picture first = solutions.found[0];
-    for (; nearside_ < std::max(model_.width, model_.height); nearside_ *= 2, nearindex_ = 0) {
-        std::vector<Window> windows = windowsof(model_.width, model_.height, nearside_);
-        for (; nearindex_ < windows.size(); ++nearindex_) {
-            if (budget <= 0 || deadline_.passed())
+    const Picture first = solutions_->found[0];
+    for (int side = 8; side < std::max(model_.width, model_.height); side *= 2)
+        for (const Window& window : windowsof(model_.width, model_.height, side)) {
+            if (!keepgoing() || deadline_.passed())
                 return false;
             std::vector<int> assumptions;
             for (int r = 0; r < model_.height; ++r)
                 for (int c = 0; c < model_.width; ++c)
-                    if (!windows[nearindex_].holds(r, c) && !known(root_, r, c))
+                    if (!window.holds(r, c) && !known(root_, r, c))
                         assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
-            long before = conflicts_;
-            Turn turn = solveonce(solutions, std::min(budget, WINDOW_CONFLICTS), assumptions);
-            budget -= std::max(1L, conflicts_ - before);
-            if (turn == Turn::enough)
+            if (solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough)
                 return true;
+            ++windows_;
         }
-    }
-    searchednear_ = true;
     return false;
 }
 
-SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
+SatSearch::Turn SatSearch::search()
 {
-    if (solutions.enough())
-        return Turn::enough;
-    if (!solver_ && !impossible_ && !build())
-        return Turn::timedout;
-    if (impossible_)
-        return Turn::exact;
-    blocknew(solutions);
-    long budget = maxconflicts;
+    if (Turn built = build(); built != Turn::budget)
+        return built;
+    bool searchednear = false;
     for (;;) {
-        if (solutions.found.size() == 1 && !searchednear_) {
-            if (near(solutions, budget))
+        if (solutions_->enough())
+            return Turn::enough;
+        if (!keepgoing() || deadline_.passed())
+            return Turn::timedout;
+        if (solutions_->found.size() == 1 && !searchednear) {
+            searchednear = true;
+            if (near())
                 return Turn::enough;
-            if (!searchednear_)
-                break;
+            continue;
         }
-        if (budget <= 0)
-            break;
-        long before = conflicts_;
-        Turn turn = solveonce(solutions, budget, {});
-        budget -= std::max(1L, conflicts_ - before);
-        if (turn != Turn::budget)
+        Turn turn = solveonce(INT_MAX, {});
+        if (turn == Turn::exact || turn == Turn::enough)
             return turn;
         if (deadline_.passed())
-            break;
+            return Turn::timedout;
     }
-    return deadline_.passed() ? Turn::timedout : Turn::budget;
 }

@@ -78,9 +78,10 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     }
     // Turns are measured in line solves and conflicts, so that a puzzle
     // takes the same turns on every machine. A conflict costs about as much
-    // time as a thousand line solves; the search's turns are four times as
-    // long as that, since it is the faster of the two on most puzzles.
-    constexpr long LINESOLVES_PER_CONFLICT = 4000;
+    // time as a thousand line solves, so the two get about equal time: on
+    // the tournament puzzles either may be the faster by far, and equal
+    // shares cost least in all.
+    constexpr long LINESOLVES_PER_CONFLICT = 1000;
     long lineturn = 50 * LINESOLVES_PER_CONFLICT;
     long conflicts = 50;
     // With one solution in hand, what is left is a second one near it,
