@@ -16,7 +16,7 @@ struct Trial {
         SolveSettings settings;
         auto left = std::chrono::duration<double>(deadline.at - Deadline::Clock::now()).count();
         settings.seconds = std::max(0.001, std::min(seconds, left));
-        Verdict verdict = solvepuzzle(cluesof(picture), settings);
+        Verdict verdict = solvepuzzle(drawnpuzzle(picture), settings);
         if (verdict.answer == Answer::undecided)
             undecided = true;
         return verdict.answer;
@@ -41,7 +41,7 @@ std::optional<Picture> quickmend(const Picture& picture, const Deadline& deadlin
     for (std::size_t step = 0; step < picture.cells.size() && !deadline.passed(); ++step) {
         SolveSettings settings;
         settings.seconds = std::max(0.001, std::chrono::duration<double>(deadline.at - Deadline::Clock::now()).count());
-        Verdict verdict = solvepuzzle(cluesof(mending), settings);
+        Verdict verdict = solvepuzzle(drawnpuzzle(mending), settings);
         if (verdict.answer == Answer::unique)
             return mending;
         if (verdict.answer != Answer::multiple)

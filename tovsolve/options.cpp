@@ -16,7 +16,7 @@ const char* const USAGE = N_(
     "  -j N         solve N puzzles at a time (default 1)\n"
     "  --taai FILE  read the puzzles of a TAAI tournament question file\n"
     "  --sat-after N  guesses of the depth-first search before the SAT solver\n"
-    "               takes over (default 0; -1 never)\n"
+    "               takes over alone (-1 never); by default the two take turns\n"
     "  --fix OUT    for one picture file: the nearest picture with one solution, the\n"
     "               fewest cells changed, written to OUT (-t bounds the search)\n"
     "  -h           this text\n"
@@ -104,9 +104,11 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         } else if (argument == "--taai") {
             options.inputs.push_back({value, true});
         } else {
-            if (!readcount(value, options.guessesbeforesat) || options.guessesbeforesat < -1)
+            long guesses = 0;
+            if (!readcount(value, guesses) || guesses < -1)
                 return fail(
                     plat::formatted(_("--sat-after takes a number of guesses, or -1, not \"%s\""), value.c_str()));
+            options.guessesbeforesat = guesses;
         }
     }
     if (!options.help && options.inputs.empty())

@@ -1,6 +1,7 @@
 // The command line of tovsolve.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct Options {
     std::string output;  // -o: where the solution goes as a picture file
     int jobs = 1;
     bool help = false;
-    long guessesbeforesat = 0;
+    std::optional<long> guessesbeforesat;  // unset: the two engines take turns
     std::string fix;  // --fix: where the mended picture goes
     std::vector<Input> inputs;
 };

@@ -11,6 +11,13 @@ Puzzle cluesof(const Picture& picture)
     return puzzle;
 }
 
+Puzzle drawnpuzzle(const Picture& picture)
+{
+    Puzzle puzzle = cluesof(picture);
+    puzzle.drawn = picture;
+    return puzzle;
+}
+
 bool satisfies(const Picture& picture, const Puzzle& puzzle)
 {
     if (picture.width != puzzle.width || picture.height != puzzle.height)

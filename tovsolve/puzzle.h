@@ -22,10 +22,13 @@ struct Puzzle {
     std::vector<Runs> cols;  // left to right
     std::vector<std::string> warnings;
     std::optional<Picture> drawn;  // a picture file's own cells, its clues' source
+    std::optional<Picture> goal;   // the picture a .non file gives as its solution
 };
 
 // The puzzle whose clues the picture gives, with no cap on runs a line.
 Puzzle cluesof(const Picture& picture);
+// The same, with the picture kept as a solution the solver need not find.
+Puzzle drawnpuzzle(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);
 
 inline constexpr int MAXSIDE = 80;

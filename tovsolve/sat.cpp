@@ -3,20 +3,24 @@
 #include <cadical.hpp>
 
 #include <algorithm>
+#include <climits>
 
 #include "sat_encoding.h"
-
-namespace {
+#include "windows.h"
 
 // The solver asks whether to stop every so often, but some of its steps
 // (collecting garbage, simplifying) run long between two asks. So it stops
 // once the next ask, if it came as late as the longest wait so far, would
-// come after the deadline.
-class DeadlineTerminator : public CaDiCaL::Terminator {
+// come after the deadline. An ask is also where it waits for its next turn.
+class SatSearch::Clock : public CaDiCaL::Terminator {
 public:
-    explicit DeadlineTerminator(Deadline deadline) : deadline_(deadline), last_(Deadline::Clock::now()) {}
+    Clock(SatSearch& owner, Deadline deadline) : owner_(owner), deadline_(deadline) {}
+    // The time since the last ask was spent elsewhere.
+    void resume() { last_ = Deadline::Clock::now(); }
     bool terminate() override
     {
+        if (!owner_.keepgoing())
+            return true;
         const auto now = Deadline::Clock::now();
         longest_ = std::max(longest_, now - last_);
         last_ = now;
@@ -24,14 +28,15 @@ public:
     }
 
 private:
+    SatSearch& owner_;
     Deadline deadline_;
     Deadline::Clock::time_point last_;
     Deadline::Clock::duration longest_{};
 };
 
-class ConflictCounter : public CaDiCaL::Learner {
+class SatSearch::Counter : public CaDiCaL::Learner {
 public:
-    explicit ConflictCounter(long& count) : count_(count) {}
+    explicit Counter(long& count) : count_(count) {}
     bool learning(int) override
     {
         ++count_;
@@ -42,6 +47,8 @@ public:
 private:
     long& count_;
 };
+
+namespace {
 
 int cellvar(const Model& model, int row, int col) { return 1 + row * model.width + col; }
 
@@ -95,50 +102,185 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
 
 }  // namespace
 
-bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadline deadline, long& conflicts)
+SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline)
+    : model_(model), root_(root), deadline_(deadline)
 {
-    CaDiCaL::Solver solver;
+}
+
+SatSearch::~SatSearch()
+{
+    if (!thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        cancelled_ = true;
+        solverturn_ = true;
+    }
+    handed_.notify_all();
+    thread_.join();
+    if (solver_) {
+        solver_->disconnect_learner();
+        solver_->disconnect_terminator();
+    }
+}
+
+SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
+{
+    std::unique_lock lock(mutex_);
+    if (finished_)
+        return result_;
+    solutions_ = &solutions;
+    turnend_ = maxconflicts >= LONG_MAX - spent() ? LONG_MAX : spent() + std::max(1L, maxconflicts);
+    solverturn_ = true;
+    if (thread_.joinable()) {
+        lock.unlock();
+        handed_.notify_all();
+        lock.lock();
+    } else {
+        thread_ = std::thread(&SatSearch::work, this);
+    }
+    handed_.wait(lock, [&] { return !solverturn_; });
+    if (finished_)
+        return result_;
+    return deadline_.passed() ? Turn::timedout : Turn::budget;
+}
+
+bool SatSearch::keepgoing()
+{
+    if (spent() >= turnend_) {
+        std::unique_lock lock(mutex_);
+        solverturn_ = false;
+        lock.unlock();
+        handed_.notify_all();
+        lock.lock();
+        handed_.wait(lock, [&] { return solverturn_; });
+        if (clock_)
+            clock_->resume();
+    }
+    std::lock_guard lock(mutex_);
+    return !cancelled_;
+}
+
+void SatSearch::work()
+{
+    Turn result = Turn::timedout;
+    try {
+        result = search();
+    } catch (const std::bad_alloc&) {
+        // Out of memory: the puzzle stays undecided rather than the program
+        // ending.
+    }
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+        result_ = result;
+        solverturn_ = false;
+    }
+    handed_.notify_all();
+}
+
+SatSearch::Turn SatSearch::build()
+{
+    solver_ = std::make_unique<CaDiCaL::Solver>();
     // Tuned for satisfiable problems: most puzzles that get this far have
     // solutions, often many, and finding one or two is the work.
-    solver.configure("sat");
+    solver_->configure("sat");
     // It would otherwise write notes of its own to the standard output.
-    solver.set("quiet", 1);
+    solver_->set("quiet", 1);
     const auto started = Deadline::Clock::now();
-    switch (encode(solver, model, grid, deadline)) {
-    case Built::impossible: return true;
-    case Built::timedout: return false;
+    switch (encode(*solver_, model_, root_, deadline_)) {
+    case Built::impossible: return Turn::exact;
+    case Built::timedout: return Turn::timedout;
     case Built::problem: break;
     }
-    for (const Picture& picture : solutions.found) {
-        block(solver, model, grid, picture);
-        // Another solution is most often near the one known.
-        for (int r = 0; r < model.height; ++r)
-            for (int c = 0; c < model.width; ++c)
-                solver.phase(picture.at(r, c) ? cellvar(model, r, c) : -cellvar(model, r, c));
-    }
-
     // The solver stops early enough to be torn down within the limit.
-    DeadlineTerminator terminator(deadline.sooner(Deadline::Clock::now() - started));
-    solver.connect_terminator(&terminator);
-    ConflictCounter counter(conflicts);
-    solver.connect_learner(&counter);
-    bool exact = true;
-    while (!solutions.enough()) {
-        int result = solver.solve();
-        if (result == 20)
-            break;
-        if (result != 10) {
-            exact = false;
-            break;
-        }
-        Picture picture = emptypicture(model.width, model.height);
-        for (int r = 0; r < model.height; ++r)
-            for (int c = 0; c < model.width; ++c)
-                picture.set(r, c, solver.val(cellvar(model, r, c)) > 0);
-        solutions.add(picture);
-        block(solver, model, grid, picture);
+    clock_ = std::make_unique<Clock>(*this, deadline_.sooner(Deadline::Clock::now() - started));
+    solver_->connect_terminator(clock_.get());
+    counter_ = std::make_unique<Counter>(conflicts_);
+    solver_->connect_learner(counter_.get());
+    return Turn::budget;
+}
+
+void SatSearch::blocknew()
+{
+    const Solutions& solutions = *solutions_;
+    for (; blocked_ < solutions.found.size(); ++blocked_) {
+        const Picture& picture = solutions.found[blocked_];
+        block(*solver_, model_, root_, picture);
+        // Another solution is most often near the one known.
+        for (int r = 0; r < model_.height; ++r)
+            for (int c = 0; c < model_.width; ++c)
+                solver_->phase(picture.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
     }
-    solver.disconnect_learner();
-    solver.disconnect_terminator();
-    return exact;
+}
+
+SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& assumptions)
+{
+    blocknew();
+    for (int literal : assumptions)
+        solver_->assume(literal);
+    if (maxconflicts < INT_MAX)
+        solver_->limit("conflicts", static_cast<int>(maxconflicts));
+    clock_->resume();
+    switch (solver_->solve()) {
+    case 10: break;
+    case 20: return Turn::exact;
+    default: return Turn::budget;
+    }
+    Picture picture = emptypicture(model_.width, model_.height);
+    for (int r = 0; r < model_.height; ++r)
+        for (int c = 0; c < model_.width; ++c)
+            picture.set(r, c, known(root_, r, c) ? hasbit(root_.rowfilled[r], c) : solver_->val(cellvar(model_, r, c)) > 0);
+    solutions_->add(picture);
+    blocknew();
+    return solutions_->enough() ? Turn::enough : Turn::budget;
+}
+
+// A second solution is looked for first in windows round the first: every
+// open cell outside the window keeps its value, so each window is a small
+// problem, and most puzzles that have two solutions have them differ in a
+// small part. Windows start 8 cells a side and double until one would cover
+// the board. True when a second solution turned up.
+bool SatSearch::near()
+{
+    constexpr long WINDOW_CONFLICTS = 200;
+    const Picture first = solutions_->found[0];
+    for (int side = 8; side < std::max(model_.width, model_.height); side *= 2)
+        for (const Window& window : windowsof(model_.width, model_.height, side)) {
+            if (!keepgoing() || deadline_.passed())
+                return false;
+            std::vector<int> assumptions;
+            for (int r = 0; r < model_.height; ++r)
+                for (int c = 0; c < model_.width; ++c)
+                    if (!window.holds(r, c) && !known(root_, r, c))
+                        assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+            if (solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough)
+                return true;
+            ++windows_;
+        }
+    return false;
+}
+
+SatSearch::Turn SatSearch::search()
+{
+    if (Turn built = build(); built != Turn::budget)
+        return built;
+    bool searchednear = false;
+    for (;;) {
+        if (solutions_->enough())
+            return Turn::enough;
+        if (!keepgoing() || deadline_.passed())
+            return Turn::timedout;
+        if (solutions_->found.size() == 1 && !searchednear) {
+            searchednear = true;
+            if (near())
+                return Turn::enough;
+            continue;
+        }
+        Turn turn = solveonce(INT_MAX, {});
+        if (turn == Turn::exact || turn == Turn::enough)
+            return turn;
+        if (deadline_.passed())
+            return Turn::timedout;
+    }
 }

@@ -1,14 +1,82 @@
 // The hardest puzzles go to a CDCL SAT solver: every line becomes its
 // automaton unrolled over the line's cells, limited to the states that the
 // cells already known allow.
+//
+// The solver takes turns with the depth-first search. Stopping a solver's
+// run and starting it again would throw away the rhythm of its restarts and
+// modes, which costs it dearly on the hardest puzzles, so it runs on a thread
+// of its own that waits, in the middle of its run, while the search has its
+// turn: one of the two works at any moment.
 #pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "deadline.h"
 #include "grid.h"
 #include "solutions.h"
 
-// Finds solutions of the grid's open cells beyond those already in
-// `solutions`, until there are two. True when the count is then exact (no
-// further solution exists); false when the deadline passed first.
-// `conflicts` counts the clauses the solver learned, one for each conflict.
-bool satsolve(const Model& model, const Grid& grid, Solutions& solutions, Deadline deadline, long& conflicts);
+namespace CaDiCaL {
+class Solver;
+}
+
+class SatSearch {
+public:
+    // Looks for solutions of the open cells of `root`, a propagated grid.
+    SatSearch(const Model& model, const Grid& root, Deadline deadline);
+    ~SatSearch();
+    SatSearch(const SatSearch&) = delete;
+    SatSearch& operator=(const SatSearch&) = delete;
+
+    enum class Turn {
+        exact,     // no solution beyond those in `solutions` exists
+        enough,    // there are two solutions
+        budget,    // the turn's conflicts are used up
+        timedout,  // the deadline passed
+    };
+
+    // Looks for solutions beyond those already in `solutions`, found here
+    // or elsewhere, for about `maxconflicts` more conflicts. `solutions`
+    // must be the same on every turn and is left alone between turns.
+    Turn run(Solutions& solutions, long maxconflicts);
+
+    long conflicts() const { return conflicts_; }
+
+private:
+    class Clock;
+    class Counter;
+
+    // On the solver's thread.
+    void work();
+    Turn search();
+    Turn build();
+    void blocknew();
+    bool near();
+    Turn solveonce(long maxconflicts, const std::vector<int>& assumptions);
+    bool keepgoing();  // waits out the search's turn once this one is used up
+
+    const Model& model_;
+    const Grid& root_;
+    Deadline deadline_;
+    std::unique_ptr<CaDiCaL::Solver> solver_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Counter> counter_;
+    Solutions* solutions_ = nullptr;
+    std::size_t blocked_ = 0;  // solutions already excluded from the solver
+    long conflicts_ = 0;
+    long windows_ = 0;  // windows searched, each counted in a turn as a conflict
+    long turnend_ = 0;  // where spent() ends this turn
+    long spent() const { return conflicts_ + windows_; }
+
+    // Whose turn it is, handed over under the lock.
+    std::mutex mutex_;
+    std::condition_variable handed_;
+    bool solverturn_ = false;
+    bool cancelled_ = false;  // the verdict is in: the solver stops
+    bool finished_ = false;
+    Turn result_ = Turn::budget;
+    std::thread thread_;
+};

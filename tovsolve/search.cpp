@@ -11,7 +11,7 @@ Search::Search(const Model& model, Deadline deadline, Solutions& solutions)
 
 bool Search::stop()
 {
-    if (timedout_ || solutions_.enough())
+    if (timedout_ || solutions_.enough() || outofbudget())
         return true;
     // The clock is read every few probes: reading it costs about as much as
     // solving a short line.
@@ -90,7 +90,7 @@ bool Search::probe(Grid& grid, Branch& best)
                 long score = (gaina + 1) * (gainb + 1);
                 if (score > bestscore) {
                     bestscore = score;
-                    best = {r, c};
+                    best = {r, c, gaina >= gainb};
                 }
             }
         }
@@ -98,31 +98,41 @@ bool Search::probe(Grid& grid, Branch& best)
     return true;
 }
 
-void Search::run(const Grid& root, long maxguesses)
+void Search::start(const Grid& root)
 {
-    std::vector<Grid> pending{root};
-    while (!pending.empty()) {
+    pending_.assign(1, root);
+    complete_ = false;
+}
+
+void Search::run(long maxguesses, long maxlinesolves)
+{
+    maxlinesolves_ = maxlinesolves;
+    while (!pending_.empty()) {
         if (stop() || guesses_ >= maxguesses)
-            return;
-        Grid grid = pending.back();
-        pending.pop_back();
+            break;
+        Grid grid = pending_.back();
+        pending_.pop_back();
         if (!propagate(model_, grid, linesolves_, &cache_))
             continue;
         Branch best;
         if (!probe(grid, best))
             continue;
-        if (stop())
-            return;
+        if (stop()) {
+            // What probing settled holds; the grid waits for the next turn.
+            pending_.push_back(grid);
+            break;
+        }
         if (solved(model_, grid)) {
             record(grid);
             continue;
         }
         ++guesses_;
         Grid other = grid;
-        setcell(other, best.row, best.col, false);
-        pending.push_back(other);
-        setcell(grid, best.row, best.col, true);
-        pending.push_back(grid);
+        setcell(other, best.row, best.col, !best.fillfirst);
+        pending_.push_back(other);
+        setcell(grid, best.row, best.col, best.fillfirst);
+        pending_.push_back(grid);
     }
-    complete_ = true;
+    complete_ = pending_.empty();
+    maxlinesolves_ = LONG_MAX;
 }

@@ -2,6 +2,9 @@
 // leaves open.
 #pragma once
 
+#include <climits>
+#include <vector>
+
 #include "deadline.h"
 #include "grid.h"
 #include "line_cache.h"
@@ -10,6 +13,9 @@
 struct Branch {
     int row = -1;
     int col = -1;
+    // The value tried first: the one that settles more cells, which is most
+    // often the way to a solution.
+    bool fillfirst = true;
 };
 
 class Search {
@@ -22,9 +28,14 @@ public:
     // grid has no solution; `best` is the cell that settles most either way.
     bool probe(Grid& grid, Branch& best);
 
-    // Searches from a propagated, probed grid until two solutions are found,
-    // every branch is done, the deadline passes or `maxguesses` is reached.
-    void run(const Grid& root, long maxguesses);
+    // Starts the search from a propagated, probed grid.
+    void start(const Grid& root);
+
+    // Goes on searching until two solutions are found, every branch is
+    // done, the deadline passes, or the counts of guesses or line solves
+    // made since the search began reach `maxguesses` or `maxlinesolves`.
+    // The search can be resumed where it stopped.
+    void run(long maxguesses, long maxlinesolves = LONG_MAX);
 
     bool complete() const { return complete_; }  // every branch done
     bool timedout() const { return timedout_; }
@@ -33,6 +44,7 @@ public:
 
 private:
     bool stop();
+    bool outofbudget() const { return linesolves_ >= maxlinesolves_; }
     void record(const Grid& grid);
 
     const Model& model_;
@@ -42,6 +54,8 @@ private:
     long guesses_ = 0;
     long linesolves_ = 0;
     long checks_ = 0;
+    long maxlinesolves_ = LONG_MAX;
+    std::vector<Grid> pending_;
     bool complete_ = false;
     bool timedout_ = false;
 };

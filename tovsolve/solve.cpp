@@ -51,24 +51,58 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
         return verdict;
     }
 
-    verdict.method = Method::search;
-    long budget = settings.guessesbeforesat < 0 ? LONG_MAX : settings.guessesbeforesat;
-    search.run(grid, budget);
-    verdict.guesses = search.guesses();
-    verdict.solutions = solutions.found;
-    if (search.timedout())
+    // A picture the puzzle was drawn from, or the solution its file gives,
+    // is one solution in hand once its clues are checked; the search is then
+    // for another.
+    for (const std::optional<Picture>& given : {puzzle.drawn, puzzle.goal})
+        if (given && satisfies(*given, puzzle))
+            solutions.add(*given);
+    search.start(grid);
+    SatSearch sat(model, grid, deadline);
+    auto finish = [&](Method method, bool exact) {
+        verdict.method = method;
+        verdict.guesses = search.guesses();
+        verdict.conflicts = sat.conflicts();
+        verdict.solutions = solutions.found;
+        if (exact || solutions.enough())
+            verdict.answer = counted(solutions);
         return verdict;
-    if (search.complete() || solutions.enough()) {
-        verdict.answer = counted(solutions);
-        return verdict;
+    };
+    if (settings.guessesbeforesat) {
+        long guesses = *settings.guessesbeforesat < 0 ? LONG_MAX : *settings.guessesbeforesat;
+        search.run(guesses);
+        if (search.timedout() || search.complete() || solutions.enough())
+            return finish(Method::search, search.complete());
+        SatSearch::Turn turn = sat.run(solutions, LONG_MAX);
+        return finish(Method::sat, turn == SatSearch::Turn::exact);
     }
-
-    verdict.method = Method::sat;
-    bool exact = satsolve(model, grid, solutions, deadline, verdict.conflicts);
-    verdict.solutions = solutions.found;
-    if (exact || solutions.enough())
-        verdict.answer = counted(solutions);
-    return verdict;
+    // Turns are measured in line solves and conflicts, so that a puzzle
+    // takes the same turns on every machine. A conflict costs about as much
+    // time as a thousand line solves, so the two get about equal time: on
+    // the tournament puzzles either may be the faster by far, and equal
+    // shares cost least in all.
+    constexpr long LINESOLVES_PER_CONFLICT = 1000;
+    long lineturn = 50 * LINESOLVES_PER_CONFLICT;
+    long conflicts = 50;
+    // With one solution in hand, what is left is a second one near it,
+    // which the SAT solver's windows find soon, or the proof that there is
+    // none, where learning clauses beats searching: the SAT solver then
+    // takes the first turn, and turns eight times as long.
+    bool searchfirst = solutions.found.empty();
+    for (;;) {
+        if (searchfirst) {
+            search.run(LONG_MAX, search.linesolves() + lineturn);
+            if (search.timedout() || search.complete() || solutions.enough())
+                return finish(Method::search, search.complete());
+        }
+        searchfirst = true;
+        long satturn = solutions.found.empty() ? conflicts : conflicts * 8;
+        SatSearch::Turn turn = sat.run(solutions, satturn);
+        if (turn != SatSearch::Turn::budget)
+            return finish(Method::sat, turn == SatSearch::Turn::exact);
+        lineturn *= 2;
+        conflicts *= 2;
+    }
 }
 
 }  // namespace

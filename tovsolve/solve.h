@@ -2,6 +2,7 @@
 // depth-first search, and for what that leaves open a SAT solver.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "puzzle.h"
@@ -21,11 +22,12 @@ struct Verdict {
 
 struct SolveSettings {
     double seconds = 10;
-    // Guesses the depth-first search makes before the SAT solver takes over;
-    // negative keeps the whole search in the depth-first search. Measured on
-    // 25 x 25 tournament puzzles, the SAT solver straight after probing is
-    // fastest on easy and hard puzzles alike.
-    long guessesbeforesat = 0;
+    // Unset, the depth-first search and the SAT solver take turns, each turn
+    // twice as long as the last, so that a verdict costs about twice what
+    // the faster of the two needs. A number is the guesses the search makes
+    // before the SAT solver takes over alone; negative keeps the whole search
+    // in the depth-first search.
+    std::optional<long> guessesbeforesat;
 };
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);

@@ -20,6 +20,7 @@ TextResult puzzlesof(ForeignRead read, const std::string& name, bool numbered)
         puzzle.height = clues.height;
         puzzle.rows = std::move(clues.rows);
         puzzle.cols = std::move(clues.cols);
+        puzzle.goal = std::move(clues.goal);
         result.puzzles.push_back(std::move(puzzle));
     }
     return result;

@@ -10,7 +10,10 @@ own. The puzzles live in a temporary folder, removed afterwards.
 
   bench/tovsolve/random_pictures.py [--tovsolve PATH] [--limit SECONDS] [--count N]
                                     [--sizes 50x30 80x50 80x80] [--densities 0.35 0.4 0.5 0.6]
-                                    [--seed N]
+                                    [--seed N] [--goal] [--verbose]
+
+With --goal each file also holds its picture as the goal, as a maker's own
+file does; the solver then has one solution in hand and looks for a second.
 """
 import argparse
 import os
@@ -65,7 +68,7 @@ def capped_picture(width, height, density, seed):
     return cells
 
 
-def non_text(cells):
+def non_text(cells, goal=False):
     width, height = len(cells[0]), len(cells)
     rows = [runs_of(row) for row in cells]
     cols = [runs_of([cells[y][x] for y in range(height)]) for x in range(width)]
@@ -73,6 +76,8 @@ def non_text(cells):
     lines += [",".join(map(str, r)) or "0" for r in rows]
     lines += ["columns"]
     lines += [",".join(map(str, c)) or "0" for c in cols]
+    if goal:
+        lines += ['goal "' + "".join("1" if filled else "0" for row in cells for filled in row) + '"']
     return "\n".join(lines) + "\n"
 
 
@@ -103,9 +108,12 @@ def main():
     parser.add_argument("--densities", nargs="+", type=float, default=[0.35, 0.4, 0.5, 0.6])
     parser.add_argument("--seed", type=int, default=1, help="the first seed (default 1)")
     parser.add_argument("--verbose", action="store_true", help="a line for every puzzle")
+    parser.add_argument("--goal", action="store_true",
+                        help="give each puzzle its picture as the goal, as a maker's own file has it")
     args = parser.parse_args()
     tovsolve = args.tovsolve or release_build()
-    print(f"random pictures, {args.count} of each, limit {args.limit:g} s; CPU seconds a puzzle")
+    given = ", the picture given as the goal" if args.goal else ""
+    print(f"random pictures{given}, {args.count} of each, limit {args.limit:g} s; CPU seconds a puzzle")
     print(f"  {'size':<7} {'density':>7} {'decided':>8} {'median':>8} {'slowest':>8} {'target':>7} "
           f"{'over':>5} {'peak MB':>8}")
     with tempfile.TemporaryDirectory(prefix="tovsolve-random-") as folder:
@@ -118,7 +126,7 @@ def main():
                     seed = args.seed + n
                     path = os.path.join(folder, f"random-{size}-{density:g}-{seed}.non")
                     with open(path, "w") as out:
-                        out.write(non_text(capped_picture(width, height, density, seed * 1000 + width)))
+                        out.write(non_text(capped_picture(width, height, density, seed * 1000 + width), args.goal))
                     verdict, cpu, peak = run_one(tovsolve, path, args.limit)
                     decided += not verdict.startswith("undecided")
                     times.append(cpu)

@@ -30,7 +30,8 @@ TEST(Program, TovsolveSaysTheLevelTovgenMade)
         {"10x10", "easy", "unique (line logic"},
         {"20x15", "easy", "unique (line logic"},
         {"20x15", "medium", "unique (probing"},
-        {"25x25", "hard", "unique (SAT"},
+        // Search or the SAT solver, whichever decides first.
+        {"25x25", "hard", "unique ("},
     };
     for (const Case& c : cases) {
         std::string name = c.level + c.size + ".dat";
@@ -41,6 +42,10 @@ TEST(Program, TovsolveSaysTheLevelTovgenMade)
         Ran solved = tovsolve({name}, dir.path);
         EXPECT_EQ(solved.status, 0) << solved.out;
         EXPECT_EQ(solved.out.rfind(name + ": " + c.method, 0), 0u) << solved.out;
+        if (c.level == "hard") {
+            EXPECT_EQ(solved.out.find("(line logic"), std::string::npos) << solved.out;
+            EXPECT_EQ(solved.out.find("(probing"), std::string::npos) << solved.out;
+        }
     }
 }
 

@@ -6,10 +6,16 @@
 
 namespace {
 
-// The search alone, the SAT solver straight after probing, and the usual mix.
-const long ENGINES[] = {-1, 0, 200};
+// The search alone, the SAT solver straight after probing, the search for
+// 200 guesses and then the SAT solver, and the two taking turns.
+const std::optional<long> ENGINES[] = {-1, 0, 200, std::nullopt};
 
-SolveSettings engine(long guessesbeforesat)
+std::string enginename(std::optional<long> guessesbeforesat)
+{
+    return guessesbeforesat ? std::to_string(*guessesbeforesat) : "turns";
+}
+
+SolveSettings engine(std::optional<long> guessesbeforesat)
 {
     SolveSettings settings;
     settings.seconds = 60;
@@ -79,10 +85,10 @@ std::vector<PuzzleCase> cases()
 
 TEST(Solve, KnownAnswers)
 {
-    for (long guesses : ENGINES)
+    for (std::optional<long> guesses : ENGINES)
         for (const PuzzleCase& c : cases()) {
             Verdict verdict = solvepuzzle(c.puzzle, engine(guesses));
-            EXPECT_STREQ(answername(verdict.answer), answername(c.answer)) << c.what << ", engine " << guesses;
+            EXPECT_STREQ(answername(verdict.answer), answername(c.answer)) << c.what << ", engine " << enginename(guesses);
             for (const Picture& solution : verdict.solutions)
                 EXPECT_TRUE(satisfies(solution, c.puzzle)) << c.what;
             if (verdict.answer == Answer::multiple) {
@@ -93,7 +99,7 @@ TEST(Solve, KnownAnswers)
 
 TEST(Solve, AgreesWithABruteForceCount)
 {
-    for (long guesses : ENGINES)
+    for (std::optional<long> guesses : ENGINES)
         for (unsigned seed = 0; seed < 150; ++seed) {
             int width = 4 + seed % 2;
             int height = 4 + seed / 2 % 2;
@@ -103,13 +109,13 @@ TEST(Solve, AgreesWithABruteForceCount)
             int count = bruteforcecount(puzzle);
             Answer expected = count == 0 ? Answer::none : count == 1 ? Answer::unique : Answer::multiple;
             Verdict verdict = solvepuzzle(puzzle, engine(guesses));
-            ASSERT_STREQ(answername(verdict.answer), answername(expected)) << "seed " << seed << ", engine " << guesses;
+            ASSERT_STREQ(answername(verdict.answer), answername(expected)) << "seed " << seed << ", engine " << enginename(guesses);
         }
 }
 
 TEST(Solve, SolutionsOfRandomPicturesHaveTheirClues)
 {
-    for (long guesses : ENGINES)
+    for (std::optional<long> guesses : ENGINES)
         for (unsigned seed = 0; seed < 12; ++seed) {
             Picture drawn = randompicture(15 + seed, 12 + seed % 5, 100 + seed, 55);
             Puzzle puzzle = cluesof(drawn);

@@ -1,0 +1,141 @@
+// The parts the two engines share when they take turns: a search resumed
+// in small steps, the SAT solver looking for a second solution round a
+// first found elsewhere, and the windows it looks in.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+#include <utility>
+
+#include "fixtures.h"
+#include "propagate.h"
+#include "report.h"
+#include "sat.h"
+#include "search.h"
+#include "solve.h"
+#include "windows.h"
+
+namespace {
+
+Answer counted(const Solutions& solutions)
+{
+    return solutions.found.empty() ? Answer::none : solutions.found.size() == 1 ? Answer::unique : Answer::multiple;
+}
+
+Answer bruteforce(const Puzzle& puzzle)
+{
+    int count = bruteforcecount(puzzle);
+    return count == 0 ? Answer::none : count == 1 ? Answer::unique : Answer::multiple;
+}
+
+// The grid line logic leaves, or nothing when the clues contradict.
+std::optional<Grid> propagated(const Model& model)
+{
+    Grid grid = startgrid(model);
+    long linesolves = 0;
+    if (!propagate(model, grid, linesolves))
+        return std::nullopt;
+    return grid;
+}
+
+// Each turn is cut off wherever its line solves run out, in the middle of
+// probing too, and turns grow as they do when the engines take turns.
+TEST(Turns, ASearchResumedInGrowingStepsCountsAsOneUninterrupted)
+{
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        Puzzle puzzle = cluesof(randompicture(5 + seed % 2, 5, seed, 40 + seed % 30));
+        Model model = makemodel(puzzle);
+        std::optional<Grid> root = propagated(model);
+        Solutions solutions;
+        Search search(model, Deadline::after(60), solutions);
+        if (root) {
+            search.start(*root);
+            for (long step = 3; !search.complete() && !solutions.enough(); step *= 2)
+                search.run(LONG_MAX, search.linesolves() + step);
+        }
+        ASSERT_STREQ(answername(counted(solutions)), answername(bruteforce(puzzle))) << "seed " << seed;
+    }
+}
+
+// Rows and columns "1" at the board's four corners: two solutions, the two
+// diagonals, that differ in cells no window smaller than the board holds.
+TEST(Turns, TheSatSolverFindsASecondSolutionOnlyFarFromTheFirst)
+{
+    Picture first = emptypicture(20, 18);
+    first.set(0, 0, true);
+    first.set(17, 19, true);
+    Picture second = emptypicture(20, 18);
+    second.set(0, 19, true);
+    second.set(17, 0, true);
+    Model model = makemodel(cluesof(first));
+    Grid root = *propagated(model);
+    Solutions solutions;
+    solutions.add(first);
+    SatSearch sat(model, root, Deadline::after(60));
+    EXPECT_EQ(sat.run(solutions, 100000), SatSearch::Turn::enough);
+    ASSERT_EQ(solutions.found.size(), 2u);
+    EXPECT_EQ(rowsof(solutions.found[1]), rowsof(second));
+}
+
+TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
+{
+    Picture cup = picture({"##..##", ".####.", "..##.."});
+    Model model = makemodel(cluesof(cup));
+    Grid root = startgrid(model);  // nothing settled, so the solver has it all to do
+    Solutions solutions;
+    solutions.add(cup);
+    SatSearch sat(model, root, Deadline::after(60));
+    EXPECT_EQ(sat.run(solutions, 100000), SatSearch::Turn::exact);
+    EXPECT_EQ(solutions.found.size(), 1u);
+}
+
+// A picture's own cells, or a .non file's goal, are a solution in hand for
+// every engine; the verdict and the second solution must not change for it,
+// and a goal that does not fit the clues counts for nothing.
+TEST(Turns, APictureGivenWithThePuzzleIsOneSolutionAndTheVerdictStands)
+{
+    const std::optional<long> engines[] = {-1, 0, std::nullopt};
+    for (std::optional<long> guesses : engines)
+        for (unsigned seed = 0; seed < 80; ++seed) {
+            Picture drawn = randompicture(4 + seed % 2, 5, 500 + seed, 35 + seed % 40);
+            Puzzle puzzle = cluesof(drawn);
+            switch (seed % 3) {
+            case 0: puzzle.drawn = drawn; break;
+            case 1: puzzle.goal = drawn; break;
+            default: puzzle.goal = randompicture(drawn.width, drawn.height, 900 + seed, 50);
+            }
+            SolveSettings settings;
+            settings.seconds = 60;
+            settings.guessesbeforesat = guesses;
+            Verdict verdict = solvepuzzle(puzzle, settings);
+            ASSERT_STREQ(answername(verdict.answer), answername(bruteforce(puzzle))) << "seed " << seed;
+            if (verdict.answer == Answer::multiple) {
+                EXPECT_NE(verdict.solutions.at(0), verdict.solutions.at(1)) << "seed " << seed;
+                for (const Picture& solution : verdict.solutions)
+                    EXPECT_TRUE(satisfies(solution, puzzle)) << "seed " << seed;
+            }
+        }
+}
+
+TEST(Turns, WindowsCoverEveryCellAndStayOnTheBoard)
+{
+    const std::pair<int, int> sizes[] = {{1, 1}, {7, 3}, {8, 8}, {9, 17}, {21, 19}, {80, 80}, {80, 1}};
+    for (auto [width, height] : sizes)
+        for (int side : {2, 8, 16, 32, 64}) {
+            std::set<std::pair<int, int>> covered;
+            for (const Window& window : windowsof(width, height, side)) {
+                EXPECT_GE(window.left, 0);
+                EXPECT_GE(window.top, 0);
+                EXPECT_TRUE(window.left + side <= width || window.left == 0) << width << "x" << height;
+                EXPECT_TRUE(window.top + side <= height || window.top == 0) << width << "x" << height;
+                for (int r = 0; r < height; ++r)
+                    for (int c = 0; c < width; ++c)
+                        if (window.holds(r, c))
+                            covered.insert({r, c});
+            }
+            EXPECT_EQ(covered.size(), static_cast<std::size_t>(width * height))
+                << width << "x" << height << ", side " << side;
+        }
+}
+
+}  // namespace
