@@ -124,7 +124,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
 {
     const Look& look = request.look;
     const Picture drawn = picture;
-    verdict = solvepuzzle(cluesof(picture), settings);
+    verdict = solvepuzzle(drawnpuzzle(picture), settings);
     int steers = 0;
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
         if (reached(verdict, request.level))
@@ -134,7 +134,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
         if (verdict.answer == Answer::multiple) {
             std::vector<int> cells = differingcells(picture, verdict.solutions[0], verdict.solutions[1]);
             flip(picture, cells[random.below(static_cast<int>(cells.size()))], look.symmetric);
-            verdict = solvepuzzle(cluesof(picture), settings);
+            verdict = solvepuzzle(drawnpuzzle(picture), settings);
             continue;
         }
         if (verdict.answer != Answer::unique)
@@ -146,7 +146,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             return false;
         int cell = cells[random.below(static_cast<int>(cells.size()))];
         flip(picture, cell, look.symmetric);
-        Verdict tried = solvepuzzle(cluesof(picture), settings);
+        Verdict tried = solvepuzzle(drawnpuzzle(picture), settings);
         if (keep(tried, verdict, request.level))
             verdict = std::move(tried);
         else

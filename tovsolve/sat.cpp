@@ -147,8 +147,8 @@ SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
 
 bool SatSearch::keepgoing()
 {
-    if (spent() >= turnend_) {
-        std::unique_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (!cancelled_ && spent() >= turnend_) {
         solverturn_ = false;
         lock.unlock();
         handed_.notify_all();
@@ -157,7 +157,7 @@ bool SatSearch::keepgoing()
         if (clock_)
             clock_->resume();
     }
-    std::lock_guard lock(mutex_);
+    // Once cancelled, the solver never waits again: it only winds down.
     return !cancelled_;
 }
 

@@ -3,12 +3,13 @@
 30 x 30 pictures, made from a fixed seed, and prints how many were mended
 within the time each, and the median and largest number of cells changed.
 
-  bench/tovsolve/fix_bench.py [--build DIR] [--count N] [--limit SECONDS]
+  bench/tovsolve/fix_bench.py [--build DIR] [--count N] [--limit SECONDS] [--seed N] [--jobs N]
 
 The pictures are half filled, cell by cell, by Python's own generator from
 the seed, written as PBM images and turned into picture files by tovconv.
 """
 import argparse
+import concurrent.futures
 import os
 import random
 import re
@@ -33,6 +34,7 @@ def main():
     parser.add_argument("--count", type=int, default=200, help="pictures in all, half of each size")
     parser.add_argument("--limit", type=float, default=30)
     parser.add_argument("--seed", type=int, default=12)
+    parser.add_argument("--jobs", type=int, default=1, help="pictures mended at a time (default 1)")
     args = parser.parse_args()
     tovsolve = os.path.join(args.build, "tovsolve", "tovsolve")
     tovconv = os.path.join(args.build, "tovconv", "tovconv")
@@ -44,6 +46,7 @@ def main():
     own = {k: v for k, v in os.environ.items() if k != "LANGUAGE"}
     own["LC_ALL"] = "C.UTF-8"
     with tempfile.TemporaryDirectory() as folder:
+        pictures = []
         for k in range(args.count):
             side = 25 if k < args.count // 2 else 30
             image = os.path.join(folder, "p%03d.pbm" % k)
@@ -51,20 +54,31 @@ def main():
             with open(image, "w") as out:
                 out.write(pbm(side, side, rng))
             subprocess.run([tovconv, image, picture], check=True, capture_output=True)
+            pictures.append((picture, side))
+
+        def mend(item):
+            picture, side = item
             verdict = subprocess.run([tovsolve, "-t", str(args.limit), picture], capture_output=True, text=True)
             if ": multiple" not in verdict.stdout:
-                continue
-            multiple += 1
+                return None
             start = time.monotonic()
-            run = subprocess.run([tovsolve, "-t", str(args.limit), "--fix", os.path.join(folder, "out.dat"), picture],
+            run = subprocess.run([tovsolve, "-t", str(args.limit), "--fix", picture[:-4] + "-fixed.dat", picture],
                                  capture_output=True, text=True, env=own)
-            seconds.append(time.monotonic() - start)
-            found = MENDED.search(run.stdout)
-            if run.returncode == 0 and found:
-                mended += 1
-                proved += not found.group(2)
-                changes.append(int(found.group(1)))
-            print("%s %dx%d: %s" % (os.path.basename(picture), side, side, run.stdout.splitlines()[0]), flush=True)
+            return picture, side, run, time.monotonic() - start
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            for result in pool.map(mend, pictures):
+                if result is None:
+                    continue
+                picture, side, run, took = result
+                multiple += 1
+                seconds.append(took)
+                found = MENDED.search(run.stdout)
+                if run.returncode == 0 and found:
+                    mended += 1
+                    proved += not found.group(2)
+                    changes.append(int(found.group(1)))
+                print("%s %dx%d: %s" % (os.path.basename(picture), side, side, (run.stdout.splitlines() or [run.stderr.strip()])[0]), flush=True)
     print("pictures: %d, multiple: %d, mended within %g s: %d (proved fewest: %d)"
           % (args.count, multiple, args.limit, mended, proved))
     if changes:

@@ -3,7 +3,10 @@
 // first found elsewhere, and the windows it looks in.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <future>
 #include <set>
 #include <utility>
 
@@ -75,6 +78,32 @@ TEST(Turns, TheSatSolverFindsASecondSolutionOnlyFarFromTheFirst)
     EXPECT_EQ(sat.run(solutions, 100000), SatSearch::Turn::enough);
     ASSERT_EQ(solutions.found.size(), 2u);
     EXPECT_EQ(rowsof(solutions.found[1]), rowsof(second));
+}
+
+// The solver waits wherever its turn ran out: between two windows, or
+// after the last. When the search decides meanwhile, the solver is told to
+// stop and must wind down without waiting for a turn again.
+TEST(Turns, TheSatSolverStopsWhereverItsTurnRanOutOnceTheVerdictIsIn)
+{
+    Picture first = emptypicture(20, 18);
+    first.set(0, 0, true);
+    first.set(17, 19, true);
+    Model model = makemodel(cluesof(first));
+    Grid root = *propagated(model);
+    for (long turn : {1L, 5L, 19L, 20L, 21L, 22L}) {
+        auto stopped = std::async(std::launch::async, [&] {
+            Solutions solutions;
+            solutions.add(first);
+            SatSearch sat(model, root, Deadline::after(60));
+            return sat.run(solutions, turn);
+        });
+        if (stopped.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the solver did not stop after a turn of " << turn;
+            std::_Exit(1);  // the waiting thread cannot be joined
+        }
+        SatSearch::Turn result = stopped.get();
+        EXPECT_TRUE(result == SatSearch::Turn::budget || result == SatSearch::Turn::enough) << turn;
+    }
 }
 
 TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
