@@ -277,10 +277,13 @@ SatSearch::Turn SatSearch::search()
                 return Turn::enough;
             continue;
         }
+        std::size_t found = solutions_->found.size();
         Turn turn = solveonce(INT_MAX, {});
         if (turn == Turn::exact || turn == Turn::enough)
             return turn;
-        if (deadline_.passed())
+        // With no limit set, only the clock or being told to stop ends a
+        // run without a solution.
+        if (solutions_->found.size() == found)
             return Turn::timedout;
     }
 }
