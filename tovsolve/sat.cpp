@@ -250,10 +250,18 @@ bool SatSearch::near()
             if (!keepgoing() || deadline_.passed())
                 return false;
             std::vector<int> assumptions;
+            bool open = false;  // a window of known cells holds no other solution
             for (int r = 0; r < model_.height; ++r)
-                for (int c = 0; c < model_.width; ++c)
-                    if (!window.holds(r, c) && !known(root_, r, c))
+                for (int c = 0; c < model_.width; ++c) {
+                    if (known(root_, r, c))
+                        continue;
+                    if (window.holds(r, c))
+                        open = true;
+                    else
                         assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+                }
+            if (!open)
+                continue;
             if (solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough)
                 return true;
             ++windows_;
