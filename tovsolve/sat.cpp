@@ -11,7 +11,9 @@
 // The solver asks whether to stop every so often, but some of its steps
 // (collecting garbage, simplifying) run long between two asks. So it stops
 // once the next ask, if it came as late as the longest wait so far, would
-// come after the deadline. An ask is also where it waits for its next turn.
+// come after the deadline. An ask is also where it waits for its next turn,
+// and a solution the search found meanwhile ends the run, so that the
+// windows round it are searched next.
 class SatSearch::Clock : public CaDiCaL::Terminator {
 public:
     Clock(SatSearch& owner, Deadline deadline) : owner_(owner), deadline_(deadline) {}
@@ -19,7 +21,7 @@ public:
     void resume() { last_ = Deadline::Clock::now(); }
     bool terminate() override
     {
-        if (!owner_.keepgoing())
+        if (!owner_.keepgoing() || owner_.solutions_->count() != owner_.seen_)
             return true;
         const auto now = Deadline::Clock::now();
         longest_ = std::max(longest_, now - last_);
@@ -107,7 +109,9 @@ SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline)
 {
 }
 
-SatSearch::~SatSearch()
+SatSearch::~SatSearch() { stop(); }
+
+void SatSearch::stop()
 {
     if (!thread_.joinable())
         return;
@@ -123,6 +127,16 @@ SatSearch::~SatSearch()
         solver_->disconnect_terminator();
     }
 }
+
+void SatSearch::alongside(Solutions& solutions)
+{
+    std::lock_guard lock(mutex_);
+    solutions_ = &solutions;
+    turnend_ = LONG_MAX;
+    solverturn_ = true;
+    thread_ = std::thread(&SatSearch::work, this);
+}
+
 
 SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
 {
@@ -166,6 +180,8 @@ void SatSearch::work()
     Turn result = Turn::timedout;
     try {
         result = search();
+        if (result == Turn::exact)
+            solutions_->close();
     } catch (const std::bad_alloc&) {
         // Out of memory: the puzzle stays undecided rather than the program
         // ending.
@@ -204,8 +220,8 @@ SatSearch::Turn SatSearch::build()
 void SatSearch::blocknew()
 {
     const Solutions& solutions = *solutions_;
-    for (; blocked_ < solutions.found.size(); ++blocked_) {
-        const Picture& picture = solutions.found[blocked_];
+    for (; blocked_ < solutions.count(); ++blocked_) {
+        const Picture picture = solutions.at(blocked_);
         block(*solver_, model_, root_, picture);
         // Another solution is most often near the one known.
         for (int r = 0; r < model_.height; ++r)
@@ -217,6 +233,7 @@ void SatSearch::blocknew()
 SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& assumptions)
 {
     blocknew();
+    seen_ = solutions_->count();
     for (int literal : assumptions)
         solver_->assume(literal);
     if (maxconflicts < INT_MAX)
@@ -244,9 +261,11 @@ SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& 
 bool SatSearch::near()
 {
     constexpr long WINDOW_CONFLICTS = 200;
-    const Picture first = solutions_->found[0];
+    const Picture first = solutions_->at(0);
     for (int side = 8; side < std::max(model_.width, model_.height); side *= 2)
         for (const Window& window : windowsof(model_.width, model_.height, side)) {
+            if (solutions_->enough())
+                return true;
             if (!keepgoing() || deadline_.passed())
                 return false;
             std::vector<int> assumptions;
@@ -279,19 +298,19 @@ SatSearch::Turn SatSearch::search()
             return Turn::enough;
         if (!keepgoing() || deadline_.passed())
             return Turn::timedout;
-        if (solutions_->found.size() == 1 && !searchednear) {
+        if (solutions_->count() == 1 && !searchednear) {
             searchednear = true;
             if (near())
                 return Turn::enough;
             continue;
         }
-        std::size_t found = solutions_->found.size();
+        std::size_t found = solutions_->count();
         Turn turn = solveonce(INT_MAX, {});
         if (turn == Turn::exact || turn == Turn::enough)
             return turn;
         // With no limit set, only the clock or being told to stop ends a
         // run without a solution.
-        if (solutions_->found.size() == found)
+        if (solutions_->count() == found)
             return Turn::timedout;
     }
 }

@@ -43,6 +43,17 @@ public:
     // must be the same on every turn and is left alone between turns.
     Turn run(Solutions& solutions, long maxconflicts);
 
+    // Runs alongside the search instead of taking turns with it, on its own
+    // thread, until it decides, the deadline passes or stop() is called.
+    // Solutions found here land in `solutions`, and a proof that there are no
+    // more closes it.
+    void alongside(Solutions& solutions);
+    // Tells the solver to stop and waits until it has: only then may
+    // conflicts() and outcome() be read while it runs alongside.
+    void stop();
+    // How its search ended; `timedout` also when it was stopped.
+    Turn outcome() const { return result_; }
+
     long conflicts() const { return conflicts_; }
 
 private:
@@ -69,6 +80,7 @@ private:
     long conflicts_ = 0;
     long windows_ = 0;  // windows searched, each counted in a turn as a conflict
     long turnend_ = 0;  // where spent() ends this turn
+    std::size_t seen_ = 0;  // solutions known when the current run began
     long spent() const { return conflicts_ + windows_; }
 
     // Whose turn it is, handed over under the lock.

@@ -11,7 +11,7 @@ Search::Search(const Model& model, Deadline deadline, Solutions& solutions)
 
 bool Search::stop()
 {
-    if (timedout_ || solutions_.enough() || outofbudget())
+    if (timedout_ || solutions_.enough() || solutions_.closed() || outofbudget())
         return true;
     // The clock is read every few probes: reading it costs about as much as
     // solving a short line.

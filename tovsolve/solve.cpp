@@ -11,7 +11,7 @@ namespace {
 
 Answer counted(const Solutions& solutions)
 {
-    switch (solutions.found.size()) {
+    switch (solutions.count()) {
     case 0: return Answer::none;
     case 1: return Answer::unique;
     default: return Answer::multiple;
@@ -33,7 +33,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     if (solved(model, grid)) {
         solutions.add(pictureof(model, grid));
         verdict.answer = Answer::unique;
-        verdict.solutions = solutions.found;
+        verdict.solutions = solutions.all();
         return verdict;
     }
 
@@ -47,7 +47,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
         if (possible && solved(model, grid))
             solutions.add(pictureof(model, grid));
         verdict.answer = possible ? counted(solutions) : Answer::none;
-        verdict.solutions = solutions.found;
+        verdict.solutions = solutions.all();
         return verdict;
     }
 
@@ -60,14 +60,25 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     search.start(grid);
     SatSearch sat(model, grid, deadline);
     auto finish = [&](Method method, bool exact) {
+        sat.stop();
         verdict.method = method;
         verdict.guesses = search.guesses();
         verdict.conflicts = sat.conflicts();
-        verdict.solutions = solutions.found;
+        verdict.solutions = solutions.all();
         if (exact || solutions.enough())
             verdict.answer = counted(solutions);
         return verdict;
     };
+    if (settings.together && !settings.guessesbeforesat) {
+        sat.alongside(solutions);
+        search.run(LONG_MAX);
+        // The search has ended, or the SAT solver decided and so stopped it.
+        sat.stop();
+        SatSearch::Turn outcome = sat.outcome();
+        if (!search.complete() && (outcome == SatSearch::Turn::exact || outcome == SatSearch::Turn::enough))
+            return finish(Method::sat, outcome == SatSearch::Turn::exact);
+        return finish(Method::search, search.complete());
+    }
     if (settings.guessesbeforesat) {
         long guesses = *settings.guessesbeforesat < 0 ? LONG_MAX : *settings.guessesbeforesat;
         search.run(guesses);
@@ -88,7 +99,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     // which the SAT solver's windows find soon, or the proof that there is
     // none, where learning clauses beats searching: the SAT solver then
     // takes the first turn, and turns eight times as long.
-    bool searchfirst = solutions.found.empty();
+    bool searchfirst = solutions.empty();
     for (;;) {
         if (searchfirst) {
             search.run(LONG_MAX, search.linesolves() + lineturn);
@@ -96,7 +107,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
                 return finish(Method::search, search.complete());
         }
         searchfirst = true;
-        long satturn = solutions.found.empty() ? conflicts : conflicts * 8;
+        long satturn = solutions.empty() ? conflicts : conflicts * 8;
         SatSearch::Turn turn = sat.run(solutions, satturn);
         if (turn != SatSearch::Turn::budget)
             return finish(Method::sat, turn == SatSearch::Turn::exact);

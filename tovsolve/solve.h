@@ -28,6 +28,11 @@ struct SolveSettings {
     // before the SAT solver takes over alone; negative keeps the whole search
     // in the depth-first search.
     std::optional<long> guessesbeforesat;
+    // Without a number of guesses, the two run at once instead, each on a
+    // thread of its own, and the verdict costs about what the faster needs;
+    // the two solutions shown for a puzzle with several may then differ from
+    // run to run.
+    bool together = false;
 };
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);

@@ -6,22 +6,28 @@
 
 namespace {
 
+struct Engine {
+    const char* name;
+    std::optional<long> guessesbeforesat;
+    bool together = false;
+};
+
 // The search alone, the SAT solver straight after probing, the search for
-// 200 guesses and then the SAT solver, and the two taking turns.
-const std::optional<long> ENGINES[] = {-1, 0, 200, std::nullopt};
+// 200 guesses and then the SAT solver, the two taking turns, and the two at
+// once.
+const Engine ENGINES[] = {{"search", -1}, {"SAT", 0}, {"200 then SAT", 200}, {"turns", std::nullopt},
+                          {"together", std::nullopt, true}};
 
-std::string enginename(std::optional<long> guessesbeforesat)
-{
-    return guessesbeforesat ? std::to_string(*guessesbeforesat) : "turns";
-}
-
-SolveSettings engine(std::optional<long> guessesbeforesat)
+SolveSettings engine(const Engine& engine)
 {
     SolveSettings settings;
     settings.seconds = 60;
-    settings.guessesbeforesat = guessesbeforesat;
+    settings.guessesbeforesat = engine.guessesbeforesat;
+    settings.together = engine.together;
     return settings;
 }
+
+SolveSettings engine(long guessesbeforesat) { return engine(Engine{"", guessesbeforesat}); }
 
 struct PuzzleCase {
     const char* what;
@@ -85,10 +91,10 @@ std::vector<PuzzleCase> cases()
 
 TEST(Solve, KnownAnswers)
 {
-    for (std::optional<long> guesses : ENGINES)
+    for (const Engine& each : ENGINES)
         for (const PuzzleCase& c : cases()) {
-            Verdict verdict = solvepuzzle(c.puzzle, engine(guesses));
-            EXPECT_STREQ(answername(verdict.answer), answername(c.answer)) << c.what << ", engine " << enginename(guesses);
+            Verdict verdict = solvepuzzle(c.puzzle, engine(each));
+            EXPECT_STREQ(answername(verdict.answer), answername(c.answer)) << c.what << ", engine " << each.name;
             for (const Picture& solution : verdict.solutions)
                 EXPECT_TRUE(satisfies(solution, c.puzzle)) << c.what;
             if (verdict.answer == Answer::multiple) {
@@ -99,7 +105,7 @@ TEST(Solve, KnownAnswers)
 
 TEST(Solve, AgreesWithABruteForceCount)
 {
-    for (std::optional<long> guesses : ENGINES)
+    for (const Engine& each : ENGINES)
         for (unsigned seed = 0; seed < 150; ++seed) {
             int width = 4 + seed % 2;
             int height = 4 + seed / 2 % 2;
@@ -108,18 +114,18 @@ TEST(Solve, AgreesWithABruteForceCount)
                 puzzle.rows[0][0] = 1 + puzzle.rows[0][0] % 2;  // clues of no picture, often
             int count = bruteforcecount(puzzle);
             Answer expected = count == 0 ? Answer::none : count == 1 ? Answer::unique : Answer::multiple;
-            Verdict verdict = solvepuzzle(puzzle, engine(guesses));
-            ASSERT_STREQ(answername(verdict.answer), answername(expected)) << "seed " << seed << ", engine " << enginename(guesses);
+            Verdict verdict = solvepuzzle(puzzle, engine(each));
+            ASSERT_STREQ(answername(verdict.answer), answername(expected)) << "seed " << seed << ", engine " << each.name;
         }
 }
 
 TEST(Solve, SolutionsOfRandomPicturesHaveTheirClues)
 {
-    for (std::optional<long> guesses : ENGINES)
+    for (const Engine& each : ENGINES)
         for (unsigned seed = 0; seed < 12; ++seed) {
             Picture drawn = randompicture(15 + seed, 12 + seed % 5, 100 + seed, 55);
             Puzzle puzzle = cluesof(drawn);
-            Verdict verdict = solvepuzzle(puzzle, engine(guesses));
+            Verdict verdict = solvepuzzle(puzzle, engine(each));
             ASSERT_NE(verdict.answer, Answer::none);
             ASSERT_NE(verdict.answer, Answer::undecided);
             for (const Picture& solution : verdict.solutions)

@@ -22,7 +22,7 @@ namespace {
 
 Answer counted(const Solutions& solutions)
 {
-    return solutions.found.empty() ? Answer::none : solutions.found.size() == 1 ? Answer::unique : Answer::multiple;
+    return solutions.empty() ? Answer::none : solutions.count() == 1 ? Answer::unique : Answer::multiple;
 }
 
 Answer bruteforce(const Puzzle& puzzle)
@@ -76,8 +76,8 @@ TEST(Turns, TheSatSolverFindsASecondSolutionOnlyFarFromTheFirst)
     solutions.add(first);
     SatSearch sat(model, root, Deadline::after(60));
     EXPECT_EQ(sat.run(solutions, 100000), SatSearch::Turn::enough);
-    ASSERT_EQ(solutions.found.size(), 2u);
-    EXPECT_EQ(rowsof(solutions.found[1]), rowsof(second));
+    ASSERT_EQ(solutions.count(), 2u);
+    EXPECT_EQ(rowsof(solutions.at(1)), rowsof(second));
 }
 
 // The solver waits wherever its turn ran out: between two windows, or
@@ -115,7 +115,7 @@ TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
     solutions.add(cup);
     SatSearch sat(model, root, Deadline::after(60));
     EXPECT_EQ(sat.run(solutions, 100000), SatSearch::Turn::exact);
-    EXPECT_EQ(solutions.found.size(), 1u);
+    EXPECT_EQ(solutions.count(), 1u);
 }
 
 // A picture's own cells, or a .non file's goal, are a solution in hand for
