@@ -1,5 +1,7 @@
 #include "grid.h"
 
+#include <algorithm>
+
 Model makemodel(const Puzzle& puzzle)
 {
     Model model;
@@ -18,6 +20,20 @@ Grid startgrid(const Model& model)
     grid.dirtyrows = lowbits(model.height);
     grid.dirtycols = lowbits(model.width);
     return grid;
+}
+
+void copyinto(Grid& to, const Grid& from, const Model& model)
+{
+    auto lines = [](auto& to, const auto& from, int count) {
+        std::copy(from.begin(), from.begin() + count, to.begin());
+    };
+    lines(to.rowfilled, from.rowfilled, model.height);
+    lines(to.rowempty, from.rowempty, model.height);
+    lines(to.colfilled, from.colfilled, model.width);
+    lines(to.colempty, from.colempty, model.width);
+    to.dirtyrows = from.dirtyrows;
+    to.dirtycols = from.dirtycols;
+    to.knowncells = from.knowncells;
 }
 
 Picture pictureof(const Model& model, const Grid& grid)

@@ -30,6 +30,10 @@ struct Grid {
 // Every line dirty, nothing known.
 Grid startgrid(const Model& model);
 
+// Copies only the lines the puzzle has: a whole grid is sized for the
+// largest board, several times what a small one uses.
+void copyinto(Grid& to, const Grid& from, const Model& model);
+
 inline bool known(const Grid& grid, int row, int col)
 {
     return hasbit(grid.rowfilled[row] | grid.rowempty[row], col);

@@ -60,16 +60,18 @@ bool Search::probe(Grid& grid, Branch& best)
                     continue;
                 if (stop())
                     return true;
-                Grid a = grid;
+                Grid& a = filledtry_;
+                copyinto(a, grid, model_);
                 setcell(a, r, c, true);
                 bool filledworks = propagate(model_, a, linesolves_, &cache_);
-                Grid b = grid;
+                Grid& b = emptytry_;
+                copyinto(b, grid, model_);
                 setcell(b, r, c, false);
                 bool emptyworks = propagate(model_, b, linesolves_, &cache_);
                 if (!filledworks && !emptyworks)
                     return false;
                 if (!filledworks || !emptyworks) {
-                    grid = filledworks ? a : b;
+                    copyinto(grid, filledworks ? a : b, model_);
                     changed = true;
                     base = knowncount(grid);
                     continue;

@@ -56,6 +56,7 @@ private:
     long checks_ = 0;
     long maxlinesolves_ = LONG_MAX;
     std::vector<Grid> pending_;
+    Grid filledtry_, emptytry_;  // a cell probed filled and empty
     bool complete_ = false;
     bool timedout_ = false;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs tovsolve on seeded random pictures and prints, for each size and
-density, how many were decided, the CPU time per puzzle (user + system, so
-that other work on the machine counts for little) and the peak memory.
+density, how many were decided, the time per puzzle as its verdict line gives
+it, the CPU time per puzzle (user + system: twice the time, nearly, when the
+search and the SAT solver run at once) and the peak memory.
 
 Each picture has cells filled at random with the density asked for; a line
 with more than 20 runs has its shortest gaps filled until it has 20, as a
@@ -82,7 +83,7 @@ def non_text(cells, goal=False):
 
 
 def run_one(tovsolve, path, limit):
-    """The verdict, CPU seconds and peak memory (MB) of one tovsolve process."""
+    """The verdict, its seconds, CPU seconds and peak memory (MB) of one tovsolve process."""
     with tempfile.TemporaryFile("w+") as output:
         process = subprocess.Popen([tovsolve, "-j1", "-t", str(limit), path], stdout=output,
                                    stderr=subprocess.DEVNULL)
@@ -91,12 +92,13 @@ def run_one(tovsolve, path, limit):
         text = output.read()
     if os.waitstatus_to_exitcode(status) == 1:
         sys.exit(f"tovsolve failed on {path}")
-    verdict = "?"
+    verdict, seconds = "?", 0.0
     for line in text.splitlines():
         match = LINE.match(line)
         if match:
             verdict = f"{match['verdict']} ({match['how']})"
-    return verdict, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+            seconds = float(match["seconds"])
+    return verdict, seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
 
 
 def main():
@@ -113,29 +115,32 @@ def main():
     args = parser.parse_args()
     tovsolve = args.tovsolve or release_build()
     given = ", the picture given as the goal" if args.goal else ""
-    print(f"random pictures{given}, {args.count} of each, limit {args.limit:g} s; CPU seconds a puzzle")
+    print(f"random pictures{given}, {args.count} of each, limit {args.limit:g} s; seconds a puzzle")
     print(f"  {'size':<7} {'density':>7} {'decided':>8} {'median':>8} {'slowest':>8} {'target':>7} "
-          f"{'over':>5} {'peak MB':>8}")
+          f"{'over':>5} {'CPU med':>8} {'CPU max':>8} {'peak MB':>8}")
     with tempfile.TemporaryDirectory(prefix="tovsolve-random-") as folder:
         for size in args.sizes:
             width, height = map(int, size.split("x"))
             target = TARGETS.get((width, height), args.limit)
             for density in args.densities:
-                times, memory, decided = [], [], 0
+                times, cpus, memory, decided = [], [], [], 0
                 for n in range(args.count):
                     seed = args.seed + n
                     path = os.path.join(folder, f"random-{size}-{density:g}-{seed}.non")
                     with open(path, "w") as out:
                         out.write(non_text(capped_picture(width, height, density, seed * 1000 + width), args.goal))
-                    verdict, cpu, peak = run_one(tovsolve, path, args.limit)
+                    verdict, seconds, cpu, peak = run_one(tovsolve, path, args.limit)
                     decided += not verdict.startswith("undecided")
-                    times.append(cpu)
+                    times.append(seconds)
+                    cpus.append(cpu)
                     memory.append(peak)
                     if args.verbose:
-                        print(f"    {os.path.basename(path):<32} {verdict:<36} {cpu:7.3f} s {peak:7.1f} MB")
+                        print(f"    {os.path.basename(path):<32} {verdict:<36} {seconds:7.3f} s {cpu:7.3f} CPU s "
+                              f"{peak:7.1f} MB")
                 over = sum(1 for t in times if t > target)
                 print(f"  {size:<7} {density:7.2f} {decided:5d}/{args.count:<2} {statistics.median(times):8.3f} "
-                      f"{max(times):8.3f} {target:7g} {over:5d} {max(memory):8.1f}", flush=True)
+                      f"{max(times):8.3f} {target:7g} {over:5d} {statistics.median(cpus):8.3f} {max(cpus):8.3f} "
+                      f"{max(memory):8.1f}", flush=True)
 
 
 if __name__ == "__main__":

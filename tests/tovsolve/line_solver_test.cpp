@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "line_cache.h"
 #include "line_solver.h"
 
 namespace {
@@ -136,6 +137,41 @@ TEST(LineSolver, StatesOfALineThatFitsOnlyOneWay)
     for (int i = 0; i <= 4; ++i)
         EXPECT_TRUE(layers[i] == expected[i]) << i;
     EXPECT_FALSE(linestates(clue, 0b1111, 0, layers));
+}
+
+
+// A table of 4 slots, so that answers push each other out, holds lines of
+// up to 64 cells in one table and longer ones in another; every answer,
+// remembered or not, is the line solver's own.
+TEST(LineCache, AnswersAsTheLineSolverDoes)
+{
+    std::mt19937 random(11);
+    LineCache cache(2);
+    for (int round = 0; round < 4000; ++round) {
+        int length = round % 2 ? 1 + static_cast<int>(random() % 64) : 65 + static_cast<int>(random() % 16);
+        std::vector<bool> cells(length);
+        for (int i = 0; i < length; ++i)
+            cells[i] = random() % 2;
+        Runs runs = runsof(cells);
+        if (round % 7 == 0 && !runs.empty())
+            runs.front() += 1;
+        LineClue clue = makelineclue(runs, length);
+        Mask filled = 0, empty = 0;
+        for (int i = 0; i < length; ++i)
+            if (random() % 4 == 0)
+                (cells[i] ? filled : empty) |= Mask(1) << i;
+        // Few distinct lines, so that answers are also found again.
+        int line = static_cast<int>(random() % 6);
+        Mask expectfilled = filled, expectempty = empty;
+        bool fits = solveline(clue, expectfilled, expectempty);
+        for (int again = 0; again < 2; ++again) {
+            Mask gotfilled = filled, gotempty = empty;
+            ASSERT_EQ(cache.solve(clue, line, gotfilled, gotempty), fits) << "round " << round;
+            if (fits) {
+                ASSERT_TRUE(gotfilled == expectfilled && gotempty == expectempty) << "round " << round;
+            }
+        }
+    }
 }
 
 }  // namespace
