@@ -70,11 +70,12 @@ enum class Built { problem, impossible, timedout };
 
 // Adds every line's clauses and the known cells. Tearing the solver down
 // again takes about as long as building it did, so building stops once the
-// time left would not cover that.
-Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Deadline deadline)
+// time left would not cover that, or once the verdict is in elsewhere.
+Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Deadline deadline,
+             const std::atomic<bool>& cancelled)
 {
     const auto started = Deadline::Clock::now();
-    auto outoftime = [&] { return deadline.sooner(Deadline::Clock::now() - started).passed(); };
+    auto outoftime = [&] { return cancelled || deadline.sooner(Deadline::Clock::now() - started).passed(); };
     int nextvar = 1 + model.width * model.height;
     int cells[MAXSIDE];
     for (int r = 0; r < model.height; ++r) {
@@ -204,7 +205,7 @@ SatSearch::Turn SatSearch::build()
     // It would otherwise write notes of its own to the standard output.
     solver_->set("quiet", 1);
     const auto started = Deadline::Clock::now();
-    switch (encode(*solver_, model_, root_, deadline_)) {
+    switch (encode(*solver_, model_, root_, deadline_, cancelled_)) {
     case Built::impossible: return Turn::exact;
     case Built::timedout: return Turn::timedout;
     case Built::problem: break;

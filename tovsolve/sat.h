@@ -9,6 +9,7 @@
 // turn: one of the two works at any moment.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -87,7 +88,7 @@ private:
     std::mutex mutex_;
     std::condition_variable handed_;
     bool solverturn_ = false;
-    bool cancelled_ = false;  // the verdict is in: the solver stops
+    std::atomic<bool> cancelled_{false};  // the verdict is in: the solver stops
     bool finished_ = false;
     Turn result_ = Turn::budget;
     std::thread thread_;
