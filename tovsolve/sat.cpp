@@ -138,7 +138,6 @@ void SatSearch::alongside(Solutions& solutions)
     thread_ = std::thread(&SatSearch::work, this);
 }
 
-
 SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
 {
     std::unique_lock lock(mutex_);

@@ -6,7 +6,8 @@
 // run and starting it again would throw away the rhythm of its restarts and
 // modes, which costs it dearly on the hardest puzzles, so it runs on a thread
 // of its own that waits, in the middle of its run, while the search has its
-// turn: one of the two works at any moment.
+// turn: one of the two works at any moment. With a core to spare it runs
+// alongside the search instead, never waiting.
 #pragma once
 
 #include <atomic>
