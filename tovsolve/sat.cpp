@@ -182,6 +182,8 @@ void SatSearch::work()
         result = search();
         if (result == Turn::exact)
             solutions_->close();
+        if (result == Turn::timedout && !cancelled_)
+            outoftime_ = true;
     } catch (const std::bad_alloc&) {
         // Out of memory: the puzzle stays undecided rather than the program
         // ending.

@@ -55,6 +55,10 @@ public:
     void stop();
     // How its search ended; `timedout` also when it was stopped.
     Turn outcome() const { return result_; }
+    // Set once the solver has stopped for the time limit. It stops early
+    // enough to be torn down within the limit, so work alongside it should
+    // stop then too.
+    const std::atomic<bool>& outoftime() const { return outoftime_; }
 
     long conflicts() const { return conflicts_; }
 
@@ -90,6 +94,7 @@ private:
     std::condition_variable handed_;
     bool solverturn_ = false;
     std::atomic<bool> cancelled_{false};  // the verdict is in: the solver stops
+    std::atomic<bool> outoftime_{false};
     bool finished_ = false;
     Turn result_ = Turn::budget;
     std::thread thread_;

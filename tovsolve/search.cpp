@@ -13,6 +13,8 @@ bool Search::stop()
 {
     if (timedout_ || solutions_.enough() || solutions_.closed() || outofbudget())
         return true;
+    if (stopflag_ && stopflag_->load(std::memory_order_relaxed))
+        return true;
     // The clock is read every few probes: reading it costs about as much as
     // solving a short line.
     if (++checks_ % 16 == 0 && deadline_.passed())

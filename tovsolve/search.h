@@ -2,6 +2,7 @@
 // leaves open.
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // The search can be resumed where it stopped.
     void run(long maxguesses, long maxlinesolves = LONG_MAX);
 
+    // Also stops once `flag` is set, from another thread.
+    void stopwhen(const std::atomic<bool>& flag) { stopflag_ = &flag; }
+
     bool complete() const { return complete_; }  // every branch done
     bool timedout() const { return timedout_; }
     long guesses() const { return guesses_; }
@@ -59,4 +63,5 @@ private:
     Grid filledtry_, emptytry_;  // a cell probed filled and empty
     bool complete_ = false;
     bool timedout_ = false;
+    const std::atomic<bool>* stopflag_ = nullptr;
 };
