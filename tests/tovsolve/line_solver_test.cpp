@@ -139,34 +139,44 @@ TEST(LineSolver, StatesOfALineThatFitsOnlyOneWay)
     EXPECT_FALSE(linestates(clue, 0b1111, 0, layers));
 }
 
-
 // A table of 4 slots, so that answers push each other out, holds lines of
 // up to 64 cells in one table and longer ones in another; every answer,
 // remembered or not, is the line solver's own.
 TEST(LineCache, AnswersAsTheLineSolverDoes)
 {
     std::mt19937 random(11);
-    LineCache cache(2);
-    for (int round = 0; round < 4000; ++round) {
-        int length = round % 2 ? 1 + static_cast<int>(random() % 64) : 65 + static_cast<int>(random() % 16);
+    struct Line {
+        std::vector<bool> cells;
+        LineClue clue;
+    };
+    // Three narrow lines and three wide ones, one clue each; the last of
+    // each kind has a clue that no filling of its cells fits when enough
+    // of them are known. The short line, #.##., is often asked with the
+    // same filled cells and different empty ones.
+    std::vector<Line> lines;
+    for (int length : {5, 30, 64, 65, 72, 80}) {
         std::vector<bool> cells(length);
         for (int i = 0; i < length; ++i)
-            cells[i] = random() % 2;
+            cells[i] = length == 5 ? i != 1 && i != 4 : random() % 2;
         Runs runs = runsof(cells);
-        if (round % 7 == 0 && !runs.empty())
+        if ((length == 64 || length == 80) && !runs.empty())
             runs.front() += 1;
-        LineClue clue = makelineclue(runs, length);
+        lines.push_back({cells, makelineclue(runs, length)});
+    }
+    LineCache cache(2);
+    for (int round = 0; round < 4000; ++round) {
+        int k = static_cast<int>(random() % lines.size());
+        const Line& line = lines[k];
         Mask filled = 0, empty = 0;
-        for (int i = 0; i < length; ++i)
+        for (std::size_t i = 0; i < line.cells.size(); ++i)
             if (random() % 4 == 0)
-                (cells[i] ? filled : empty) |= Mask(1) << i;
-        // Few distinct lines, so that answers are also found again.
-        int line = static_cast<int>(random() % 6);
+                (line.cells[i] ? filled : empty) |= Mask(1) << i;
         Mask expectfilled = filled, expectempty = empty;
-        bool fits = solveline(clue, expectfilled, expectempty);
+        bool fits = solveline(line.clue, expectfilled, expectempty);
+        // The second time the answer is the one remembered.
         for (int again = 0; again < 2; ++again) {
             Mask gotfilled = filled, gotempty = empty;
-            ASSERT_EQ(cache.solve(clue, line, gotfilled, gotempty), fits) << "round " << round;
+            ASSERT_EQ(cache.solve(line.clue, k, gotfilled, gotempty), fits) << "round " << round;
             if (fits) {
                 ASSERT_TRUE(gotfilled == expectfilled && gotempty == expectempty) << "round " << round;
             }
