@@ -1,6 +1,7 @@
-// The parts the two engines share when they take turns: a search resumed
-// in small steps, the SAT solver looking for a second solution round a
-// first found elsewhere, and the windows it looks in.
+// The parts the two engines share when they take turns or run at once: a
+// search resumed in small steps, the SAT solver looking for a second
+// solution round a first found elsewhere, the windows it looks in, and a
+// proof by one engine stopping the other.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <future>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "fixtures.h"
@@ -115,6 +117,32 @@ TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
     solutions.add(cup);
     SatSearch sat(model, root, Deadline::after(60));
     EXPECT_EQ(sat.run(solutions, 100000), SatSearch::Turn::exact);
+    EXPECT_EQ(solutions.count(), 1u);
+}
+
+// Running alongside the search, the SAT solver's proof that the solution in
+// hand is the only one closes the solutions, and a search on them stops at
+// once instead of searching on to the end.
+TEST(Together, TheSatSolversProofStopsTheSearch)
+{
+    Picture cup = picture({"##..##", ".####.", "..##.."});
+    Model model = makemodel(cluesof(cup));
+    Grid root = startgrid(model);
+    Solutions solutions;
+    solutions.add(cup);
+    SatSearch sat(model, root, Deadline::after(60));
+    sat.alongside(solutions);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!solutions.closed() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(solutions.closed());
+    sat.stop();
+    EXPECT_EQ(sat.outcome(), SatSearch::Turn::exact);
+    Search search(model, Deadline::after(60), solutions);
+    search.start(root);
+    search.run(LONG_MAX);
+    EXPECT_FALSE(search.complete());
+    EXPECT_EQ(search.guesses(), 0);
     EXPECT_EQ(solutions.count(), 1u);
 }
 
