@@ -157,8 +157,9 @@ class WindowTest(xh.XvfbTestCase):
         self.x.xdotool("key", "Return")
         p.wait_log("line hello world")
         # xdotool binds each such character to a spare key only while typing
-        # it; a slow client (a sanitized build) must look the key up in time.
-        self.x.xdotool("type", "--delay", 100, "鳥の絵")
+        # it; a slow client (a sanitized build on a busy machine) must look
+        # the key up in time, and 100 ms a character was once too little.
+        self.x.xdotool("type", "--delay", 400, "鳥の絵")
         self.x.xdotool("key", "Return")
         p.wait_log("line 鳥の絵")
         self.x.xdotool("key", "--delay", 20, "Escape", "Tab", "BackSpace", "ctrl+c")
