@@ -18,12 +18,12 @@ struct Engine {
 const Engine ENGINES[] = {{"search", -1}, {"SAT", 0}, {"200 then SAT", 200}, {"turns", std::nullopt},
                           {"together", std::nullopt, true}};
 
-SolveSettings engine(const Engine& engine)
+SolveSettings engine(const Engine& chosen)
 {
     SolveSettings settings;
     settings.seconds = 60;
-    settings.guessesbeforesat = engine.guessesbeforesat;
-    settings.together = engine.together;
+    settings.guessesbeforesat = chosen.guessesbeforesat;
+    settings.together = chosen.together;
     return settings;
 }
 
