@@ -180,10 +180,8 @@ void SatSearch::work()
     Turn result = Turn::timedout;
     try {
         result = search();
-        if (result == Turn::exact)
-            solutions_->close();
-        if (result == Turn::timedout && !cancelled_)
-            outoftime_ = true;
+        if ((result == Turn::exact || result == Turn::timedout) && !cancelled_)
+            ended_ = true;
     } catch (const std::bad_alloc&) {
         // Out of memory: the puzzle stays undecided rather than the program
         // ending.

@@ -47,18 +47,18 @@ public:
 
     // Runs alongside the search instead of taking turns with it, on its own
     // thread, until it decides, the deadline passes or stop() is called.
-    // Solutions found here land in `solutions`, and a proof that there are no
-    // more closes it.
+    // Solutions found here land in `solutions`.
     void alongside(Solutions& solutions);
     // Tells the solver to stop and waits until it has: only then may
     // conflicts() and outcome() be read while it runs alongside.
     void stop();
     // How its search ended; `timedout` also when it was stopped.
     Turn outcome() const { return result_; }
-    // Set once the solver has stopped for the time limit. It stops early
-    // enough to be torn down within the limit, so work alongside it should
+    // Set once the solver has ended its search by itself: it proved that no
+    // solution beyond those known exists, or it stopped for the time limit,
+    // early enough to be torn down within it. A search alongside it should
     // stop then too.
-    const std::atomic<bool>& outoftime() const { return outoftime_; }
+    const std::atomic<bool>& ended() const { return ended_; }
 
     long conflicts() const { return conflicts_; }
 
@@ -94,7 +94,7 @@ private:
     std::condition_variable handed_;
     bool solverturn_ = false;
     std::atomic<bool> cancelled_{false};  // the verdict is in: the solver stops
-    std::atomic<bool> outoftime_{false};
+    std::atomic<bool> ended_{false};
     bool finished_ = false;
     Turn result_ = Turn::budget;
     std::thread thread_;

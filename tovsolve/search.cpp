@@ -11,7 +11,7 @@ Search::Search(const Model& model, Deadline deadline, Solutions& solutions)
 
 bool Search::stop()
 {
-    if (timedout_ || solutions_.enough() || solutions_.closed() || outofbudget())
+    if (timedout_ || solutions_.enough() || outofbudget())
         return true;
     if (stopflag_ && stopflag_->load(std::memory_order_relaxed))
         return true;

@@ -40,14 +40,8 @@ public:
         count_.store(found_.size(), std::memory_order_release);
     }
 
-    // Said by an engine that proved no other solution exists, so that an
-    // engine working alongside it stops.
-    void close() { closed_.store(true, std::memory_order_release); }
-    bool closed() const { return closed_.load(std::memory_order_acquire); }
-
 private:
     mutable std::mutex mutex_;
     std::vector<Picture> found_;
     std::atomic<std::size_t> count_{0};
-    std::atomic<bool> closed_{false};
 };

@@ -71,7 +71,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     };
     if (settings.together && !settings.guessesbeforesat) {
         sat.alongside(solutions);
-        search.stopwhen(sat.outoftime());
+        search.stopwhen(sat.ended());
         search.run(LONG_MAX);
         // The search has ended, or the SAT solver decided and so stopped it.
         sat.stop();

@@ -120,9 +120,9 @@ TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
     EXPECT_EQ(solutions.count(), 1u);
 }
 
-// Running alongside the search, the SAT solver's proof that the solution in
-// hand is the only one closes the solutions, and a search on them stops at
-// once instead of searching on to the end.
+// Running alongside the search, the SAT solver proves that the solution in
+// hand is the only one, and a search told to stop with it stops at once
+// instead of searching on to the end.
 TEST(Together, TheSatSolversProofStopsTheSearch)
 {
     Picture cup = picture({"##..##", ".####.", "..##.."});
@@ -133,12 +133,13 @@ TEST(Together, TheSatSolversProofStopsTheSearch)
     SatSearch sat(model, root, Deadline::after(60));
     sat.alongside(solutions);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!solutions.closed() && std::chrono::steady_clock::now() < until)
+    while (!sat.ended() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(solutions.closed());
+    ASSERT_TRUE(sat.ended());
     sat.stop();
     EXPECT_EQ(sat.outcome(), SatSearch::Turn::exact);
     Search search(model, Deadline::after(60), solutions);
+    search.stopwhen(sat.ended());
     search.start(root);
     search.run(LONG_MAX);
     EXPECT_FALSE(search.complete());
