@@ -1,6 +1,9 @@
 #include "sat_encoding.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -8,41 +11,99 @@ namespace {
 
 constexpr int TRUE = INT_MAX;
 constexpr int FALSE = -INT_MAX;
+constexpr int MAXSTATES = MAXSIDE + 2;  // a line that fits has at most this many
 
 class LineClauses {
 public:
-    LineClauses(CaDiCaL::Solver& solver, const StateLayers& layers, int length, int& nextvar)
-        : solver_(solver), layers_(layers)
+    LineClauses(const LineClue& clue, const StateLayers& layers, int& nextvar) : layers_(layers), nextvar_(nextvar)
     {
+        int n = clue.length;
         // States at a boundary lie between the lowest and highest reachable
         // one; "at least q" is a constant outside that range.
-        for (int i = 0; i <= length; ++i) {
+        for (int i = 0; i <= n; ++i) {
             low_[i] = lowestbit(layers[i]);
             high_[i] = highestbit(layers[i]);
-            first_[i] = nextvar - (low_[i] + 1);
-            nextvar += high_[i] - low_[i];
         }
+        // Each state's run: the first state of the run it is in or just past,
+        // and how many cells after that run's start it is entered.
+        int states = highestbit(clue.gaps) + 1;
+        stride_ = states;
+        int start = 0;
+        for (int q = 0; q < states; ++q) {
+            if (hasbit(clue.runs, q) && (q == 0 || hasbit(clue.gaps, q - 1)))
+                start = q;
+            runstart_[q] = start;
+            shift_[q] = q - start;
+        }
+        var_.assign(static_cast<std::size_t>((n + 1) * states), 0);
     }
 
     // "The state after i cells is q or later", a variable or a constant.
-    int atleast(int i, int q) const
+    int atleast(int i, int q)
     {
         if (q <= low_[i])
             return TRUE;
         if (q > high_[i])
             return FALSE;
-        return first_[i] + q;
+        int start = runstart_[q];
+        int when = i - shift_[q];
+        if (when < 0 || start <= low_[when])
+            return when < 0 ? FALSE : TRUE;
+        if (start > high_[when])
+            return FALSE;
+        int& var = var_[static_cast<std::size_t>(when * stride_ + start)];
+        if (!var)
+            var = nextvar_++;
+        return var;
     }
 
     void clause(std::initializer_list<int> literals)
     {
-        for (int literal : literals)
+        Clause c{};
+        int size = 0;
+        for (int literal : literals) {
             if (literal == TRUE)
                 return;
-        for (int literal : literals)
             if (literal != FALSE)
-                solver_.add(literal);
-        solver_.add(0);
+                c[size++] = literal;
+        }
+        // In order, each literal once; a clause with both x and -x always holds.
+        int kept = 0;
+        for (int k = 0; k < size; ++k) {
+            int literal = c[k];
+            int at = kept;
+            bool twice = false;
+            for (int l = 0; l < kept; ++l) {
+                if (c[l] == -literal)
+                    return;
+                twice = twice || c[l] == literal;
+            }
+            if (twice)
+                continue;
+            for (; at > 0 && c[at - 1] > literal; --at)
+                c[at] = c[at - 1];
+            c[at] = literal;
+            ++kept;
+        }
+        size = kept;
+        // Packed into one key, so that alike clauses sort together.
+        Key key = 0;
+        for (int k = 0; k < size; ++k)
+            key |= Key(static_cast<std::uint32_t>(c[k])) << (32 * k);
+        clauses_.push_back(key);
+    }
+
+    // Hands the clauses to the solver, each once: shifted statements make
+    // many of them alike.
+    void addto(CaDiCaL::Solver& solver)
+    {
+        std::sort(clauses_.begin(), clauses_.end());
+        clauses_.erase(std::unique(clauses_.begin(), clauses_.end()), clauses_.end());
+        for (Key key : clauses_) {
+            for (; key; key >>= 32)
+                solver.add(static_cast<std::int32_t>(static_cast<std::uint32_t>(key)));
+            solver.add(0);
+        }
     }
 
     bool reachable(int i, int q) const { return hasbit(layers_[i], q); }
@@ -50,17 +111,24 @@ public:
     int high(int i) const { return high_[i]; }
 
 private:
+    using Clause = std::array<int, 4>;
+    using Key = unsigned __int128;
+
     static int highestbit(Mask m)
     {
         auto high = static_cast<std::uint64_t>(m >> 64);
         return high ? 64 + 63 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(m));
     }
 
-    CaDiCaL::Solver& solver_;
     const StateLayers& layers_;
+    int& nextvar_;
     int low_[MAXSIDE + 1];
     int high_[MAXSIDE + 1];
-    int first_[MAXSIDE + 1];
+    int runstart_[MAXSTATES];
+    int shift_[MAXSTATES];
+    int stride_ = 0;
+    std::vector<int> var_;  // by boundary and run start; 0 until first used
+    std::vector<Key> clauses_;
 };
 
 }  // namespace
@@ -72,7 +140,7 @@ bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask
     if (!linestates(clue, filled, empty, layers))
         return false;
     int n = clue.length;
-    LineClauses out(solver, layers, n, nextvar);
+    LineClauses out(clue, layers, nextvar);
     for (int i = 0; i <= n; ++i)
         for (int q = out.low(i); q <= out.high(i); ++q) {
             int here = out.atleast(i, q);
@@ -111,5 +179,6 @@ bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask
             out.clause({-in, beyond, hasbit(clue.runs, q) ? x : -x});
         }
     }
+    out.addto(solver);
     return true;
 }

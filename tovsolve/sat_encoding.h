@@ -1,9 +1,17 @@
 // Clauses for one line. A line's automaton state never goes down from one
 // cell boundary to the next and goes up by at most one, so it is written in
-// order form: one variable says "after the first i cells the state is q or
-// later" for each boundary i and state q. A filled cell is one that enters a
-// run state, an empty cell one that enters (or stays in) a gap state, and a
-// run must be walked to its end.
+// order form: "after the first i cells the state is q or later" for each
+// boundary i and state q. A filled cell is one that enters a run state, an
+// empty cell one that enters (or stays in) a gap state, and a run must be
+// walked to its end.
+//
+// Walking a run to its end makes most of those statements the same one
+// shifted: the state after i cells is k cells into run j or later exactly
+// when run j had begun after i - k cells, and past run j (in the gap after
+// it) exactly when it had begun after i - length(j). So each run's start
+// carries the only variables, one per boundary where it is open, and every
+// clause is written over them: the same clauses, and so the same
+// propagation, with several times fewer variables.
 #pragma once
 
 #include <cadical.hpp>
