@@ -106,6 +106,7 @@ public:
         }
     }
 
+    bool startsrun(int q) const { return q > 0 && q < stride_ && shift_[q] == 0; }
     bool reachable(int i, int q) const { return hasbit(layers_[i], q); }
     int low(int i) const { return low_[i]; }
     int high(int i) const { return high_[i]; }
@@ -145,8 +146,11 @@ bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask
         for (int q = out.low(i); q <= out.high(i); ++q) {
             int here = out.atleast(i, q);
             int later = out.atleast(i, q + 1);
-            // The order: "q + 1 or later" is also "q or later".
-            out.clause({-later, here});
+            // The order: "q + 1 or later" is also "q or later". From the gap
+            // before a run to the run, "never up by more than one" below
+            // already says it, one cell earlier.
+            if (!out.startsrun(q + 1))
+                out.clause({-later, here});
             // A state no arrangement passes through here.
             if (!out.reachable(i, q))
                 out.clause({-here, later});
