@@ -166,9 +166,12 @@ bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask
             out.clause({-out.atleast(i + 1, q + 2), beyond});
             int up = out.atleast(i + 1, q + 1);
             if (hasbit(clue.gaps, q)) {
-                // From a gap a filled cell starts the next run, an empty one stays.
+                // From a gap a filled cell starts the next run, an empty one
+                // stays. That a run starting here fills the cell is said
+                // below, for the state entered, in fewer literals.
                 out.clause({-in, beyond, -x, up});
-                out.clause({-in, beyond, x, -up});
+                if (up == TRUE)
+                    out.clause({-in, beyond, x});
             } else {
                 // Inside a run the state moves on; the run's last state is
                 // left by an empty cell, every other by a filled one.
