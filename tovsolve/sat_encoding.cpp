@@ -174,16 +174,29 @@ bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask
                     out.clause({-in, beyond, x});
             } else {
                 // Inside a run the state moves on; the run's last state is
-                // left by an empty cell, every other by a filled one.
+                // left by an empty cell.
                 out.clause({-in, beyond, up});
-                out.clause({-in, beyond, hasbit(clue.ends, q) ? -x : x});
+                if (hasbit(clue.ends, q))
+                    out.clause({-in, beyond, -x});
             }
         }
-        // The state entered tells the cell's value.
+        // A gap state entered leaves the cell empty.
         for (int q = out.low(i + 1); q <= out.high(i + 1); ++q) {
+            if (hasbit(clue.runs, q))
+                continue;
             int in = out.atleast(i + 1, q);
             int beyond = out.atleast(i + 1, q + 1);
-            out.clause({-in, beyond, hasbit(clue.runs, q) ? x : -x});
+            out.clause({-in, beyond, -x});
+        }
+        // Any state of a run entered fills it: one clause a run, where one
+        // for each of its states would say the same more weakly.
+        for (int q = 1; q <= out.high(i + 1); ++q) {
+            if (!out.startsrun(q))
+                continue;
+            int past = q;
+            while (hasbit(clue.runs, past))
+                ++past;
+            out.clause({-out.atleast(i + 1, q), out.atleast(i + 1, past), x});
         }
     }
     out.addto(solver);
