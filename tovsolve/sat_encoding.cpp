@@ -47,10 +47,10 @@ public:
             return FALSE;
         int start = runstart_[q];
         int when = i - shift_[q];
-        if (when < 0 || start <= low_[when])
-            return when < 0 ? FALSE : TRUE;
-        if (start > high_[when])
+        if (when < 0 || start > high_[when])
             return FALSE;
+        if (start <= low_[when])
+            return TRUE;
         int& var = var_[static_cast<std::size_t>(when * stride_ + start)];
         if (!var)
             var = nextvar_++;

@@ -10,8 +10,9 @@
 // when run j had begun after i - k cells, and past run j (in the gap after
 // it) exactly when it had begun after i - length(j). So each run's start
 // carries the only variables, one per boundary where it is open, and every
-// clause is written over them: the same clauses, and so the same
-// propagation, with several times fewer variables.
+// clause is written over them. That leaves several times fewer variables,
+// and many clauses alike or always true; a run filling the cells it covers
+// then takes one clause a cell instead of one for each of its states.
 #pragma once
 
 #include <cadical.hpp>
