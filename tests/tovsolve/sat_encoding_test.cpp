@@ -11,23 +11,33 @@ namespace {
 // A line's clauses, with its cells as variables 1..length, accept exactly
 // the fillings whose runs are the clue and that agree with the cells known
 // when the line was encoded: every filling is tried against the solver.
+// Short lines have every filling tried; long ones, of up to 80 cells and
+// past 64 cells, some past 64 states too, have all but eight cells known and every filling
+// of those eight tried.
 TEST(SatEncoding, AcceptsExactlyTheFillingsThatFitTheClueAndTheKnownCells)
 {
     std::mt19937 random(5);
-    for (int round = 0; round < 300; ++round) {
-        int length = 1 + round % 9;
+    for (int round = 0; round < 400; ++round) {
+        bool longline = round % 4 == 3;
+        int length = longline ? 65 + round % 16 : 1 + round % 9;
         std::vector<bool> picture(length);
+        // Every other long line alternates, for more than 64 states.
         for (int i = 0; i < length; ++i)
-            picture[i] = random() % 2;
+            picture[i] = round % 8 == 7 ? i % 2 == 0 : random() % 2;
         // The clue of a random line, sometimes of another one so that some
         // known cells contradict it.
         Runs runs = runsof(picture);
         if (round % 7 == 0 && !runs.empty())
             runs.back() += 1;
+        std::vector<int> tried;  // the cells whose every value is tried
         Mask filled = 0, empty = 0;
-        for (int i = 0; i < length; ++i)
-            if (random() % 3 == 0)
+        for (int i = 0; i < length; ++i) {
+            bool isknown = longline ? i % (length / 8) != 0 || static_cast<int>(tried.size()) == 8 : random() % 3 == 0;
+            if (isknown)
                 (picture[i] ? filled : empty) |= Mask(1) << i;
+            if (!longline || !isknown)
+                tried.push_back(i);
+        }
         LineClue clue = makelineclue(runs, length);
         if (!clue.fits)
             continue;
@@ -39,11 +49,15 @@ TEST(SatEncoding, AcceptsExactlyTheFillingsThatFitTheClueAndTheKnownCells)
         int nextvar = 1 + length;
         bool encoded = encodeline(solver, clue, filled, empty, cellvar.data(), nextvar);
         bool anyfits = false;
-        for (unsigned bits = 0; bits < (1u << length); ++bits) {
-            std::vector<bool> cells(length);
+        for (unsigned bits = 0; bits < (1u << tried.size()); ++bits) {
+            std::vector<bool> cells = picture;
+            Mask cellmask = 0;
+            for (std::size_t k = 0; k < tried.size(); ++k)
+                cells[tried[k]] = bits >> k & 1;
             for (int i = 0; i < length; ++i)
-                cells[i] = bits >> i & 1;
-            bool agrees = !(Mask(bits) & empty) && !(filled & ~Mask(bits));
+                if (cells[i])
+                    cellmask |= Mask(1) << i;
+            bool agrees = !(cellmask & empty) && !(filled & ~cellmask);
             bool fits = agrees && runsof(cells) == runs;
             anyfits = anyfits || fits;
             if (!encoded)
