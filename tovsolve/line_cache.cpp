@@ -1,6 +1,6 @@
 #include "line_cache.h"
 
-LineCache::LineCache(int bits) : bits_(bits) {}
+LineCache::LineCache(int bits) : shift_(64 - bits) {}
 
 namespace {
 
@@ -48,6 +48,6 @@ bool LineCache::lookup(std::vector<Slot<Bits>>& slots, int shift, const LineClue
 bool LineCache::solve(const LineClue& clue, int line, Mask& filled, Mask& empty)
 {
     if (clue.narrow)
-        return lookup(narrow_, 64 - bits_, clue, line, filled, empty);
-    return lookup(wide_, 64 - bits_, clue, line, filled, empty);
+        return lookup(narrow_, shift_, clue, line, filled, empty);
+    return lookup(wide_, shift_, clue, line, filled, empty);
 }

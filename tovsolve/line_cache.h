@@ -36,5 +36,5 @@ private:
 
     std::vector<Slot<std::uint64_t>> narrow_;
     std::vector<Slot<Mask>> wide_;
-    int bits_;
+    int shift_;  // a hash's top bits pick the slot
 };

@@ -59,33 +59,27 @@ public:
 
     void clause(std::initializer_list<int> literals)
     {
-        Clause c{};
+        // In order, each literal once; a clause with both x and -x always holds.
+        std::array<int, 4> c{};
         int size = 0;
         for (int literal : literals) {
             if (literal == TRUE)
                 return;
-            if (literal != FALSE)
-                c[size++] = literal;
-        }
-        // In order, each literal once; a clause with both x and -x always holds.
-        int kept = 0;
-        for (int k = 0; k < size; ++k) {
-            int literal = c[k];
-            int at = kept;
+            if (literal == FALSE)
+                continue;
             bool twice = false;
-            for (int l = 0; l < kept; ++l) {
-                if (c[l] == -literal)
+            for (int k = 0; k < size; ++k) {
+                if (c[k] == -literal)
                     return;
-                twice = twice || c[l] == literal;
+                twice = twice || c[k] == literal;
             }
             if (twice)
                 continue;
+            int at = size++;
             for (; at > 0 && c[at - 1] > literal; --at)
                 c[at] = c[at - 1];
             c[at] = literal;
-            ++kept;
         }
-        size = kept;
         // Packed into one key, so that alike clauses sort together.
         Key key = 0;
         for (int k = 0; k < size; ++k)
@@ -112,7 +106,6 @@ public:
     int high(int i) const { return high_[i]; }
 
 private:
-    using Clause = std::array<int, 4>;
     using Key = unsigned __int128;
 
     static int highestbit(Mask m)
