@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "sat_encoding.h"
+#include "window_search.h"
 #include "windows.h"
 
 // The solver asks whether to stop every so often, but some of its steps
@@ -257,41 +258,69 @@ SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& 
 // open cell outside the window keeps its value, so each window is a small
 // problem, and most puzzles that have two solutions have them differ in a
 // small part. Windows start 8 cells a side and double until one would cover
-// the board. True when a second solution turned up.
-bool SatSearch::near()
+// the board. The small ones are searched by line logic first, which needs
+// no SAT problem at all; what that leaves, the SAT solver searches. True
+// when a second solution turned up.
+bool SatSearch::near(Turn& built)
 {
+    constexpr int LINE_WINDOW_SIDE = 16;
+    constexpr long LINE_WINDOW_GUESSES = 100;
     constexpr long WINDOW_CONFLICTS = 200;
     const Picture first = solutions_->at(0);
-    for (int side = 8; side < std::max(model_.width, model_.height); side *= 2)
-        for (const Window& window : windowsof(model_.width, model_.height, side)) {
-            if (solutions_->enough())
-                return true;
-            if (!keepgoing() || deadline_.passed())
-                return false;
-            std::vector<int> assumptions;
-            bool open = false;  // a window of known cells holds no other solution
-            for (int r = 0; r < model_.height; ++r)
-                for (int c = 0; c < model_.width; ++c) {
-                    if (known(root_, r, c))
-                        continue;
-                    if (window.holds(r, c))
-                        open = true;
-                    else
-                        assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+    std::vector<Window> forsat;
+    {
+        WindowSearch lines(model_, root_, first, deadline_);
+        lines.stopwhen(cancelled_);
+        for (int side = 8; side <= LINE_WINDOW_SIDE && side < std::max(model_.width, model_.height); side *= 2)
+            for (const Window& window : windowsof(model_.width, model_.height, side)) {
+                if (solutions_->enough())
+                    return true;
+                if (!keepgoing() || deadline_.passed())
+                    return false;
+                ++windows_;
+                switch (lines.look(window, LINE_WINDOW_GUESSES)) {
+                case WindowSearch::Found::other: solutions_->add(lines.other()); return true;
+                case WindowSearch::Found::none: break;
+                case WindowSearch::Found::gaveup: forsat.push_back(window); break;
                 }
-            if (!open)
-                continue;
-            if (solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough)
-                return true;
-            ++windows_;
+            }
+    }
+    for (int side = 8; side < std::max(model_.width, model_.height); side *= 2)
+        if (side > LINE_WINDOW_SIDE)
+            for (const Window& window : windowsof(model_.width, model_.height, side))
+                forsat.push_back(window);
+    for (const Window& window : forsat) {
+        if (solutions_->enough())
+            return true;
+        if (!keepgoing() || deadline_.passed())
+            return false;
+        if (!solver_) {
+            built = build();
+            if (built != Turn::budget)
+                return false;
         }
+        std::vector<int> assumptions;
+        bool open = false;  // a window of known cells holds no other solution
+        for (int r = 0; r < model_.height; ++r)
+            for (int c = 0; c < model_.width; ++c) {
+                if (known(root_, r, c))
+                    continue;
+                if (window.holds(r, c))
+                    open = true;
+                else
+                    assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+            }
+        if (!open)
+            continue;
+        if (solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough)
+            return true;
+        ++windows_;
+    }
     return false;
 }
 
 SatSearch::Turn SatSearch::search()
 {
-    if (Turn built = build(); built != Turn::budget)
-        return built;
     bool searchednear = false;
     for (;;) {
         if (solutions_->enough())
@@ -300,10 +329,16 @@ SatSearch::Turn SatSearch::search()
             return Turn::timedout;
         if (solutions_->count() == 1 && !searchednear) {
             searchednear = true;
-            if (near())
+            Turn built = Turn::budget;
+            if (near(built))
                 return Turn::enough;
+            if (built != Turn::budget)
+                return built;
             continue;
         }
+        if (!solver_)
+            if (Turn built = build(); built != Turn::budget)
+                return built;
         std::size_t found = solutions_->count();
         Turn turn = solveonce(INT_MAX, {});
         if (turn == Turn::exact || turn == Turn::enough)

@@ -71,7 +71,7 @@ private:
     Turn search();
     Turn build();
     void blocknew();
-    bool near();
+    bool near(Turn& built);  // `built` says why no SAT problem could be built
     Turn solveonce(long maxconflicts, const std::vector<int>& assumptions);
     bool keepgoing();  // waits out the search's turn once this one is used up
 

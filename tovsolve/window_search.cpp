@@ -1,0 +1,37 @@
+#include "window_search.h"
+
+WindowSearch::WindowSearch(const Model& model, const Grid& root, const Picture& first, Deadline deadline)
+    : model_(model), root_(root), first_(first), search_(model, deadline, solutions_)
+{
+    solutions_.add(first_);
+}
+
+WindowSearch::Found WindowSearch::look(const Window& window, long maxguesses)
+{
+    Grid grid;
+    copyinto(grid, root_, model_);
+    bool open = false;
+    for (int r = 0; r < model_.height; ++r)
+        for (int c = 0; c < model_.width; ++c) {
+            if (known(root_, r, c))
+                continue;
+            if (window.holds(r, c))
+                open = true;
+            else
+                setcell(grid, r, c, first_.at(r, c));
+        }
+    if (!open)
+        return Found::none;
+    // The lines that miss the window are the first solution's, so only the
+    // lines through it can settle anything.
+    grid.dirtyrows = grid.dirtycols = 0;
+    for (int r = window.top; r < window.top + window.side && r < model_.height; ++r)
+        grid.dirtyrows |= Mask(1) << r;
+    for (int c = window.left; c < window.left + window.side && c < model_.width; ++c)
+        grid.dirtycols |= Mask(1) << c;
+    search_.start(grid);
+    search_.run(search_.guesses() + maxguesses);
+    if (solutions_.enough())
+        return Found::other;
+    return search_.complete() ? Found::none : Found::gaveup;
+}
