@@ -1,5 +1,6 @@
 #include "generate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -7,7 +8,7 @@
 
 namespace tovgen {
 
-int leveldensity(Level level)
+int leveldensity(Level level, int width, int height)
 {
     // Denser pictures leave fewer ways to place their runs: at 0.55 line
     // logic settles most boards, even 80 x 80 ones. Below one half the
@@ -17,9 +18,15 @@ int leveldensity(Level level)
     switch (level) {
     case Level::easy: return 550000;
     case Level::medium: return 520000;
-    case Level::hard: return 450000;
+    case Level::hard: break;
     }
-    return 500000;
+    // Beyond 80 x 50 that sparse a picture is open nearly everywhere once
+    // mended, and proving it unique takes the solver longer than its limit.
+    // Denser, up to one half at 80 x 80, line logic settles most of it and
+    // leaves the search a part, which the solver proves in a few seconds.
+    constexpr int FEWCELLS = 4000, MOSTCELLS = MAXSIDE * MAXSIDE;
+    int cells = std::clamp(width * height, FEWCELLS, MOSTCELLS);
+    return 450000 + 50000 * (cells - FEWCELLS) / (MOSTCELLS - FEWCELLS);
 }
 
 namespace {
@@ -93,6 +100,10 @@ int cellsdiffering(const Picture& a, const Picture& b)
 // density is likelier to be of the level than many more tries.
 constexpr int EASIERSTEERS = 40;
 
+// Changes that leave the solver undecided, each costing it its whole time
+// limit, tried on one picture before drawing another.
+constexpr std::size_t MAXSTALLS = 3;
+
 int distance(Level a, Level b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
 
 bool reached(const Verdict& verdict, Level wanted)
@@ -126,6 +137,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
     const Picture drawn = picture;
     verdict = solvepuzzle(drawnpuzzle(picture), settings);
     int steers = 0;
+    std::vector<int> stalled;  // cells whose change left the solver undecided, for these two solutions
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
         if (reached(verdict, request.level))
             return true;
@@ -133,8 +145,21 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             return false;
         if (verdict.answer == Answer::multiple) {
             std::vector<int> cells = differingcells(picture, verdict.solutions[0], verdict.solutions[1]);
-            flip(picture, cells[random.below(static_cast<int>(cells.size()))], look.symmetric);
-            verdict = solvepuzzle(drawnpuzzle(picture), settings);
+            std::erase_if(cells, [&](int cell) { return std::find(stalled.begin(), stalled.end(), cell) != stalled.end(); });
+            if (cells.empty() || stalled.size() >= MAXSTALLS)
+                return false;
+            int cell = cells[random.below(static_cast<int>(cells.size()))];
+            flip(picture, cell, look.symmetric);
+            Verdict tried = solvepuzzle(drawnpuzzle(picture), settings);
+            if (tried.answer == Answer::undecided) {
+                // Another of the cells where the two solutions differ may
+                // mend the picture into one the solver decides in time.
+                flip(picture, cell, look.symmetric);
+                stalled.push_back(cell);
+                continue;
+            }
+            stalled.clear();
+            verdict = std::move(tried);
             continue;
         }
         if (verdict.answer != Answer::unique)
@@ -166,7 +191,7 @@ Made makepuzzle(const Request& request)
     Deadline deadline = Deadline::after(request.budget);
     Look look = request.look;
     if (!request.densitygiven)
-        look.density = leveldensity(request.level);
+        look.density = leveldensity(request.level, look.width, look.height);
     while (made.pictures < MAXPICTURES && !deadline.passed()) {
         Picture picture = drawpicture(look, random);
         ++made.pictures;

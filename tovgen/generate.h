@@ -25,9 +25,9 @@ struct Made {
     int pictures = 0;                // pictures drawn
 };
 
-// The density a picture is drawn with when none is given: the one from
-// which the level is reached soonest.
-int leveldensity(Level level);
+// The density a picture of the board's size is drawn with when none is
+// given: the one from which the level is reached soonest.
+int leveldensity(Level level, int width, int height);
 
 // Pictures drawn before giving up on finding one of the level.
 inline constexpr int MAXPICTURES = 2000;

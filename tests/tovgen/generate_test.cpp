@@ -100,7 +100,7 @@ TEST(Making, AGivenDensityIsDrawnInsteadOfTheLevels)
     request.budget = 1e6;
     Made own = makepuzzle(request);
     request.densitygiven = true;
-    request.look.density = leveldensity(Level::easy);
+    request.look.density = leveldensity(Level::easy, 30, 30);
     Made same = makepuzzle(request);
     request.look.density = 800000;
     Made dense = makepuzzle(request);
