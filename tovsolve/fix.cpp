@@ -41,6 +41,7 @@ std::optional<Picture> quickmend(const Picture& picture, const Deadline& deadlin
     for (std::size_t step = 0; step < picture.cells.size() && !deadline.passed(); ++step) {
         SolveSettings settings;
         settings.seconds = std::max(0.001, std::chrono::duration<double>(deadline.at - Deadline::Clock::now()).count());
+        settings.nearest = true;
         Verdict verdict = solvepuzzle(drawnpuzzle(mending), settings);
         if (verdict.answer == Answer::unique)
             return mending;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "sat_encoding.h"
 #include "window_search.h"
@@ -106,8 +107,8 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
 
 }  // namespace
 
-SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline)
-    : model_(model), root_(root), deadline_(deadline)
+SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline, bool nearest)
+    : model_(model), root_(root), deadline_(deadline), nearest_(nearest)
 {
 }
 
@@ -254,6 +255,27 @@ SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& 
     return solutions_->enough() ? Turn::enough : Turn::budget;
 }
 
+// The first solution's value of every open cell outside the window, as
+// assumptions; nothing when the window holds no open cell, and so no other
+// solution.
+std::optional<std::vector<int>> SatSearch::outside(const Window& window, const Picture& first) const
+{
+    std::vector<int> assumptions;
+    bool open = false;
+    for (int r = 0; r < model_.height; ++r)
+        for (int c = 0; c < model_.width; ++c) {
+            if (known(root_, r, c))
+                continue;
+            if (window.holds(r, c))
+                open = true;
+            else
+                assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+        }
+    if (!open)
+        return std::nullopt;
+    return assumptions;
+}
+
 // A second solution is looked for first in windows round the first: every
 // open cell outside the window keeps its value, so each window is a small
 // problem, and most puzzles that have two solutions have them differ in a
@@ -267,6 +289,14 @@ bool SatSearch::near(Turn& built)
     constexpr long LINE_WINDOW_GUESSES = 100;
     constexpr long WINDOW_CONFLICTS = 200;
     const Picture first = solutions_->at(0);
+    auto solvewindow = [&](const std::vector<int>& assumptions) {
+        if (!solver_) {
+            built = build();
+            if (built != Turn::budget)
+                return false;
+        }
+        return solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough;
+    };
     std::vector<Window> forsat;
     {
         WindowSearch lines(model_, root_, first, deadline_);
@@ -279,7 +309,14 @@ bool SatSearch::near(Turn& built)
                     return false;
                 ++windows_;
                 switch (lines.look(window, LINE_WINDOW_GUESSES)) {
-                case WindowSearch::Found::other: solutions_->add(lines.other()); return true;
+                case WindowSearch::Found::other:
+                    if (nearest_) {
+                        // The search's stands when the solver finds none soon.
+                        solvewindow(*outside(window, first));
+                        built = Turn::budget;
+                    }
+                    solutions_->add(lines.other());
+                    return true;
                 case WindowSearch::Found::none: break;
                 case WindowSearch::Found::gaveup: forsat.push_back(window); break;
                 }
@@ -294,26 +331,13 @@ bool SatSearch::near(Turn& built)
             return true;
         if (!keepgoing() || deadline_.passed())
             return false;
-        if (!solver_) {
-            built = build();
-            if (built != Turn::budget)
-                return false;
-        }
-        std::vector<int> assumptions;
-        bool open = false;  // a window of known cells holds no other solution
-        for (int r = 0; r < model_.height; ++r)
-            for (int c = 0; c < model_.width; ++c) {
-                if (known(root_, r, c))
-                    continue;
-                if (window.holds(r, c))
-                    open = true;
-                else
-                    assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
-            }
-        if (!open)
+        std::optional<std::vector<int>> assumptions = outside(window, first);
+        if (!assumptions)
             continue;
-        if (solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough)
+        if (solvewindow(*assumptions))
             return true;
+        if (built != Turn::budget)
+            return false;
         ++windows_;
     }
     return false;

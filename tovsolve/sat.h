@@ -14,12 +14,14 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "deadline.h"
 #include "grid.h"
 #include "solutions.h"
+#include "windows.h"
 
 namespace CaDiCaL {
 class Solver;
@@ -28,7 +30,11 @@ class Solver;
 class SatSearch {
 public:
     // Looks for solutions of the open cells of `root`, a propagated grid.
-    SatSearch(const Model& model, const Grid& root, Deadline deadline);
+    // With `nearest`, a second solution found by line logic near the first
+    // is looked for again by the SAT solver, whose phases are the first's:
+    // it most often finds the one that differs from the first least, at the
+    // cost of building its problem.
+    SatSearch(const Model& model, const Grid& root, Deadline deadline, bool nearest = false);
     ~SatSearch();
     SatSearch(const SatSearch&) = delete;
     SatSearch& operator=(const SatSearch&) = delete;
@@ -72,12 +78,14 @@ private:
     Turn build();
     void blocknew();
     bool near(Turn& built);  // `built` says why no SAT problem could be built
+    std::optional<std::vector<int>> outside(const Window& window, const Picture& first) const;
     Turn solveonce(long maxconflicts, const std::vector<int>& assumptions);
     bool keepgoing();  // waits out the search's turn once this one is used up
 
     const Model& model_;
     const Grid& root_;
     Deadline deadline_;
+    bool nearest_;
     std::unique_ptr<CaDiCaL::Solver> solver_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Counter> counter_;

@@ -58,7 +58,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
         if (given && satisfies(*given, puzzle))
             solutions.add(*given);
     search.start(grid);
-    SatSearch sat(model, grid, deadline);
+    SatSearch sat(model, grid, deadline, settings.nearest);
     auto finish = [&](Method method, bool exact) {
         sat.stop();
         verdict.method = method;

@@ -33,6 +33,10 @@ struct SolveSettings {
     // the two solutions shown for a puzzle with several may then differ from
     // run to run.
     bool together = false;
+    // The two solutions of a puzzle with several differ in as few cells as
+    // the SAT solver finds soon, even where line logic found a second one
+    // sooner: for mending, where the cells that differ are those to change.
+    bool nearest = false;
 };
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);

@@ -4,6 +4,7 @@
 
 #include "fixtures.h"
 #include "propagate.h"
+#include "sat.h"
 #include "window_search.h"
 
 namespace {
@@ -75,6 +76,28 @@ TEST(WindowSearch, GivesUpWhenItsGuessesRunOut)
     WindowSearch search(model, root, first, Deadline::after(60));
     EXPECT_EQ(search.look({8, 2, 8}, 0), WindowSearch::Found::gaveup);
     EXPECT_EQ(search.look({8, 2, 8}, 1), WindowSearch::Found::other);
+}
+
+// The SAT solver hands the search by line logic the windows round a first
+// solution; asked for the nearest second solution, it looks again in the
+// window where one turned up. Either way the other diagonal is found.
+TEST(WindowSearch, TheSatSolverTakesTheSecondSolutionFromTheWindows)
+{
+    Picture first = withdiagonal(12, 3, true);
+    Picture second = withdiagonal(12, 3, false);
+    Model model = makemodel(cluesof(first));
+    Grid root = startgrid(model);
+    long linesolves = 0;
+    ASSERT_TRUE(propagate(model, root, linesolves));
+    for (bool nearest : {false, true}) {
+        SCOPED_TRACE(nearest ? "nearest" : "first found");
+        Solutions solutions;
+        solutions.add(first);
+        SatSearch sat(model, root, Deadline::after(60), nearest);
+        EXPECT_EQ(sat.run(solutions, 100000), SatSearch::Turn::enough);
+        ASSERT_EQ(solutions.count(), 2u);
+        EXPECT_EQ(rowsof(solutions.at(1)), rowsof(second));
+    }
 }
 
 }  // namespace
