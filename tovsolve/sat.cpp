@@ -261,17 +261,9 @@ SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& 
 std::optional<std::vector<int>> SatSearch::outside(const Window& window, const Picture& first) const
 {
     std::vector<int> assumptions;
-    bool open = false;
-    for (int r = 0; r < model_.height; ++r)
-        for (int c = 0; c < model_.width; ++c) {
-            if (known(root_, r, c))
-                continue;
-            if (window.holds(r, c))
-                open = true;
-            else
-                assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
-        }
-    if (!open)
+    if (!eachoutside(model_, root_, window, [&](int r, int c) {
+            assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+        }))
         return std::nullopt;
     return assumptions;
 }
@@ -322,10 +314,9 @@ bool SatSearch::near(Turn& built)
                 }
             }
     }
-    for (int side = 8; side < std::max(model_.width, model_.height); side *= 2)
-        if (side > LINE_WINDOW_SIDE)
-            for (const Window& window : windowsof(model_.width, model_.height, side))
-                forsat.push_back(window);
+    for (int side = 2 * LINE_WINDOW_SIDE; side < std::max(model_.width, model_.height); side *= 2)
+        for (const Window& window : windowsof(model_.width, model_.height, side))
+            forsat.push_back(window);
     for (const Window& window : forsat) {
         if (solutions_->enough())
             return true;

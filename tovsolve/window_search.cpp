@@ -10,17 +10,7 @@ WindowSearch::Found WindowSearch::look(const Window& window, long maxguesses)
 {
     Grid grid;
     copyinto(grid, root_, model_);
-    bool open = false;
-    for (int r = 0; r < model_.height; ++r)
-        for (int c = 0; c < model_.width; ++c) {
-            if (known(root_, r, c))
-                continue;
-            if (window.holds(r, c))
-                open = true;
-            else
-                setcell(grid, r, c, first_.at(r, c));
-        }
-    if (!open)
+    if (!eachoutside(model_, root_, window, [&](int r, int c) { setcell(grid, r, c, first_.at(r, c)); }))
         return Found::none;
     // The lines that miss the window are the first solution's, so only the
     // lines through it can settle anything.

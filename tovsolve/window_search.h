@@ -13,6 +13,24 @@
 #include "solutions.h"
 #include "windows.h"
 
+// Calls `each(row, col)` for every open cell of `root` outside `window`.
+// True when the window holds an open cell, and so may hold another solution.
+template <typename Each>
+bool eachoutside(const Model& model, const Grid& root, const Window& window, Each each)
+{
+    bool open = false;
+    for (int r = 0; r < model.height; ++r)
+        for (int c = 0; c < model.width; ++c) {
+            if (known(root, r, c))
+                continue;
+            if (window.holds(r, c))
+                open = true;
+            else
+                each(r, c);
+        }
+    return open;
+}
+
 class WindowSearch {
 public:
     // `root` is a propagated grid and `first` a solution of it.

@@ -9,17 +9,18 @@
 
 namespace {
 
-// A full row across the board, and two cells on a diagonal that may as well
-// lie on the other one: the puzzle's only two solutions differ in those four
-// cells alone.
+constexpr int WIDTH = 20, HEIGHT = 18, FULLROW = 9;
+
+// Where the diagonal's top left cell lies.
 struct Swap {
     const char* where;
     int row;
     int col;
 };
 
-constexpr int WIDTH = 20, HEIGHT = 18, FULLROW = 9;
-
+// A full row across the board, and two cells on a diagonal that may as well
+// lie on the other one: the puzzle's only two solutions differ in those four
+// cells alone.
 Picture withdiagonal(int row, int col, bool falling)
 {
     Picture picture = emptypicture(WIDTH, HEIGHT);
