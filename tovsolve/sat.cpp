@@ -124,11 +124,13 @@ void SatSearch::stop()
         solverturn_ = true;
     }
     handed_.notify_all();
-    thread_.join();
-    if (solver_) {
-        solver_->disconnect_learner();
-        solver_->disconnect_terminator();
+    {
+        std::unique_lock lock(mutex_);
+        handed_.wait(lock, [&] { return finished_; });
     }
+    // All that is left on the solver's thread is tearing the solver down,
+    // which touches nothing here.
+    thread_.detach();
 }
 
 void SatSearch::alongside(Solutions& solutions)
@@ -188,13 +190,25 @@ void SatSearch::work()
         // Out of memory: the puzzle stays undecided rather than the program
         // ending.
     }
+    // Freeing a large problem's clauses takes milliseconds, as long as an
+    // easy puzzle's whole verdict: the solver is torn down here, once the
+    // outcome is handed over, while the caller goes on.
+    std::unique_ptr<CaDiCaL::Solver> solver = std::move(solver_);
+    std::unique_ptr<Clock> clock = std::move(clock_);
+    std::unique_ptr<Counter> counter = std::move(counter_);
+    if (solver) {
+        solver->disconnect_learner();
+        solver->disconnect_terminator();
+    }
     {
+        // Notified under the lock: once the caller sees the outcome it may
+        // destroy this object, the condition variable with it.
         std::lock_guard lock(mutex_);
         finished_ = true;
         result_ = result;
         solverturn_ = false;
+        handed_.notify_all();
     }
-    handed_.notify_all();
 }
 
 SatSearch::Turn SatSearch::build()
@@ -205,6 +219,12 @@ SatSearch::Turn SatSearch::build()
     solver_->configure("sat");
     // It would otherwise write notes of its own to the standard output.
     solver_->set("quiet", 1);
+    // It asks its terminator only every few decisions, and its first quick
+    // tries at a trivial solution stretch that a hundredfold: a verdict
+    // found meanwhile by the search would wait a thousand decisions, tens of
+    // milliseconds, on an easy puzzle. Asking at every other decision costs
+    // nothing measurable.
+    solver_->set("terminateint", 1);
     const auto started = Deadline::Clock::now();
     switch (encode(*solver_, model_, root_, deadline_, cancelled_)) {
     case Built::impossible: return Turn::exact;
