@@ -225,11 +225,6 @@ SatSearch::Turn SatSearch::build()
     // milliseconds, on an easy puzzle. Asking at every other decision costs
     // nothing measurable.
     solver_->set("terminateint", 1);
-    // Clauses each allocated on their own, not in one arena: collecting
-    // garbage copies the arena into a fresh one, which on the largest boards
-    // doubles the clauses' memory at its peak. Measured on the tournament
-    // puzzles, the solver is no slower for it.
-    solver_->set("arena", 0);
     const auto started = Deadline::Clock::now();
     switch (encode(*solver_, model_, root_, deadline_, cancelled_)) {
     case Built::impossible: return Turn::exact;
