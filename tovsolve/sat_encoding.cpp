@@ -159,18 +159,18 @@ bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask
             out.clause({-out.atleast(i + 1, q + 2), beyond});
             int up = out.atleast(i + 1, q + 1);
             if (hasbit(clue.gaps, q)) {
-                // From a gap a filled cell starts the next run, an empty one
-                // stays. That a run starting here fills the cell is said
-                // below, for the state entered, in fewer literals.
-                out.clause({-in, beyond, -x, up});
+                // From a gap an empty cell stays and a filled one starts the
+                // next run. The second takes no clause: the state never goes
+                // down and a gap state entered leaves the cell empty, so a
+                // filled cell already moves it on. Only a gap that must be
+                // left here needs the cell filled.
                 if (up == TRUE)
                     out.clause({-in, beyond, x});
             } else {
-                // Inside a run the state moves on; the run's last state is
-                // left by an empty cell.
+                // Inside a run the state moves on. That the run's last state
+                // is left by an empty cell follows, as above, from the gap
+                // state it enters.
                 out.clause({-in, beyond, up});
-                if (hasbit(clue.ends, q))
-                    out.clause({-in, beyond, -x});
             }
         }
         // A gap state entered leaves the cell empty.

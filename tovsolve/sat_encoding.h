@@ -13,6 +13,10 @@
 // clause is written over them. That leaves several times fewer variables,
 // and many clauses alike or always true; a run filling the cells it covers
 // then takes one clause a cell instead of one for each of its states.
+//
+// A clause that unit propagation derives from the others at once is left
+// out: it would settle nothing sooner, and such clauses were a third of all,
+// costing memory and time at every conflict.
 #pragma once
 
 #include <cadical.hpp>
