@@ -1,5 +1,7 @@
 // tovsolve: tells a puzzle maker whether each puzzle has exactly one
 // solution.
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -31,6 +33,11 @@ bool sameasinput(const std::string& output, const std::vector<Input>& inputs)
 
 int main(int argc, char** argv)
 {
+    // glibc raises its threshold for giving a large block a mapping of its
+    // own each time such a block is freed, so the SAT solver's big vectors
+    // soon live in the heap, which keeps them once freed: on the largest
+    // boards a third again the memory. A fixed threshold hands them back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
