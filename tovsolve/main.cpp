@@ -37,7 +37,11 @@ int main(int argc, char** argv)
     // own each time such a block is freed, so the SAT solver's big vectors
     // soon live in the heap, which keeps them once freed: on the largest
     // boards a third again the memory. A fixed threshold hands them back.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // It lies above the line cache every puzzle makes, and the heap keeps
+    // a few megabytes free at its top, so that a small puzzle reuses the
+    // pages of the one before rather than faulting in fresh ones.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
