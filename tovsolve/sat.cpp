@@ -73,19 +73,25 @@ enum class Built { problem, impossible, timedout };
 // Adds every line's clauses and the known cells. Tearing the solver down
 // again takes about as long as building it did, so building stops once the
 // time left would not cover that, or once the verdict is in elsewhere.
+//
+// The clauses are gathered first so that the solver can be told how many
+// variables there are before it gets any: told one at a time, it doubles
+// its tables as they come, and on the largest boards that left a fifth of
+// them unused, several megabytes.
 Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Deadline deadline,
              const std::atomic<bool>& cancelled)
 {
     const auto started = Deadline::Clock::now();
     auto outoftime = [&] { return cancelled || deadline.sooner(Deadline::Clock::now() - started).passed(); };
     int nextvar = 1 + model.width * model.height;
+    std::vector<int> clauses;
     int cells[MAXSIDE];
     for (int r = 0; r < model.height; ++r) {
         if (outoftime())
             return Built::timedout;
         for (int c = 0; c < model.width; ++c)
             cells[c] = cellvar(model, r, c);
-        if (!encodeline(solver, model.rows[r], grid.rowfilled[r], grid.rowempty[r], cells, nextvar))
+        if (!encodeline(clauses, model.rows[r], grid.rowfilled[r], grid.rowempty[r], cells, nextvar))
             return Built::impossible;
     }
     for (int c = 0; c < model.width; ++c) {
@@ -93,9 +99,12 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
             return Built::timedout;
         for (int r = 0; r < model.height; ++r)
             cells[r] = cellvar(model, r, c);
-        if (!encodeline(solver, model.cols[c], grid.colfilled[c], grid.colempty[c], cells, nextvar))
+        if (!encodeline(clauses, model.cols[c], grid.colfilled[c], grid.colempty[c], cells, nextvar))
             return Built::impossible;
     }
+    solver.reserve(nextvar - 1);
+    for (int literal : clauses)
+        solver.add(literal);
     for (int r = 0; r < model.height; ++r)
         for (int c = 0; c < model.width; ++c)
             if (known(grid, r, c)) {

@@ -87,16 +87,16 @@ public:
         clauses_.push_back(key);
     }
 
-    // Hands the clauses to the solver, each once: shifted statements make
-    // many of them alike.
-    void addto(CaDiCaL::Solver& solver)
+    // Appends the clauses, each once: shifted statements make many of them
+    // alike.
+    void appendto(std::vector<int>& clauses)
     {
         std::sort(clauses_.begin(), clauses_.end());
         clauses_.erase(std::unique(clauses_.begin(), clauses_.end()), clauses_.end());
         for (Key key : clauses_) {
             for (; key; key >>= 32)
-                solver.add(static_cast<std::int32_t>(static_cast<std::uint32_t>(key)));
-            solver.add(0);
+                clauses.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(key)));
+            clauses.push_back(0);
         }
     }
 
@@ -127,7 +127,7 @@ private:
 
 }  // namespace
 
-bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask empty, const int* cellvar,
+bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Mask empty, const int* cellvar,
                 int& nextvar)
 {
     StateLayers layers;
@@ -192,6 +192,6 @@ bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask
             out.clause({-out.atleast(i + 1, q), out.atleast(i + 1, past), x});
         }
     }
-    out.addto(solver);
+    out.appendto(clauses);
     return true;
 }

@@ -19,12 +19,13 @@
 // costing memory and time at every conflict.
 #pragma once
 
-#include <cadical.hpp>
+#include <vector>
 
 #include "line_solver.h"
 
-// Adds the clauses of a line whose cell i is the variable cellvar[i], using
+// Appends the clauses of a line whose cell i is the variable cellvar[i] to
+// `clauses`, each as its literals and a 0 as a solver takes them, using
 // fresh variables from `nextvar` on. False when the line has no arrangement
 // agreeing with the known cells.
-bool encodeline(CaDiCaL::Solver& solver, const LineClue& clue, Mask filled, Mask empty, const int* cellvar,
+bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Mask empty, const int* cellvar,
                 int& nextvar);

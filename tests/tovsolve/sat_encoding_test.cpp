@@ -47,7 +47,10 @@ TEST(SatEncoding, AcceptsExactlyTheFillingsThatFitTheClueAndTheKnownCells)
         for (int i = 0; i < length; ++i)
             cellvar[i] = 1 + i;
         int nextvar = 1 + length;
-        bool encoded = encodeline(solver, clue, filled, empty, cellvar.data(), nextvar);
+        std::vector<int> clauses;
+        bool encoded = encodeline(clauses, clue, filled, empty, cellvar.data(), nextvar);
+        for (int literal : clauses)
+            solver.add(literal);
         bool anyfits = false;
         for (unsigned bits = 0; bits < (1u << tried.size()); ++bits) {
             std::vector<bool> cells = picture;
