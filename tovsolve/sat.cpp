@@ -75,9 +75,9 @@ enum class Built { problem, impossible, timedout };
 // time left would not cover that, or once the verdict is in elsewhere.
 //
 // The clauses are gathered first so that the solver can be told how many
-// variables there are before it gets any: told one at a time, it doubles
-// its tables as they come, and on the largest boards that left a fifth of
-// them unused, several megabytes.
+// variables there are before it gets any. Meeting them clause by clause, it
+// doubles its tables each time they run out, which on the largest boards
+// left a fifth of them unused and held both copies while growing.
 Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Deadline deadline,
              const std::atomic<bool>& cancelled)
 {
