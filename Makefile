@@ -28,7 +28,7 @@ asan: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOV_FUZZ=ON \
 	  -DTOV_TESTS=OFF -DTOV_BENCH=OFF >/dev/null
-	cmake --build $(FUZZ) -j$(JOBS)
+	cmake --build $(FUZZ) -j$(JOBS) --target fuzz_targets
 	scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
 
 test: build asan

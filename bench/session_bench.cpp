@@ -40,7 +40,7 @@ int writescript(const std::string& path)
 
 void BM_WholeSession(benchmark::State& state)
 {
-    const std::string tov = std::string(TOV_BINARY_DIR) + "/src/tov";
+    const std::string tov = std::string(TOV_BINARY_DIR) + "/bin/tov";
     if (access(tov.c_str(), X_OK) != 0) {
         state.SkipWithError("tov is not built");
         return;

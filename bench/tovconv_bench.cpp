@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "convert.h"
+#include "tovconv/convert.h"
 #include "files/cluefile.h"
 #include "files/picture.h"
 #include "foreign/image.h"
@@ -16,9 +16,9 @@
 #include "foreign/pbm_format.h"
 #include "foreign/preview.h"
 #include "foreign/xml_format.h"
-#include "platform/png_image.h"
-#include "puzzle.h"
-#include "solve.h"
+#include "system/png_image.h"
+#include "solver/puzzle.h"
+#include "solver/solve.h"
 
 namespace {
 

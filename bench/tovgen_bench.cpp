@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "generate.h"
+#include "tovgen/generate.h"
 
 namespace {
 

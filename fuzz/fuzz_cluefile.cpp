@@ -6,7 +6,7 @@
 #include "board_checks.h"
 #include "files/cluefile.h"
 #include "files/names.h"
-#include "platform/dosfile.h"
+#include "system/dosfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/input_script.h"
-#include "platform/screen_image.h"
+#include "system/screen_image.h"
 
 namespace {
 

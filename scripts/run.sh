@@ -9,7 +9,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: run.sh BUILD_DIR [ARGS...]}" && pwd)
 shift
-tov="$build/src/tov"
+tov="$build/bin/tov"
 work="$build/run"
 mkdir -p "$work"
 for f in "$root"/examples/*.dat "$root"/examples/*.num "$root"/examples/*.gam; do

@@ -13,8 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$root"
 
-# The programs' sources: src/ and the companion programs' folders.
-find src tov*/ -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort >"$work/files"
+# The programs' sources, all under src/.
+find src -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort >"$work/files"
 xgettext --files-from="$work/files" --output="$work/tovarin.pot" \
   --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=translated_plural:1,2 \
   --add-comments=TRANSLATORS: --add-location=file \

@@ -36,7 +36,7 @@ def main():
     parser.add_argument("--seed", type=int, default=12)
     parser.add_argument("--jobs", type=int, default=1, help="pictures mended at a time (default 1)")
     args = parser.parse_args()
-    tovsolve = os.path.join(args.build, "tovsolve", "tovsolve")
+    tovsolve = os.path.join(args.build, "bin", "tovsolve")
     tovconv = os.path.join(args.build, "tovconv", "tovconv")
     rng = random.Random(args.seed)
     multiple = mended = proved = 0

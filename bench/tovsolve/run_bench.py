@@ -42,7 +42,7 @@ def release_build():
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build, "-j2", "--target", "tovsolve"], check=True,
                    stdout=subprocess.DEVNULL)
-    return os.path.join(build, "tovsolve", "tovsolve")
+    return os.path.join(build, "bin", "tovsolve")
 
 
 def solve(tovsolve, limit, arguments):

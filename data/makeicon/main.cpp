@@ -12,8 +12,8 @@
 #include "icon_layout.h"
 #include "icon_raster.h"
 #include "icon_svg.h"
-#include "platform/encoding.h"
-#include "platform/png.h"
+#include "system/encoding.h"
+#include "system/png.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #   bird.dat  drawn in new mode (bird.script, from bird.txt)
 #   *.num     the clue files of both, written by tovconv from the pictures
 #   bird.gam  a game in progress: rows 20 to 29 solved in play mode (bird-play.script)
-# Usage: examples/make/make.sh BUILD_DIR   (tov is BUILD_DIR/src/tov, tovconv
-# BUILD_DIR/tovconv/tovconv)
+# Usage: examples/make/make.sh BUILD_DIR   (tov is BUILD_DIR/bin/tov, tovconv
+# BUILD_DIR/bin/tovconv)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: make.sh BUILD_DIR}" && pwd)
-tov=$build/src/tov
-tovconv=$build/tovconv/tovconv
+tov=$build/bin/tov
+tovconv=$build/bin/tovconv
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

@@ -1,6 +1,6 @@
 #include "board/board.h"
 
-#include "platform/encoding.h"
+#include "system/encoding.h"
 
 Board board{};
 

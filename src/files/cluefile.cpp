@@ -4,7 +4,7 @@
 
 #include "board/board.h"
 #include "files/fields.h"
-#include "platform/dosfile.h"
+#include "system/dosfile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/dosfile.h"
+#include "system/dosfile.h"
 
 void FieldReader::skipspace()
 {

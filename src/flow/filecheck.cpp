@@ -4,8 +4,8 @@
 
 #include "files/names.h"
 #include "flow/messages.h"
-#include "platform/encoding.h"
-#include "platform/terminal_text.h"
+#include "system/encoding.h"
+#include "system/terminal_text.h"
 #include "screen/console.h"
 
 void mustload(const FileResult& result, std::string_view name)

@@ -1,5 +1,5 @@
 #include "flow/start.h"
-#include "platform/language.h"
+#include "system/language.h"
 #include "screen/console.h"
 
 // Returning from the program goes through the console's program end too, so

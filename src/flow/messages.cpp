@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/encoding.h"
-#include "platform/language.h"
+#include "system/encoding.h"
+#include "system/language.h"
 #include "screen/console.h"
 
 namespace {

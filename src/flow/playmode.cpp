@@ -13,7 +13,7 @@
 #include "flow/saving.h"
 #include "flow/showclues.h"
 #include "platform/dos.h"
-#include "platform/terminal_text.h"
+#include "system/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
 #include "screen/glyphs.h"

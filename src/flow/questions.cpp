@@ -9,7 +9,7 @@
 #include "flow/filecheck.h"
 #include "flow/messages.h"
 #include "platform/dos.h"
-#include "platform/terminal_text.h"
+#include "system/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
 

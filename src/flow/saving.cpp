@@ -7,7 +7,7 @@
 #include "flow/messages.h"
 #include "flow/questions.h"
 #include "platform/filestate.h"
-#include "platform/terminal_text.h"
+#include "system/terminal_text.h"
 #include "screen/console.h"
 
 namespace {

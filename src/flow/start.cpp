@@ -8,7 +8,7 @@
 #include "flow/modes.h"
 #include "flow/options.h"
 #include "flow/questions.h"
-#include "platform/encoding.h"
+#include "system/encoding.h"
 #include "platform/graphics.h"
 #include "screen/console.h"
 #include "screen/mouse.h"

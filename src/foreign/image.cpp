@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/language.h"
+#include "system/language.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foreign/nonogram.h"
-#include "platform/png_image.h"
+#include "system/png_image.h"
 
 struct ImageReading {
     int threshold = 128;  // a level below it is a filled cell

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "foreign/text_lines.h"
-#include "platform/language.h"
-#include "platform/terminal_text.h"
+#include "system/language.h"
+#include "system/terminal_text.h"
 
 namespace {
 

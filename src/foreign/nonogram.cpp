@@ -1,6 +1,6 @@
 #include "foreign/nonogram.h"
 
-#include "platform/language.h"
+#include "system/language.h"
 
 Picture emptypicture(int width, int height)
 {

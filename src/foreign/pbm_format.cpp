@@ -1,6 +1,6 @@
 #include "foreign/pbm_format.h"
 
-#include "platform/language.h"
+#include "system/language.h"
 
 namespace {
 

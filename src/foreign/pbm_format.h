@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/png_image.h"
+#include "system/png_image.h"
 
 // The first image of the file as grey levels (black 0, white 255). False
 // with what is wrong in `error`; images beyond MAXIMAGESIDE a side are

@@ -1,8 +1,8 @@
 #include "foreign/taai_format.h"
 
 #include "foreign/text_lines.h"
-#include "platform/language.h"
-#include "platform/terminal_text.h"
+#include "system/language.h"
+#include "system/terminal_text.h"
 
 namespace {
 

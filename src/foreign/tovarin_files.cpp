@@ -5,9 +5,9 @@
 #include "files/cluefile.h"
 #include "files/names.h"
 #include "files/picture.h"
-#include "platform/encoding.h"
-#include "platform/language.h"
-#include "platform/terminal_text.h"
+#include "system/encoding.h"
+#include "system/language.h"
+#include "system/terminal_text.h"
 
 std::string fileproblem(const FileResult& result, const std::string& name)
 {

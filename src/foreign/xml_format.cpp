@@ -7,7 +7,7 @@
 #include <climits>
 #include <memory>
 
-#include "platform/language.h"
+#include "system/language.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/encoding.h"
+#include "system/encoding.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 #include "platform/stdout_copy.h"

@@ -14,10 +14,10 @@
 
 #include "platform/dos.h"
 #include "platform/dumps.h"
-#include "platform/encoding.h"
+#include "system/encoding.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
-#include "platform/language.h"
+#include "system/language.h"
 
 extern char** environ;
 

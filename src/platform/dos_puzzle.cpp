@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/encoding.h"
+#include "system/encoding.h"
 
 namespace dos {
 

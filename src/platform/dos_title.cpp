@@ -1,7 +1,7 @@
 #include "platform/dos.h"
-#include "platform/encoding.h"
+#include "system/encoding.h"
 #include "platform/host.h"
-#include "platform/terminal_text.h"
+#include "system/terminal_text.h"
 
 namespace dos {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/atomic_file.h"
-#include "platform/language.h"
+#include "system/atomic_file.h"
+#include "system/language.h"
 #include "platform/machine.h"
-#include "platform/png.h"
+#include "system/png.h"
 #include "platform/text_screen.h"
 
 namespace plat {

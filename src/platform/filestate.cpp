@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/encoding.h"
+#include "system/encoding.h"
 
 namespace plat {
 

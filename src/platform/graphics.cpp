@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "platform/language.h"
+#include "system/language.h"
 #include "platform/machine.h"
 
 namespace {

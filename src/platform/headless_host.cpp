@@ -5,7 +5,7 @@
 #include "platform/dos.h"
 #include "platform/dumps.h"
 #include "platform/end_signals.h"
-#include "platform/language.h"
+#include "system/language.h"
 #include "platform/machine.h"
 
 namespace plat {

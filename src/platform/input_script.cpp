@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/encoding.h"
-#include "platform/language.h"
-#include "platform/screen_image.h"
+#include "system/encoding.h"
+#include "system/language.h"
+#include "system/screen_image.h"
 
 namespace plat {
 

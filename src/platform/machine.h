@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/screen_image.h"
+#include "system/screen_image.h"
 
 namespace plat {
 

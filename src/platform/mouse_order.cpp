@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/machine.h"
-#include "platform/screen_image.h"
+#include "system/screen_image.h"
 
 namespace plat {
 

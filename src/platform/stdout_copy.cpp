@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/encoding.h"
-#include "platform/terminal_text.h"
+#include "system/encoding.h"
+#include "system/terminal_text.h"
 
 namespace plat {
 

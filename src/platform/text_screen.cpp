@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/encoding.h"
+#include "system/encoding.h"
 #include "platform/machine.h"
 
 namespace plat::text {

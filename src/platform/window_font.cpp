@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/language.h"
+#include "system/language.h"
 
 namespace plat {
 

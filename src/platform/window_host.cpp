@@ -13,7 +13,7 @@
 #include "platform/dos.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
-#include "platform/language.h"
+#include "system/language.h"
 #include "platform/machine.h"
 #include "platform/mouse_order.h"
 #include "platform/poll_rhythm.h"

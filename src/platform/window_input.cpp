@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/encoding.h"
+#include "system/encoding.h"
 
 namespace plat {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/encoding.h"
+#include "system/encoding.h"
 
 namespace plat {
 

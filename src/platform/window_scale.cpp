@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/language.h"
-#include "platform/screen_image.h"
+#include "system/language.h"
+#include "system/screen_image.h"
 
 namespace plat {
 

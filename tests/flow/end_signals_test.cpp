@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "fixtures.h"
-#include "platform/png.h"
+#include "system/png.h"
 
 extern char** environ;
 
@@ -22,7 +22,7 @@ namespace {
 // yet, so that tov cannot get far past the point where the pipe is full.
 pid_t start_tov(const TovDir& dir, const std::vector<std::string>& args, int& out)
 {
-    const std::string binary = std::string(TOV_BINARY_DIR) + "/src/tov";
+    const std::string binary = std::string(TOV_BINARY_DIR) + "/bin/tov";
     std::vector<std::string> settings;
     for (char** e = environ; *e; ++e) {
         const std::string kv = *e;

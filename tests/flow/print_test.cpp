@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "fixtures.h"
-#include "platform/png.h"
+#include "system/png.h"
 
 namespace {
 

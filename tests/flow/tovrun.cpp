@@ -12,7 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/png.h"
+#include "system/png.h"
 
 extern char** environ;
 
@@ -79,7 +79,7 @@ TovResult TovDir::run(const std::vector<std::string>& args, const std::string& s
                       const std::map<std::string, std::string>& env) const
 {
     write("input.script", script);
-    std::string binary = std::string(TOV_BINARY_DIR) + "/src/tov";
+    std::string binary = std::string(TOV_BINARY_DIR) + "/bin/tov";
 
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e; ++e) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_image.h"
+#include "system/screen_image.h"
 
 struct TovResult {
     int status = -1;   // exit status, or 128 + signal

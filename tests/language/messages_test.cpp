@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "flow/messages.h"
-#include "platform/encoding.h"
-#include "platform/language.h"
+#include "system/encoding.h"
+#include "system/language.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "files/scratch.h"
-#include "platform/atomic_file.h"
+#include "system/atomic_file.h"
 
 namespace {
 

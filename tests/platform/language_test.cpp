@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/language.h"
+#include "system/language.h"
 
 namespace {
 

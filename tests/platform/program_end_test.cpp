@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "machine_fixture.h"
-#include "platform/png.h"
+#include "system/png.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "machine_fixture.h"
-#include "platform/terminal_text.h"
+#include "system/terminal_text.h"
 
 namespace {
 

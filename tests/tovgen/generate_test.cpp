@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "generate.h"
-#include "output.h"
+#include "tovgen/generate.h"
+#include "tovgen/output.h"
 
 using namespace tovgen;
 

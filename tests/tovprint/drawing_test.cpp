@@ -1,7 +1,7 @@
 // The drawn pixels of a screen as rectangles.
 #include <gtest/gtest.h>
 
-#include "drawing.h"
+#include "tovprint/drawing.h"
 #include "screens.h"
 
 namespace {

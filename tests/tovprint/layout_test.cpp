@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "layout.h"
-#include "paper.h"
+#include "tovprint/layout.h"
+#include "tovprint/paper.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The manual pages: clean roff, and every option and variable told.
 #include <gtest/gtest.h>
 
-#include "process.h"
+#include "tovprint/process.h"
 #include "run.h"
 
 namespace {

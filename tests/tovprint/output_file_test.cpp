@@ -11,7 +11,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "output_file.h"
+#include "tovprint/output_file.h"
 #include "run.h"
 
 namespace {

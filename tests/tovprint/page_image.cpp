@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "process.h"
+#include "tovprint/process.h"
 #include "run.h"
 
 namespace {

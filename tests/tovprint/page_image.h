@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_image.h"
+#include "system/screen_image.h"
 
 struct GrayImage {
     int width = 0, height = 0;

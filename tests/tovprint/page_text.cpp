@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "process.h"
+#include "tovprint/process.h"
 #include "run.h"
 
 namespace {

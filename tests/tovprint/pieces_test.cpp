@@ -1,9 +1,9 @@
 // The command line, the paper setting and lpstat's answer.
 #include <gtest/gtest.h>
 
-#include "destination.h"
-#include "options.h"
-#include "paper.h"
+#include "tovprint/destination.h"
+#include "tovprint/options.h"
+#include "tovprint/paper.h"
 
 namespace {
 

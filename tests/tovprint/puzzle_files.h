@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 // A picture as rows of '#' (filled) and '.' (empty).
 using Rows = std::vector<std::string>;

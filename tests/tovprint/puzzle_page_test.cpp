@@ -9,11 +9,11 @@
 
 #include "page_image.h"
 #include "page_text.h"
-#include "paper.h"
+#include "tovprint/paper.h"
 #include "puzzle_files.h"
 #include "run.h"
 #include "screens.h"
-#include "sheet.h"
+#include "tovprint/sheet.h"
 
 namespace {
 

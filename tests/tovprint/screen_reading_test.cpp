@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/png.h"
+#include "system/png.h"
 #include "run.h"
 #include "screens.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/png.h"
+#include "system/png.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_image.h"
+#include "system/screen_image.h"
 
 // A puzzle as tov shows it when it prints: the grid in colour 1 with every
 // fifth line doubled, the clues of `picture` (rows of '#' filled and '.'

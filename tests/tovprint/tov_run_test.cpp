@@ -7,7 +7,7 @@
 
 #include "page_image.h"
 #include "page_text.h"
-#include "platform/png.h"
+#include "system/png.h"
 #include "run.h"
 
 namespace {

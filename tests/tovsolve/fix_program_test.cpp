@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "fixtures.h"
-#include "output_file.h"
+#include "solver/output_file.h"
 #include "run_tovsolve.h"
 #include "scratch.h"
 

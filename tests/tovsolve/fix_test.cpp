@@ -4,7 +4,7 @@
 #include <bit>
 #include <map>
 
-#include "fix.h"
+#include "solver/fix.h"
 #include "fixtures.h"
 
 namespace {

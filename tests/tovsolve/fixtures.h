@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle.h"
+#include "solver/puzzle.h"
 
 Picture picture(const std::vector<std::string>& rows);
 std::vector<std::string> rowsof(const Picture& picture);

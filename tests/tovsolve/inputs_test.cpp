@@ -4,7 +4,7 @@
 
 #include "files/result.h"
 #include "fixtures.h"
-#include "inputs.h"
+#include "solver/inputs.h"
 #include "scratch.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "line_cache.h"
-#include "line_solver.h"
+#include "solver/line_cache.h"
+#include "solver/line_solver.h"
 
 namespace {
 

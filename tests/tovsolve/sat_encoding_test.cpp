@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "sat_encoding.h"
+#include "solver/sat_encoding.h"
 
 namespace {
 

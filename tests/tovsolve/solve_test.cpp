@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "report.h"
-#include "solve.h"
+#include "tovsolve/report.h"
+#include "solver/solve.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_formats.h"
+#include "solver/text_formats.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <utility>
 
 #include "fixtures.h"
-#include "propagate.h"
-#include "report.h"
-#include "sat.h"
-#include "search.h"
-#include "solve.h"
-#include "windows.h"
+#include "solver/propagate.h"
+#include "tovsolve/report.h"
+#include "solver/sat.h"
+#include "solver/search.h"
+#include "solver/solve.h"
+#include "solver/windows.h"
 
 namespace {
 

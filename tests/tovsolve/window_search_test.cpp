@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "propagate.h"
-#include "sat.h"
-#include "window_search.h"
+#include "solver/propagate.h"
+#include "solver/sat.h"
+#include "solver/window_search.h"
 
 namespace {
 

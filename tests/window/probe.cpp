@@ -21,7 +21,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/encoding.h"
+#include "system/encoding.h"
 #include "platform/graphics.h"
 #include "screen/console.h"
 #include "screen/mouse.h"

@@ -1,0 +1,246 @@
+#include "foreign/tovarin_side.h"
+
+#include <cstring>
+
+#include "board/board.h"
+#include "files/cluefile.h"
+#include "files/names.h"
+#include "files/picture.h"
+#include "foreign/tovarin_files.h"
+#include "system/encoding.h"
+#include "system/language.h"
+
+namespace tovconv {
+
+namespace {
+
+// Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
+// U+FFFD, with the warning `warning` (its "%s" the file's name).
+std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, Sheet& sheet)
+{
+    if (auto text = plat::sjis_to_utf8(sjis))
+        return *text;
+    sheet.warnings.push_back(plat::formatted(plat::translated(warning), name.c_str()));
+    return plat::sjis_to_utf8_lossy(sjis);
+}
+
+Picture pictureofboard()
+{
+    Picture picture = emptypicture(board.cols, board.rows);
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.cols; ++c)
+            picture.set(r, c, board.cell[c][r] & 1);
+    return picture;
+}
+
+// The puzzle the board holds after a picture file or a clue file was read.
+Nonogram puzzleofboard(Format format)
+{
+    if (format == Format::picture)
+        return nonogramof(pictureofboard());
+    Nonogram puzzle;
+    puzzle.width = board.cols;
+    puzzle.height = board.rows;
+    for (int r = 0; r < board.rows; ++r)
+        puzzle.rows.push_back(runsofline(board.rowclue[r]));
+    for (int c = 0; c < board.cols; ++c)
+        puzzle.cols.push_back(runsofline(board.colclue[c]));
+    return puzzle;
+}
+
+std::string readsavedgame(const std::string& name, const std::string& sjisname, Sheet& sheet)
+{
+    board = Board{};
+    FileResult game = loadfile(sjisname);
+    if (!game.ok())
+        return fileproblem(game, name);
+    const Board saved = board;
+    std::string title = game.title;
+    GamePuzzle found = loadgamepuzzle(title, sjisname, name);
+    if (!found.error.empty())
+        return found.error;
+    std::string shown = plat::sjis_to_utf8_lossy(title);
+    if (board.cols != saved.cols || board.rows != saved.rows)
+        return plat::formatted(_("%s: the game is %d x %d, its puzzle %s %d x %d"), name.c_str(), saved.cols, saved.rows,
+                               shown.c_str(), board.cols, board.rows);
+    Format format = found.kind == KIND_PICTURE ? Format::picture : Format::clues;
+    sheet.puzzle = puzzleofboard(format);
+    sheet.puzzlefile = plat::host_name(found.found);
+    sheet.title = title;
+    // The game's author replaces the puzzle's, as it does in play mode.
+    sheet.author = std::string(saved.author.data());
+    for (int r = 0; r < saved.rows; ++r)
+        for (int c = 0; c < saved.cols; ++c)
+            sheet.game.push_back(saved.cell[c][r]);
+    return {};
+}
+
+}  // namespace
+
+std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
+{
+    std::string sjisname = plat::program_name(name);
+    if (sjisname.size() > MAXNAME)
+        return plat::formatted(_("%s: the name is too long"), name.c_str());
+    sheet.fromtovarin = true;
+    if (format == Format::savedgame) {
+        if (std::string error = readsavedgame(name, sjisname, sheet); !error.empty())
+            return error;
+    } else {
+        FileResult result = loadpuzzlefile(sjisname, format == Format::picture ? KIND_PICTURE : KIND_CLUES);
+        if (!result.ok())
+            return fileproblem(result, name);
+        sheet.puzzle = puzzleofboard(format);
+        sheet.title = result.title;
+        sheet.author = std::string(board.author.data());
+    }
+    // Another program's title is the puzzle's name without tov's extension,
+    // and without the folders it may have been saved from.
+    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)),
+                                          N_("%s: the title holds bytes that are no Shift-JIS; each is written as U+FFFD"),
+                                          name, sheet));
+    sheet.puzzle.author = plaintext(utf8of(
+        sheet.author, N_("%s: the author holds bytes that are no Shift-JIS; each is written as U+FFFD"), name, sheet));
+    return {};
+}
+
+namespace {
+
+// A UTF-8 text as Shift-JIS, character by character; one with no Shift-JIS
+// form becomes "?".
+std::string sjisof(std::string_view utf8, bool& replaced)
+{
+    std::string sjis;
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::string_view ch = utf8.substr(i, length);
+        i += length;
+        if (auto converted = plat::utf8_to_sjis(ch)) {
+            sjis += *converted;
+        } else {
+            sjis += '?';
+            replaced = true;
+        }
+    }
+    return sjis;
+}
+
+std::string authorfor(Sheet& sheet, const std::string& name)
+{
+    std::string author = sheet.author;
+    if (!sheet.fromtovarin) {
+        bool replaced = false;
+        author = sjisof(sheet.puzzle.author, replaced);
+        if (replaced)
+            sheet.warnings.push_back(
+                plat::formatted(_("%s: the author \"%s\" has characters with no Shift-JIS form; each is written as \"?\""),
+                                name.c_str(), sheet.puzzle.author.c_str()));
+    }
+    AuthorText kept{};
+    setauthor(kept, author);
+    std::string written(kept.data());
+    if (written.size() < author.size())
+        sheet.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
+                                                 MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
+    if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && !sheet.fromtovarin)
+        sheet.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
+                                                   "as \"%s\""),
+                                                 name.c_str(), plat::sjis_to_utf8_lossy(written).c_str(),
+                                                 plat::sjis_to_utf8_lossy(written.substr(0, blank)).c_str()));
+    return written;
+}
+
+// The file's own name, without its folders: a saved game of it, written
+// beside it, then finds it.
+std::string titlefor(const std::string& sjisname, const std::string& name, std::string& error)
+{
+    std::string title(ownname(sjisname));
+    if (!readabletitle(title))
+        error = plat::formatted(_("%s: the file's own name is its title, and a title is one word without blanks or "
+                                  "control characters"),
+                                name.c_str());
+    return title;
+}
+
+std::string sizeproblem(const Nonogram& puzzle, const std::string& name)
+{
+    if (puzzle.width <= MAXLINE && puzzle.height <= MAXLINE)
+        return {};
+    return plat::formatted(_("%s: tov's files hold boards of at most 80 x 80, and the puzzle is %d x %d"), name.c_str(),
+                           puzzle.width, puzzle.height);
+}
+
+// The lists as the board's clue tables: at most 20 runs a line, each at
+// most 80 long. `where` names a line by its number: "row %d" or "column %d".
+std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const char* where, const std::string& name)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Runs& runs = lines[i];
+        const std::string line = plat::formatted(plat::translated(where), static_cast<int>(i + 1));
+        if (runs.size() > MAXCLUE)
+            return plat::formatted(_("%s: %s has %zu runs; a clue list holds at most 20"), name.c_str(), line.c_str(),
+                                   runs.size());
+        for (int run : runs)
+            if (run > MAXLINE)
+                return plat::formatted(_("%s: %s has the run %d; tov's clue numbers are at most 80"), name.c_str(),
+                                       line.c_str(), run);
+        table[i].fill(0);
+        for (std::size_t k = 0; k < runs.size(); ++k)
+            table[i][k] = static_cast<std::uint8_t>(runs[k]);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
+{
+    std::string sjisname = plat::program_name(name);
+    if (sjisname.size() > MAXNAME)
+        return plat::formatted(_("%s: the name is too long"), name.c_str());
+    const Nonogram& puzzle = sheet.puzzle;
+    if (std::string problem = sizeproblem(puzzle, name); !problem.empty())
+        return problem;
+    std::string error;
+    std::string title;
+    if (format == Format::savedgame) {
+        // A saved game names the puzzle file it plays, as play mode writes it.
+        if (!sheet.fromtovarin)
+            return plat::formatted(_("%s: a saved game names the puzzle file it plays; write the puzzle as a picture "
+                                     "file (.dat) or a clue file (.num) and play that with tov"),
+                                   name.c_str());
+        title = sheet.title;
+    } else {
+        title = titlefor(sjisname, name, error);
+        if (!error.empty())
+            return error;
+    }
+    board = Board{};
+    board.cols = static_cast<std::int16_t>(puzzle.width);
+    board.rows = static_cast<std::int16_t>(puzzle.height);
+    std::string author = authorfor(sheet, name);
+    setauthor(board.author, author);
+    FileResult result;
+    if (format == Format::clues) {
+        error = fillclues(puzzle.rows, board.rowclue, N_("row %d"), name);
+        if (error.empty())
+            error = fillclues(puzzle.cols, board.colclue, N_("column %d"), name);
+        if (!error.empty())
+            return error;
+        result = savenum(sjisname, title);
+    } else {
+        for (int r = 0; r < puzzle.height; ++r)
+            for (int c = 0; c < puzzle.width; ++c) {
+                std::size_t at = static_cast<std::size_t>(r) * puzzle.width + c;
+                if (format == Format::savedgame)
+                    board.cell[c][r] = sheet.game.empty() ? std::uint8_t(EMPTY) : sheet.game[at];
+                else
+                    board.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
+            }
+        result = savefile(sjisname, title);
+    }
+    return fileproblem(result, name);
+}
+
+}  // namespace tovconv

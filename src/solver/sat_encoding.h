@@ -1,0 +1,31 @@
+// Clauses for one line. A line's automaton state never goes down from one
+// cell boundary to the next and goes up by at most one, so it is written in
+// order form: "after the first i cells the state is q or later" for each
+// boundary i and state q. A filled cell is one that enters a run state, an
+// empty cell one that enters (or stays in) a gap state, and a run must be
+// walked to its end.
+//
+// Walking a run to its end makes most of those statements the same one
+// shifted: the state after i cells is k cells into run j or later exactly
+// when run j had begun after i - k cells, and past run j (in the gap after
+// it) exactly when it had begun after i - length(j). So each run's start
+// carries the only variables, one per boundary where it is open, and every
+// clause is written over them. That leaves several times fewer variables,
+// and many clauses alike or always true; a run filling the cells it covers
+// then takes one clause a cell instead of one for each of its states.
+//
+// A clause that unit propagation derives from the others at once is left
+// out: it would settle nothing sooner, and such clauses were a third of all,
+// costing memory and time at every conflict.
+#pragma once
+
+#include <vector>
+
+#include "solver/line_solver.h"
+
+// Appends the clauses of a line whose cell i is the variable cellvar[i] to
+// `clauses`, each as its literals and a 0 as a solver takes them, using
+// fresh variables from `nextvar` on. False when the line has no arrangement
+// agreeing with the known cells.
+bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Mask empty, const int* cellvar,
+                int& nextvar);

@@ -1,0 +1,42 @@
+// Deciding how many solutions a puzzle has: line logic, then probing, then a
+// depth-first search, and for what that leaves open a SAT solver.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "solver/puzzle.h"
+
+enum class Answer { unique, multiple, none, undecided };
+
+enum class Method { linelogic, probing, search, sat };
+
+struct Verdict {
+    Answer answer = Answer::undecided;
+    Method method = Method::linelogic;
+    long guesses = 0;
+    long conflicts = 0;  // of the SAT solver
+    double seconds = 0;
+    std::vector<Picture> solutions;  // one for unique, two for multiple
+};
+
+struct SolveSettings {
+    double seconds = 10;
+    // Unset, the depth-first search and the SAT solver take turns, each turn
+    // twice as long as the last, so that a verdict costs about twice what
+    // the faster of the two needs. A number is the guesses the search makes
+    // before the SAT solver takes over alone; negative keeps the whole search
+    // in the depth-first search.
+    std::optional<long> guessesbeforesat;
+    // Without a number of guesses, the two run at once instead, each on a
+    // thread of its own, and the verdict costs about what the faster needs;
+    // the two solutions shown for a puzzle with several may then differ from
+    // run to run.
+    bool together = false;
+    // The two solutions of a puzzle with several differ in as few cells as
+    // the SAT solver finds soon, even where line logic found a second one
+    // sooner: for mending, where the cells that differ are those to change.
+    bool nearest = false;
+};
+
+Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);

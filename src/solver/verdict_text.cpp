@@ -1,0 +1,44 @@
+#include "solver/verdict_text.h"
+
+#include <cstdio>
+
+#include "system/terminal_text.h"
+
+const char* answername(Answer answer)
+{
+    switch (answer) {
+    case Answer::unique: return "unique";
+    case Answer::multiple: return "multiple";
+    case Answer::none: return "none";
+    case Answer::undecided: return "undecided";
+    }
+    return "undecided";
+}
+
+namespace {
+
+std::string howdecided(const Verdict& verdict)
+{
+    auto guesses = [&] { return std::to_string(verdict.guesses) + (verdict.guesses == 1 ? " guess" : " guesses"); };
+    switch (verdict.method) {
+    case Method::linelogic: return "line logic";
+    case Method::probing: return "probing";
+    case Method::search: return guesses();
+    case Method::sat: {
+        std::string sat = "SAT, " + std::to_string(verdict.conflicts) + (verdict.conflicts == 1 ? " conflict" : " conflicts");
+        return verdict.guesses == 0 ? sat : guesses() + " + " + sat;
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Scripts read the verdict line (bench/tovsolve reads it so): its words are
+// the same in every language, as its exit status is.
+std::string verdictline(const std::string& name, const Verdict& verdict)
+{
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f s", verdict.seconds);
+    return plat::visible(name) + ": " + answername(verdict.answer) + " (" + howdecided(verdict) + ", " + seconds + ")";
+}

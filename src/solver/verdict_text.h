@@ -1,0 +1,10 @@
+// How a verdict reads in words, the same in every program that tells one.
+#pragma once
+
+#include <string>
+
+#include "solver/solve.h"
+
+const char* answername(Answer answer);
+// "cup.dat: unique (line logic, 0.001 s)"
+std::string verdictline(const std::string& name, const Verdict& verdict);

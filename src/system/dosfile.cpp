@@ -1,0 +1,93 @@
+#include "system/dosfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "system/atomic_file.h"
+#include "system/encoding.h"
+
+namespace plat {
+
+std::string dos_text(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (char ch : bytes) {
+        if (ch == '\x1A')
+            break;
+        if (ch != '\r')
+            text += ch;
+    }
+    return text;
+}
+
+namespace {
+
+// Reads at most limit + 1 bytes, or up to the first Ctrl-Z when `dos`: the
+// text ends there, so nothing after it counts.
+int read_up_to(const std::string& path, std::size_t limit, bool dos, std::string& bytes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return errno;
+    bytes.clear();
+    char chunk[8192];
+    bool ended = false;
+    while (!ended && bytes.size() <= limit) {
+        std::size_t want = std::min(sizeof chunk, limit + 1 - bytes.size());
+        std::size_t n = std::fread(chunk, 1, want, f);
+        if (n == 0)
+            break;
+        std::string_view part(chunk, n);
+        if (std::size_t z = part.find('\x1A'); dos && z != std::string_view::npos) {
+            part = part.substr(0, z);
+            ended = true;
+        }
+        bytes += part;
+    }
+    bool failed = std::ferror(f) != 0;
+    int saved = errno;
+    std::fclose(f);
+    if (failed)
+        return saved ? saved : EIO;
+    return bytes.size() > limit ? EFBIG : 0;
+}
+
+}  // namespace
+
+int read_bounded(const std::string& host_path, std::size_t limit, std::string& bytes)
+{
+    return read_up_to(host_path, limit, false, bytes);
+}
+
+std::optional<std::string> read_dos_text(std::string_view sjis_name, std::size_t limit, int& error)
+{
+    std::string bytes;
+    error = read_up_to(host_name(sjis_name), limit, true, bytes);
+    if (error != 0)
+        return std::nullopt;
+    return dos_text(bytes);
+}
+
+int write_dos_text(std::string_view sjis_name, std::string_view text)
+{
+    std::string path = host_name(sjis_name);
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 8);
+    for (char ch : text) {
+        if (ch == '\n')
+            bytes += '\r';
+        bytes += ch;
+    }
+
+    return write_atomically(path, bytes);
+}
+
+}  // namespace plat

@@ -1,0 +1,137 @@
+#include "system/png_image.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "system/language.h"
+
+namespace plat {
+
+BitImage whiteimage(int width, int height)
+{
+    BitImage image;
+    image.width = width;
+    image.height = height;
+    image.bits.assign(image.rowbytes() * height, 0);
+    return image;
+}
+
+namespace {
+
+void on_error(png_structp png, png_const_charp message)
+{
+    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+    *error = message;
+    png_longjmp(png, 1);
+}
+
+void on_warning(png_structp, png_const_charp) {}
+
+struct Source {
+    std::string_view bytes;
+    std::size_t pos = 0;
+};
+
+void readbytes(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (source->bytes.size() - source->pos < length)
+        png_error(png, _("the file ends inside the image"));
+    std::memcpy(data, source->bytes.data() + source->pos, length);
+    source->pos += length;
+}
+
+void writebytes(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushnothing(png_structp) {}
+
+}  // namespace
+
+bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& error)
+{
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
+        error = _("not a PNG file");
+        return false;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, on_error, on_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = _("out of memory");
+        return false;
+    }
+    Source source{bytes, 0};
+    std::vector<png_byte> pixels;
+    std::vector<png_bytep> rows;
+    volatile bool ok = false;  // survives the longjmp of a libpng error
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &source, readbytes);
+        png_set_user_limits(png, MAXIMAGESIDE, MAXIMAGESIDE);
+        png_read_info(png, info);
+        png_uint_32 width = png_get_image_width(png, info);
+        png_uint_32 height = png_get_image_height(png, info);
+        int type = png_get_color_type(png, info);
+        // Every kind becomes 8-bit RGBA.
+        png_set_expand(png);
+        png_set_strip_16(png);
+        if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
+            png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        pixels.resize(static_cast<std::size_t>(width) * height * 4);
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            rows[y] = &pixels[static_cast<std::size_t>(y) * width * 4];
+        // The rows are all that is read: nothing after them is inflated.
+        png_read_image(png, rows.data());
+        image.width = static_cast<int>(width);
+        image.height = static_cast<int>(height);
+        image.levels.resize(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < image.levels.size(); ++i) {
+            const png_byte* p = &pixels[i * 4];
+            unsigned luminance = (299u * p[0] + 587u * p[1] + 114u * p[2] + 500) / 1000;
+            unsigned alpha = p[3];
+            image.levels[i] = static_cast<std::uint8_t>((luminance * alpha + 255 * (255 - alpha) + 127) / 255);
+        }
+        ok = true;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return ok;
+}
+
+bool encode_bit_png(const BitImage& image, std::string& bytes, std::string& error)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_error, on_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        error = _("out of memory");
+        return false;
+    }
+    bytes.clear();
+    std::vector<png_byte> row(image.rowbytes());
+    volatile bool ok = false;  // survives the longjmp of a libpng error
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_write_fn(png, &bytes, writebytes, flushnothing);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
+                     PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        // A one-bit grey sample is 0 for black, the other way round from ours.
+        for (int y = 0; y < image.height; ++y) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                row[i] = static_cast<png_byte>(~image.bits[y * row.size() + i]);
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, info);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,110 @@
+#include "tovconv/convert.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "foreign/preview.h"
+#include "foreign/foreign_side.h"
+#include "foreign/formats.h"
+#include "system/language.h"
+#include "foreign/sheet.h"
+#include "tovconv/solving.h"
+#include "foreign/tovarin_side.h"
+
+namespace tovconv {
+
+namespace {
+
+const char* const KNOWN = ".dat .gam .num, .non, .xml, .png, .pbm";
+
+bool samefile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+// An option that has nothing to work on here is a mistake worth hearing of.
+std::string misplaced(const Options& options, Format in, Format out)
+{
+    if (options.index && in != Format::xml)
+        return plat::formatted(_("--index chooses a puzzle of an XML puzzle set, and the input is %s"), formatname(in));
+    if ((options.fitwidth || options.threshold >= 0) && !isimage(in))
+        return plat::formatted(_("%s reads an image, and the input is %s"), options.fitwidth ? "--fit" : "--threshold",
+                               formatname(in));
+    if (options.scale && !isimage(out))
+        return plat::formatted(_("--scale sizes an image written, and the output is %s"), formatname(out));
+    return {};
+}
+
+bool needspicture(Format out)
+{
+    return out == Format::picture || out == Format::preview || isimage(out);
+}
+
+// The other programs' clue formats hold the picture too when it is known.
+bool holdsgoal(Format out) { return out == Format::non || out == Format::xml; }
+
+}  // namespace
+
+Conversion convert(const Options& options)
+{
+    Conversion done;
+    auto fail = [&](int status, const std::string& message) {
+        done.status = status;
+        done.messages.push_back(message);
+        return done;
+    };
+    const std::string& input = options.input;
+    const std::string& output = options.output;
+    Format in = formatof(input, false);
+    Format out = formatof(output, true);
+    if (input == "-")
+        return fail(1, _("the input is read from a file; name it"));
+    if (in == Format::none)
+        return fail(1, plat::formatted(_("%s: no format tovconv reads by its name (%s)"), input.c_str(), KNOWN));
+    if (out == Format::none)
+        return fail(1, plat::formatted(_("%s: no format tovconv writes by its name (%s, or - for a preview)"),
+                                       output.c_str(), KNOWN));
+    if (std::string problem = misplaced(options, in, out); !problem.empty())
+        return fail(1, problem);
+    if (out != Format::preview && samefile(input, output))
+        return fail(1, plat::formatted(_("%s is the input itself; name another output"), output.c_str()));
+
+    Sheet sheet;
+    std::string error = istovarin(in) ? readtovarin(input, in, sheet) : readforeign(input, in, options.foreign(), sheet);
+    if (!error.empty())
+        return fail(1, error);
+    if (!sheet.puzzlefile.empty() && out != Format::preview && samefile(sheet.puzzlefile, output))
+        return fail(1, plat::formatted(_("%s is the puzzle of the saved game %s; name another output"), output.c_str(),
+                                       input.c_str()));
+    if (out != Format::savedgame && std::any_of(sheet.game.begin(), sheet.game.end(), [](auto cell) { return cell; }))
+        sheet.warnings.push_back(plat::formatted(_("%s: the game's own cells are not carried; %s holds its puzzle"),
+                                                 input.c_str(), output.c_str()));
+
+    if ((needspicture(out) || holdsgoal(out)) && !sheet.puzzle.goal) {
+        Solving solving = solvesheet(sheet, input, options);
+        if (solving.status != 0 && !needspicture(out)) {
+            done.messages.push_back(
+                plat::formatted(_("%s; %s holds its clues only"), solving.message.c_str(), output.c_str()));
+        } else {
+            if (!solving.message.empty())
+                done.messages.push_back(solving.message);
+            if (solving.status != 0) {
+                done.status = solving.status;
+                return done;
+            }
+        }
+    }
+
+    if (out == Format::preview)
+        done.preview = previewtext(sheet.puzzle);
+    else
+        error = istovarin(out) ? writetovarin(sheet, output, out) : writeforeign(sheet, output, out, options.foreign());
+    for (const std::string& warning : sheet.warnings)
+        done.messages.push_back(warning);
+    if (!error.empty())
+        return fail(1, error);
+    return done;
+}
+
+}  // namespace tovconv

@@ -1,0 +1,34 @@
+// The command line of tovconv.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foreign/foreign_side.h"
+
+namespace tovconv {
+
+struct Options {
+    std::string input;
+    std::string output;
+    double seconds = 10;  // -t: time for solving a puzzle given by its clues
+    bool first = false;   // --first: of several solutions, the first found
+    int index = 0;        // --index: the puzzle of an XML set (0: not given, the first)
+    int fitwidth = 0;     // --fit WxH: images larger than that are scaled down
+    int fitheight = 0;
+    int threshold = -1;   // --threshold: below it a pixel is filled (-1: not given, 128)
+    int scale = 0;        // --scale: pixels a cell of an image written (0: not given, 8)
+    bool help = false;
+
+    ForeignSettings foreign() const { return {index, fitwidth, fitheight, threshold, scale}; }
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedOptions parseoptions(const std::vector<std::string>& arguments);
+extern const char* const USAGE;
+
+}  // namespace tovconv

@@ -1,0 +1,48 @@
+#include "tovconv/solving.h"
+
+#include <cstdio>
+
+#include "system/language.h"
+#include "solver/puzzle.h"
+#include "solver/solve.h"
+
+namespace tovconv {
+
+Solving solvesheet(Sheet& sheet, const std::string& name, const Options& options)
+{
+    const Nonogram& clues = sheet.puzzle;
+    Puzzle puzzle;
+    puzzle.name = name;
+    puzzle.width = clues.width;
+    puzzle.height = clues.height;
+    puzzle.rows = clues.rows;
+    puzzle.cols = clues.cols;
+    if (auto problem = limitproblem(puzzle))
+        return {1, plat::formatted(_("%s holds clues but no picture, and the solver cannot take it: %s"), name.c_str(),
+                                   problem->c_str())};
+    SolveSettings settings;
+    settings.seconds = options.seconds;
+    Verdict verdict = solvepuzzle(puzzle, settings);
+    switch (verdict.answer) {
+    case Answer::unique:
+        sheet.puzzle.goal = verdict.solutions.front();
+        return {};
+    case Answer::multiple:
+        if (options.first) {
+            sheet.puzzle.goal = verdict.solutions.front();
+            return {0, plat::formatted(_("%s has several solutions; the first one found is written"), name.c_str())};
+        }
+        return {2, plat::formatted(_("%s has several solutions, so its picture is not written (--first writes the "
+                                     "first one found)"),
+                                   name.c_str())};
+    case Answer::none:
+        return {3, plat::formatted(_("%s has no solution: its clues contradict each other"), name.c_str())};
+    case Answer::undecided: break;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", options.seconds);
+    return {4, plat::formatted(_("%s was not solved within %s s (-t SECONDS gives it more time)"), name.c_str(),
+                               seconds)};
+}
+
+}  // namespace tovconv

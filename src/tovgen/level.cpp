@@ -1,0 +1,34 @@
+#include "tovgen/level.h"
+
+namespace tovgen {
+
+Level levelof(Method method)
+{
+    switch (method) {
+    case Method::linelogic: return Level::easy;
+    case Method::probing: return Level::medium;
+    case Method::search:
+    case Method::sat: return Level::hard;
+    }
+    return Level::hard;
+}
+
+const char* levelname(Level level)
+{
+    switch (level) {
+    case Level::easy: return "easy";
+    case Level::medium: return "medium";
+    case Level::hard: return "hard";
+    }
+    return "hard";
+}
+
+std::optional<Level> levelnamed(const std::string& name)
+{
+    for (Level level : {Level::easy, Level::medium, Level::hard})
+        if (name == levelname(level))
+            return level;
+    return std::nullopt;
+}
+
+}  // namespace tovgen

@@ -1,0 +1,95 @@
+// tovgen: makes random puzzles with exactly one solution, of a chosen
+// difficulty.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tovgen/batch.h"
+#include "tovgen/options.h"
+#include "tovgen/output.h"
+#include "system/language.h"
+#include "system/terminal_text.h"
+#include "solver/verdict_text.h"
+
+int main(int argc, char** argv)
+{
+    using namespace tovgen;
+    plat::start_messages();
+    ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
+    auto complain = [](const std::string& message) {
+        std::fprintf(stderr, "tovgen: %s\n", plat::visible(message).c_str());
+    };
+    if (!parsed.error.empty()) {
+        complain(parsed.error);
+        std::fputs(_(USAGE), stderr);
+        return 1;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(_(USAGE), stdout);
+        return 0;
+    }
+    if (auto problem = outputproblem(options.output)) {
+        complain(*problem);
+        return 1;
+    }
+    std::uint64_t seed = options.seed;
+    if (!options.seeded)
+        seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+
+    std::vector<Request> requests(options.count);
+    std::vector<std::string> names(options.count);
+    for (int k = 0; k < options.count; ++k) {
+        requests[k].look = options.look;
+        requests[k].densitygiven = options.densitygiven;
+        requests[k].level = options.level;
+        requests[k].seed = seed + static_cast<std::uint64_t>(k);
+        requests[k].budget = options.seconds;
+        names[k] = options.count == 1 || options.output == "-" ? options.output
+                                                               : numberedname(options.output, k + 1, options.count);
+    }
+    int status = 0;
+    makeall(requests, options.jobs, [&](std::size_t k, const Made& made) {
+        const std::string& name = names[k];
+        if (!made.picture) {
+            complain(plat::formatted(
+                plat::translated_plural("%s: no %s puzzle of %d x %d found in %d picture (seed %s); try another seed, "
+                                        "size, level or density, or more time with -t",
+                                        "%s: no %s puzzle of %d x %d found in %d pictures (seed %s); try another seed, "
+                                        "size, level or density, or more time with -t",
+                                        made.pictures),
+                name.c_str(), levelname(options.level), options.look.width, options.look.height, made.pictures,
+                std::to_string(requests[k].seed).c_str()));
+            status = 1;
+            return;
+        }
+        std::string preview;
+        std::vector<std::string> warnings;
+        std::string error = writepuzzle(*made.picture, name, preview, warnings);
+        for (const std::string& warning : warnings)
+            complain(warning);
+        if (!error.empty()) {
+            complain(error);
+            status = 1;
+            return;
+        }
+        if (auto problem = screenproblem(*made.picture))
+            complain(name + ": " + *problem);
+        // Scripts read this line, like tovsolve's verdict line: its words are
+        // the same in every language.
+        std::string line = verdictline(name, made.verdict) + ", " + levelname(options.level) + ", seed " +
+                           std::to_string(requests[k].seed) + "\n";
+        // The preview goes to standard output, so the report line goes beside
+        // the messages instead.
+        std::fputs((preview + (name == "-" ? "" : line)).c_str(), stdout);
+        if (name == "-")
+            std::fputs(line.c_str(), stderr);
+        std::fflush(stdout);
+    });
+    if (std::ferror(stdout)) {
+        std::perror(_("tovgen: standard output"));
+        return 1;
+    }
+    return status;
+}

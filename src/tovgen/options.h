@@ -1,0 +1,33 @@
+// The command line of tovgen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tovgen/generate.h"
+
+namespace tovgen {
+
+struct Options {
+    std::string output;
+    Look look;
+    bool densitygiven = false;  // --density given; else the level's own
+    Level level = Level::easy;
+    bool seeded = false;  // --seed given; else a seed from the clock, told to the user
+    std::uint64_t seed = 0;
+    int count = 1;  // -n
+    int jobs = 1;   // -j
+    double seconds = 60;  // -t: for each puzzle
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedOptions parseoptions(const std::vector<std::string>& arguments);
+extern const char* const USAGE;
+
+}  // namespace tovgen

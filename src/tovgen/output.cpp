@@ -1,0 +1,90 @@
+#include "tovgen/output.h"
+
+#include <algorithm>
+
+#include "files/names.h"
+#include "foreign/preview.h"
+#include "foreign/foreign_side.h"
+#include "foreign/formats.h"
+#include "system/language.h"
+#include "foreign/sheet.h"
+#include "foreign/tovarin_side.h"
+
+namespace tovgen {
+
+std::string numberedname(const std::string& output, int number, int count)
+{
+    std::string digits = std::to_string(number);
+    std::size_t width = std::max<std::size_t>(3, std::to_string(count).size());
+    digits.insert(0, width - std::min(width, digits.size()), '0');
+    std::size_t folder = output.find_last_of('/');
+    std::size_t own = folder == std::string::npos ? 0 : folder + 1;
+    std::size_t dot = output.find_last_of('.');
+    if (dot == std::string::npos || dot <= own)
+        dot = output.size();
+    return output.substr(0, dot) + "-" + digits + output.substr(dot);
+}
+
+std::optional<std::string> outputproblem(const std::string& output)
+{
+    using tovconv::Format;
+    Format format = tovconv::formatof(output, true);
+    if (format == Format::none)
+        return plat::formatted(_("%s: no format tovgen writes by its name (.dat .num .non .xml .png .pbm, or - for a "
+                                 "preview)"),
+                               output.c_str());
+    if (format == Format::savedgame)
+        return plat::formatted(_("%s: a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)"),
+                               output.c_str());
+    return std::nullopt;
+}
+
+namespace {
+
+int mostruns(const std::vector<Runs>& lines)
+{
+    std::size_t most = 1;  // an empty line still shows its 0
+    for (const Runs& runs : lines)
+        most = std::max(most, runs.size());
+    return static_cast<int>(most);
+}
+
+// The screen is 80 x 50 cells of 8 pixels: the board from the corner, one
+// blank cell, then a cell for each run of the longest list.
+constexpr int SCREENCOLS = 80;
+constexpr int SCREENROWS = 50;
+
+}  // namespace
+
+std::optional<std::string> screenproblem(const Picture& picture)
+{
+    Nonogram puzzle = nonogramof(picture);
+    int wide = puzzle.width + 1 + mostruns(puzzle.rows);
+    int high = puzzle.height + 1 + mostruns(puzzle.cols);
+    if (wide <= SCREENCOLS && high <= SCREENROWS)
+        return std::nullopt;
+    return plat::formatted(_("the board and its clues take %d x %d pixels, and tov's screen of 640 x 400 shows only part "
+                             "of it"),
+                           wide * 8, high * 8);
+}
+
+std::string writepuzzle(const Picture& picture, const std::string& name, std::string& preview,
+                        std::vector<std::string>& warnings)
+{
+    using tovconv::Format;
+    Format format = tovconv::formatof(name, true);
+    tovconv::Sheet sheet;
+    sheet.puzzle = nonogramof(picture);
+    sheet.puzzle.title = stripext(ownname(name));
+    std::string error;
+    if (format == Format::preview)
+        preview = previewtext(sheet.puzzle);
+    else if (tovconv::istovarin(format))
+        error = tovconv::writetovarin(sheet, name, format);
+    else
+        error = tovconv::writeforeign(sheet, name, format, tovconv::ForeignSettings{});
+    warnings.insert(warnings.end(), sheet.warnings.begin(), sheet.warnings.end());
+    return error;
+}
+
+}  // namespace tovgen

@@ -1,0 +1,76 @@
+#include "tovprint/destination.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "tovprint/output_file.h"
+#include "system/language.h"
+#include "tovprint/process.h"
+
+namespace tovprint {
+
+std::string printer_from_lpstat(std::string_view output)
+{
+    constexpr std::string_view label = "system default destination:";
+    std::istringstream lines{std::string(output)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with(label))
+            continue;
+        std::istringstream rest(line.substr(label.size()));
+        std::string name;
+        rest >> name;
+        return name;
+    }
+    return {};
+}
+
+std::string default_printer()
+{
+    for (const char* variable : {"LPDEST", "PRINTER"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return value;
+    }
+    std::string lpstat = find_program("lpstat");
+    if (lpstat.empty())
+        return {};
+    // lpstat's words are translated in other locales; the C locale's are the ones read here.
+    RunResult run = run_program(lpstat, {{"lpstat", "-d"}, {"LC_ALL=C"}, true});
+    return run.started && run.status == 0 ? printer_from_lpstat(run.output) : std::string();
+}
+
+bool print_with_lp(const std::string& lp, const std::string& pdf, std::string& error)
+{
+    std::string file;
+    if (!write_temporary(".pdf", pdf, file, error))
+        return false;
+    // The file's name is absolute, so lp can never take it for an option.
+    RunResult run = run_program(lp, {{"lp", "-t", "Tovarin puzzle", file}, {}, false});
+    // lp has sent the file's contents to the spooler by the time it ends.
+    unlink(file.c_str());
+    if (!run.started) {
+        error = plat::formatted(_("cannot run %s: %s"), lp.c_str(), run.error.c_str());
+        return false;
+    }
+    if (run.status != 0) {
+        error = plat::formatted(_("lp failed with status %d"), run.status);
+        return false;
+    }
+    return true;
+}
+
+bool save_in_current_directory(const std::string& pdf, std::string& path, std::string& error)
+{
+    std::string name;
+    if (!write_numbered(".", "tovprint", ".pdf", pdf, name, error))
+        return false;
+    char* here = getcwd(nullptr, 0);
+    path = here ? std::string(here) + "/" + name : name;
+    std::free(here);
+    return true;
+}
+
+}  // namespace tovprint

@@ -1,0 +1,105 @@
+#include "tovprint/fonts.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+namespace tovprint {
+
+namespace {
+
+constexpr const char* FAMILY = "DejaVu Sans";
+
+// The best font of the family for the weight; with `wanted`, the best for
+// those characters, since fontconfig weighs the characters covered before
+// the family. Null when fontconfig has none at all.
+FcPattern* matched(Weight weight, const FcCharSet* wanted)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FAMILY));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight == Weight::bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    if (wanted)
+        FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    return match;
+}
+
+cairo_font_face_t* face_of(FcPattern* match, Weight weight)
+{
+    if (!match)
+        return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                                          weight == Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    return cairo_ft_font_face_create_for_pattern(match);
+}
+
+struct Character {
+    FcChar32 code;
+    std::string_view bytes;
+};
+
+// A byte that begins no UTF-8 character is left out.
+std::vector<Character> characters_of(std::string_view text)
+{
+    std::vector<Character> characters;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        FcChar32 code = 0;
+        int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data() + at), &code,
+                                  static_cast<int>(text.size() - at));
+        if (length <= 0) {
+            ++at;
+            continue;
+        }
+        characters.push_back({code, text.substr(at, static_cast<std::size_t>(length))});
+        at += static_cast<std::size_t>(length);
+    }
+    return characters;
+}
+
+}  // namespace
+
+Lettering::Lettering(std::string_view text, Weight weight)
+{
+    FcPattern* family = matched(weight, nullptr);
+    FcCharSet* has = nullptr;
+    if (family && FcPatternGetCharSet(family, FC_CHARSET, 0, &has) != FcResultMatch)
+        has = nullptr;
+    cairo_font_face_t* family_face = face_of(family, weight);
+
+    std::vector<Character> characters = characters_of(text);
+    std::size_t i = 0;
+    while (i < characters.size()) {
+        const bool covered = !has || FcCharSetHasChar(has, characters[i].code);
+        Run run{{}, nullptr};
+        FcCharSet* wanted = FcCharSetCreate();
+        for (; i < characters.size() && covered == (!has || FcCharSetHasChar(has, characters[i].code)); ++i) {
+            run.text += characters[i].bytes;
+            FcCharSetAddChar(wanted, characters[i].code);
+        }
+        if (covered) {
+            run.face = cairo_font_face_reference(family_face);
+        } else {
+            FcPattern* other = matched(weight, wanted);
+            run.face = face_of(other, weight);
+            if (other)
+                FcPatternDestroy(other);
+        }
+        FcCharSetDestroy(wanted);
+        runs_.push_back(std::move(run));
+    }
+    cairo_font_face_destroy(family_face);
+    if (family)
+        FcPatternDestroy(family);
+}
+
+Lettering::~Lettering()
+{
+    for (Run& run : runs_)
+        cairo_font_face_destroy(run.face);
+}
+
+}  // namespace tovprint

@@ -1,0 +1,207 @@
+// tovprint: prints puzzles of tov from their clues, or a screen of tov as it
+// stands. tov runs it in its own place with no arguments and names the
+// puzzle in TOV_PUZZLE and its screen in TOV_SCREEN.
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tovprint/book.h"
+#include "tovprint/destination.h"
+#include "tovprint/drawing.h"
+#include "tovprint/options.h"
+#include "tovprint/paper.h"
+#include "system/language.h"
+#include "system/png.h"
+#include "system/terminal_text.h"
+#include "tovprint/printable.h"
+#include "tovprint/process.h"
+#include "tovprint/output_file.h"
+#include "tovprint/render.h"
+
+namespace {
+
+using namespace tovprint;
+
+// Makes the pages in the format asked for.
+using Renderer = std::function<bool(const Paper&, Format, std::string& bytes, std::string& error)>;
+
+// Names in messages come from the command line, the environment, files and
+// lpstat: their control bytes are shown as escapes, never sent to the terminal.
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "tovprint: %s\n", plat::visible(message).c_str());
+    return 1;
+}
+
+void note(const std::string& message) { std::fprintf(stderr, "tovprint: %s\n", plat::visible(message).c_str()); }
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+
+int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
+{
+    Format format;
+    if (ends_with_letters(output, ".pdf"))
+        format = Format::PDF;
+    else if (ends_with_letters(output, ".png"))
+        format = Format::PNG;
+    else
+        return fail(plat::formatted(_("%s: the output's name must end in .pdf (a PDF) or .png (an image)"),
+                                    output.c_str()));
+    if (format == Format::PNG && pages > 1)
+        return fail(plat::formatted(_("%s: an image holds one page, and there are %zu: write them to a .pdf"),
+                                    output.c_str(), pages));
+    std::string bytes, error;
+    if (!render(paper, format, bytes, error))
+        return fail(error);
+    if (!replace_file(output, bytes, error))
+        return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
+    if (pages == 1)
+        std::printf(_("tovprint: page written to %s\n"), plat::visible(output).c_str());
+    else
+        std::printf(plat::translated_plural("tovprint: %zu page written to %s\n", "tovprint: %zu pages written to %s\n",
+                                            pages),
+                    pages, plat::visible(output).c_str());
+    return 0;
+}
+
+int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
+{
+    std::string pdf, error, path;
+    if (!render(paper, Format::PDF, pdf, error))
+        return fail(error);
+    std::string lp = find_program("lp");
+    std::string printer = lp.empty() ? std::string() : default_printer();
+    if (!printer.empty()) {
+        if (print_with_lp(lp, pdf, error)) {
+            if (pages == 1)
+                std::printf(_("tovprint: page sent to printer %s\n"), plat::visible(printer).c_str());
+            else
+                std::printf(plat::translated_plural("tovprint: %zu page sent to printer %s\n",
+                                                    "tovprint: %zu pages sent to printer %s\n", pages),
+                            pages, plat::visible(printer).c_str());
+            return 0;
+        }
+        std::string saved;
+        if (!save_in_current_directory(pdf, path, saved))
+            return fail(plat::formatted(_("cannot print: %s; cannot save the page either: %s"), error.c_str(),
+                                        saved.c_str()));
+        return fail(plat::formatted(_("cannot print: %s; the page is saved in %s"), error.c_str(), path.c_str()));
+    }
+    if (!save_in_current_directory(pdf, path, error))
+        return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
+    if (pages == 1)
+        std::printf(_("tovprint: no printer; page written to %s\n"), plat::visible(path).c_str());
+    else
+        std::printf(plat::translated_plural("tovprint: no printer; %zu page written to %s\n",
+                                            "tovprint: no printer; %zu pages written to %s\n", pages),
+                    pages, plat::visible(path).c_str());
+    return 0;
+}
+
+int deliver(const std::string& output, const Renderer& render, std::size_t pages)
+{
+    std::string paper_note;
+    Paper paper = system_paper(paper_note);
+    if (!paper_note.empty())
+        note(paper_note);
+    return output.empty() ? print_or_save(render, pages, paper) : write_named_output(output, render, pages, paper);
+}
+
+int print_screen(const std::string& screen_path, const std::string& output)
+{
+    plat::ScreenImage screen;
+    std::string error;
+    if (!plat::read_screen_png(screen_path, screen, error))
+        return fail(plat::formatted(_("cannot read the screen: %s"), error.c_str()));
+    Drawing drawing = drawing_of(screen);
+    if (drawing.empty())
+        return fail(plat::formatted(_("%s: the screen is empty: nothing to print"), screen_path.c_str()));
+    return deliver(
+        output,
+        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
+            return render_page(drawing, paper, format, bytes, why);
+        },
+        1);
+}
+
+// Every puzzle read, or none: a book with a puzzle missing is not printed.
+bool read_all(const std::vector<std::string>& names, std::vector<Printable>& printables, std::string& error)
+{
+    std::vector<std::string> warnings;
+    for (const std::string& name : names)
+        if (!read_printable(name, printables, warnings, error))
+            return false;
+    for (const std::string& warning : warnings)
+        note(warning);
+    return true;
+}
+
+int print_puzzles(std::vector<Printable>& printables, bool answers, const std::string& output)
+{
+    std::string error;
+    if (answers)
+        for (Printable& printable : printables)
+            if (!find_answer(printable, error))
+                return fail(error);
+    std::vector<SheetPage> pages = pages_of(printables, answers);
+    return deliver(
+        output,
+        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
+            return render_book(pages, paper, format, bytes, why);
+        },
+        pages.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    plat::start_messages();
+    Options options;
+    std::string error;
+    if (!parse_options(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "tovprint: %s\n%s", plat::visible(error).c_str(), _(USAGE));
+        return 1;
+    }
+    if (options.help) {
+        std::fputs(_(USAGE), stdout);
+        return 0;
+    }
+    std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
+    const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
+    if (!options.screen.empty() && options.solution)
+        return fail(no_answer);
+
+    std::vector<Printable> printables;
+    if (!options.puzzles.empty()) {
+        if (!read_all(options.puzzles, printables, error))
+            return fail(error);
+        return print_puzzles(printables, options.solution, output);
+    }
+    if (!options.screen.empty())
+        return print_screen(options.screen, output);
+
+    // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
+    std::string puzzle = environment("TOV_PUZZLE");
+    std::string screen = environment("TOV_SCREEN");
+    if (!puzzle.empty()) {
+        if (read_all({puzzle}, printables, error))
+            return print_puzzles(printables, options.solution, output);
+        if (screen.empty() || options.solution)
+            return fail(error);
+        note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
+    }
+    if (screen.empty())
+        return fail(_("no puzzle and no screen to print: name a puzzle file or a screen PNG, or set TOV_PUZZLE or "
+                      "TOV_SCREEN (tov -p does)"));
+    if (options.solution)
+        return fail(no_answer);
+    return print_screen(screen, output);
+}

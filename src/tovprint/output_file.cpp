@@ -1,0 +1,92 @@
+#include "tovprint/output_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "system/atomic_file.h"
+#include "system/language.h"
+
+namespace tovprint {
+
+namespace {
+
+bool write_all(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// Writes, syncs and closes `fd`; on failure removes `path` and says why.
+bool fill_and_close(int fd, const std::string& path, const std::string& bytes, std::string& error)
+{
+    bool ok = write_all(fd, bytes) && fsync(fd) == 0;
+    int reason = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (!ok) {
+        unlink(path.c_str());
+        error = path + ": " + std::strerror(reason);
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool write_numbered(const std::string& dir, std::string_view stem, std::string_view ext, const std::string& bytes,
+                    std::string& path, std::string& error)
+{
+    const std::string prefix = (dir.empty() || dir == "." ? std::string() : dir + "/") + std::string(stem);
+    for (int number = 1; number < 100000; ++number) {
+        std::string candidate = prefix + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(ext);
+        int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            error = candidate + ": " + std::strerror(errno);
+            return false;
+        }
+        path = candidate;
+        return fill_and_close(fd, candidate, bytes, error);
+    }
+    error = plat::formatted(_("%s: every numbered name is taken"), (prefix + std::string(ext)).c_str());
+    return false;
+}
+
+bool replace_file(const std::string& path, const std::string& bytes, std::string& error)
+{
+    if (int reason = plat::write_atomically(path, bytes)) {
+        error = path + ": " + std::strerror(reason);
+        return false;
+    }
+    return true;
+}
+
+bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error)
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string dir = tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp";
+    std::string candidate = dir + "/tovprint-XXXXXX" + std::string(suffix);
+    int fd = mkostemps(candidate.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    if (fd < 0) {
+        error = candidate + ": " + std::strerror(errno);
+        return false;
+    }
+    path = candidate;
+    return fill_and_close(fd, candidate, bytes, error);
+}
+
+}  // namespace tovprint

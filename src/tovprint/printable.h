@@ -1,0 +1,29 @@
+// The puzzles to print, read from their files, and their answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/puzzle.h"
+
+namespace tovprint {
+
+struct Printable {
+    std::string title;   // UTF-8, as printed: the puzzle's title, else its file's own name
+    std::string author;  // UTF-8, may be empty
+    Puzzle puzzle;
+    std::optional<Picture> answer;  // once found
+};
+
+// Appends the puzzle of a picture file, clue file, saved game (its puzzle,
+// found as tov finds it) or .non file named `name`, with what it notes in
+// `warnings`. Returns false with the reason in `error`.
+bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
+                    std::string& error);
+
+// The answer: a picture's own cells, otherwise the one solution the solver
+// finds for the clues. False with the reason when there is not one.
+bool find_answer(Printable& printable, std::string& error);
+
+}  // namespace tovprint

@@ -1,0 +1,114 @@
+// tovsolve: tells a puzzle maker whether each puzzle has exactly one
+// solution.
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "solver/inputs.h"
+#include "tovsolve/mend_run.h"
+#include "tovsolve/options.h"
+#include "solver/output_file.h"
+#include "solver/parallel.h"
+#include "system/language.h"
+#include "tovsolve/report.h"
+
+namespace {
+
+bool sameasinput(const std::string& output, const std::vector<Input>& inputs)
+{
+    std::error_code error;
+    for (const Input& input : inputs)
+        if (std::filesystem::equivalent(output, input.name, error))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // glibc raises its threshold for giving a large block a mapping of its
+    // own each time such a block is freed, so the SAT solver's big vectors
+    // soon live in the heap, which keeps them once freed: on the largest
+    // boards a third again the memory. A fixed threshold hands them back.
+    // It lies above the line cache every puzzle makes, and the heap keeps
+    // a few megabytes free at its top, so that a small puzzle reuses the
+    // pages of the one before rather than faulting in fresh ones.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    plat::start_messages();
+    ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << complaint(parsed.error) << _(USAGE);
+        return 1;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << _(USAGE);
+        return 0;
+    }
+    if (!options.fix.empty())
+        return mendrun(options);
+
+    RunStatus status;
+    std::vector<Puzzle> puzzles;
+    for (const Input& input : options.inputs) {
+        LoadResult loaded = input.taai ? loadtaai(input.name) : loadpuzzle(input.name);
+        if (!loaded.ok()) {
+            std::cerr << complaint(loaded.error);
+            status.error = true;
+            continue;
+        }
+        for (Puzzle& puzzle : loaded.puzzles) {
+            for (const std::string& warning : puzzle.warnings)
+                std::cerr << complaint(puzzle.name + ": " + warning);
+            puzzles.push_back(std::move(puzzle));
+        }
+    }
+    if (!options.output.empty()) {
+        std::string problem;
+        if (puzzles.size() + (status.error ? 1 : 0) > 1 || options.inputs.size() > 1)
+            problem = _("-o writes one puzzle's solution; give one puzzle");
+        else if (sameasinput(options.output, options.inputs))
+            problem = plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
+        if (!problem.empty()) {
+            std::cerr << complaint(problem);
+            return 1;
+        }
+    }
+
+    SolveSettings settings;
+    settings.seconds = options.seconds;
+    settings.guessesbeforesat = options.guessesbeforesat;
+    // With a core to spare for each puzzle solved at a time, the search and
+    // the SAT solver run at once.
+    std::size_t atonce = std::min<std::size_t>(options.jobs, puzzles.size());
+    settings.together = std::thread::hardware_concurrency() >= 2 * atonce;
+    solveall(puzzles, settings, options.jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
+        std::string text = verdictline(puzzle.name, verdict) + "\n";
+        if (options.verbose)
+            text += drawing(verdict);
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        status.add(verdict.answer);
+        if (options.output.empty())
+            return;
+        if (verdict.answer != Answer::unique) {
+            std::cerr << complaint(
+                plat::formatted(_("%s not written: the puzzle has no single solution"), options.output.c_str()));
+            return;
+        }
+        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output);
+        if (!error.empty()) {
+            std::cerr << complaint(error);
+            status.error = true;
+        }
+    });
+    return status.exitcode();
+}

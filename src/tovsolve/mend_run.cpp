@@ -1,0 +1,83 @@
+#include "tovsolve/mend_run.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "solver/fix.h"
+#include "solver/inputs.h"
+#include "solver/output_file.h"
+#include "system/language.h"
+#include "tovsolve/report.h"
+
+namespace {
+
+std::string changetext(const CellChange& change)
+{
+    return plat::formatted(change.filled ? _("  column %d, row %d: filled\n") : _("  column %d, row %d: empty\n"),
+                           change.col + 1, change.row + 1);
+}
+
+}  // namespace
+
+int mendrun(const Options& options)
+{
+    const std::string& name = options.inputs.front().name;
+    LoadResult loaded = loadpuzzle(name);
+    if (!loaded.ok()) {
+        std::cerr << complaint(loaded.error);
+        return 1;
+    }
+    const Puzzle& puzzle = loaded.puzzles.front();
+    if (!puzzle.drawn) {
+        std::cerr << complaint(plat::formatted(_("%s holds clues, not a picture; --fix mends a picture file"), name.c_str()));
+        return 1;
+    }
+    std::error_code same;
+    if (std::filesystem::equivalent(options.fix, name, same)) {
+        std::cerr << complaint(plat::formatted(_("--fix %s is the picture's own file"), options.fix.c_str()));
+        return 1;
+    }
+    for (const std::string& warning : puzzle.warnings)
+        std::cerr << complaint(puzzle.name + ": " + warning);
+
+    Mending mending = mendpicture(*puzzle.drawn, options.seconds);
+    std::string shown = puzzle.name + ": " + answername(mending.before);
+    if (mending.before == Answer::unique) {
+        std::cout << shown << plat::formatted(_("; copied unchanged to %s"), options.fix.c_str()) << std::endl;
+        std::error_code error;
+        std::filesystem::copy_file(name, options.fix, std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            std::cerr << complaint(plat::formatted(_("cannot write %s: %s"), options.fix.c_str(), error.message().c_str()));
+            return 1;
+        }
+        return 0;
+    }
+    if (!mending.mended) {
+        std::cout << shown << plat::formatted(_("; no picture with one solution found within %g s"), options.seconds)
+                  << std::endl;
+        std::cerr << complaint(plat::formatted(_("%s not written"), options.fix.c_str()));
+        RunStatus status;
+        status.add(mending.before);
+        return status.exitcode();
+    }
+    std::size_t count = mending.changes.size();
+    std::string text =
+        shown +
+        plat::formatted(mending.fewest ? plat::translated_plural("; unique with %zu cell changed, the fewest\n",
+                                                                 "; unique with %zu cells changed, the fewest\n", count)
+                                       : plat::translated_plural("; unique with %zu cell changed, the fewest found (not "
+                                                                 "proved the fewest within the time)\n",
+                                                                 "; unique with %zu cells changed, the fewest found (not "
+                                                                 "proved the fewest within the time)\n",
+                                                                 count),
+                        count);
+    for (const CellChange& change : mending.changes)
+        text += changetext(change);
+    std::cout << text << std::flush;
+    std::string error = writesolution(puzzle, *mending.mended, options.fix);
+    if (!error.empty()) {
+        std::cerr << complaint(error);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+#include "tovsolve/report.h"
+
+#include "system/language.h"
+#include "system/terminal_text.h"
+
+std::string complaint(const std::string& message) { return "tovsolve: " + plat::visible(message) + "\n"; }
+
+std::string drawing(const Verdict& verdict)
+{
+    std::string text;
+    const auto& solutions = verdict.solutions;
+    for (std::size_t k = 0; k < solutions.size(); ++k) {
+        const Picture& picture = solutions[k];
+        const Picture* other = solutions.size() > 1 ? &solutions[1 - k] : nullptr;
+        if (other)
+            text += k == 0 ? _("first solution (X filled, o empty where the two differ):\n") : _("second solution:\n");
+        for (int r = 0; r < picture.height; ++r) {
+            for (int c = 0; c < picture.width; ++c) {
+                bool filled = picture.at(r, c);
+                bool differs = other && other->at(r, c) != filled;
+                text += differs ? (filled ? 'X' : 'o') : (filled ? '#' : '.');
+            }
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+void RunStatus::add(Answer answer)
+{
+    none = none || answer == Answer::none;
+    multiple = multiple || answer == Answer::multiple;
+    undecided = undecided || answer == Answer::undecided;
+}
+
+int RunStatus::exitcode() const
+{
+    if (error)
+        return 1;
+    if (none)
+        return 3;
+    if (multiple)
+        return 2;
+    if (undecided)
+        return 4;
+    return 0;
+}

@@ -1,0 +1,26 @@
+// What tovsolve prints for a puzzle, and the exit status of a run.
+#pragma once
+
+#include <string>
+
+#include "solver/solve.h"
+#include "solver/verdict_text.h"
+
+// "tovsolve: " and a message for standard error, ended by a line end. Names
+// and lines from files in it have their control bytes shown as escapes.
+std::string complaint(const std::string& message);
+// The solution as rows of '#' and '.'; for two solutions both, with the
+// cells where they differ shown as 'X' (filled) and 'o' (empty).
+std::string drawing(const Verdict& verdict);
+
+// Precedence when puzzles differ: an error, then none, then multiple, then
+// undecided, then 0 for all unique.
+struct RunStatus {
+    bool error = false;
+    bool none = false;
+    bool multiple = false;
+    bool undecided = false;
+
+    void add(Answer answer);
+    int exitcode() const;
+};

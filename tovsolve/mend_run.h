@@ -1,9 +1,0 @@
-// tovsolve --fix: mending one picture file, telling what changed, and
-// writing the mended picture.
-#pragma once
-
-#include "options.h"
-
-// The program's exit status: 0 when the mended (or already unique) picture
-// is written, else as for solving.
-int mendrun(const Options& options);
