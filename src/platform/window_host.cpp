@@ -1,5 +1,16 @@
 // The window: an SDL2 window showing the machine's screen and feeding it
 // the mouse and the keyboard.
+//
+// What lies where:
+//   - the settings, the break's signal handler, and what a read or a
+//     picture can see change (InputState, PictureKey);
+//   - the WindowHost class;
+//   - the window: starting SDL, opening and shutting the window, its title;
+//   - events: the close button, the break, keys, the event queue;
+//   - pictures: when one is due, presenting it, the input method's place,
+//     the pointer shown or hidden;
+//   - reads: how long the program's read may wait, and the wait for a key;
+//   - the end of a run, and making the host.
 #include <SDL.h>
 
 #include <algorithm>
@@ -18,6 +29,7 @@
 #include "platform/mouse_order.h"
 #include "platform/poll_rhythm.h"
 #include "platform/window_font.h"
+#include "platform/window_handles.h"
 #include "platform/window_input.h"
 #include "platform/window_render.h"
 #include "platform/window_scale.h"
@@ -120,10 +132,11 @@ private:
 
     Font font_;
     std::optional<ScreenRenderer> renderer_;
-    SDL_Window* window_ = nullptr;
+    // In this order, so that the texture goes first and the window last.
+    SdlWindow window_;
     std::string title_ = TITLE;
-    SDL_Renderer* sdl_renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SdlRenderer sdl_renderer_;
+    SdlTexture texture_;
     std::vector<std::uint32_t> pixels_;
     bool sdl_started_ = false;
     WindowWakeup wakeup_;
@@ -149,6 +162,8 @@ private:
     bool pointer_wanted_ = true;
     Clock::time_point pointer_since_{};
 };
+
+// -- The window --------------------------------------------------------------
 
 bool WindowHost::start(std::string& error)
 {
@@ -200,35 +215,35 @@ void WindowHost::open()
 
     // Hidden until the renderer is made: making it may put a new window in
     // the first one's place, and only the one that stays is shown.
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
-                               SCREEN_HEIGHT * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window_)
-        sdl_renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (sdl_renderer_)
-        texture_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     SCREEN_WIDTH, SCREEN_HEIGHT);
+        texture_.reset(SDL_CreateTexture(sdl_renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT));
     if (!texture_) {
         std::fflush(stdout);
         std::fprintf(stderr, _("tov: cannot open the window: %s\n"), SDL_GetError());
         shut();
         dos::terminate(1);
     }
-    SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH, SCREEN_HEIGHT);
-    SDL_ShowWindow(window_);
-    SDL_RenderSetLogicalSize(sdl_renderer_, SCREEN_WIDTH, SCREEN_HEIGHT);
-    SDL_RenderSetIntegerScale(sdl_renderer_, SDL_TRUE);
+    SDL_SetWindowMinimumSize(window_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_ShowWindow(window_.get());
+    SDL_RenderSetLogicalSize(sdl_renderer_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_RenderSetIntegerScale(sdl_renderer_.get(), SDL_TRUE);
     SDL_StartTextInput();
     pixels_.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
 
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 && mode.refresh_rate > 0)
         frame_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
 
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(sdl_renderer_, x, y, &lx, &ly);
+    SDL_RenderWindowToLogical(sdl_renderer_.get(), x, y, &lx, &ly);
     mouse_.place(static_cast<int>(lx), static_cast<int>(ly));
 
     cursor_visible_ = pointer_wanted_ = machine().pointer_shown;
@@ -241,15 +256,9 @@ void WindowHost::open()
 void WindowHost::shut()
 {
     wakeup_.stop();
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    if (sdl_renderer_)
-        SDL_DestroyRenderer(sdl_renderer_);
-    if (window_)
-        SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    sdl_renderer_ = nullptr;
-    window_ = nullptr;
+    texture_.reset();
+    sdl_renderer_.reset();
+    window_.reset();
     if (sdl_started_)
         SDL_Quit();
     sdl_started_ = false;
@@ -259,8 +268,10 @@ void WindowHost::show_name(const std::string& name)
 {
     title_ = name.empty() ? std::string(TITLE) : std::string(TITLE) + " - " + name;
     if (window_)
-        SDL_SetWindowTitle(window_, title_.c_str());
+        SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
+
+// -- Events ------------------------------------------------------------------
 
 void WindowHost::close_requested()
 {
@@ -366,6 +377,8 @@ bool WindowHost::pump(int wait_ms)
     return any;
 }
 
+// -- Pictures ----------------------------------------------------------------
+
 PictureKey WindowHost::wanted() const
 {
     const Machine& m = machine();
@@ -404,11 +417,11 @@ void WindowHost::present()
     stats.last_present_began = Clock::now();
     const PictureKey key = wanted();
     renderer_->compose(machine(), pixels_.data(), key.overlay);
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(std::uint32_t));
-    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_renderer_);
-    SDL_RenderCopy(sdl_renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(sdl_renderer_);
+    SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(std::uint32_t));
+    SDL_SetRenderDrawColor(sdl_renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_.get());
+    SDL_RenderCopy(sdl_renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(sdl_renderer_.get());
     place_input_method();
     shown_ = key;
     dirty_ = false;
@@ -429,9 +442,9 @@ void WindowHost::place_input_method()
     input_rect_at_ = at;
     int left = 0, top = 0, right = 0, bottom = 0;
     constexpr int cell_width = SCREEN_WIDTH / TEXT_COLUMNS, cell_height = SCREEN_HEIGHT / TEXT_LINES;
-    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>(at.column * cell_width),
+    SDL_RenderLogicalToWindow(sdl_renderer_.get(), static_cast<float>(at.column * cell_width),
                               static_cast<float>(at.line * cell_height), &left, &top);
-    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>((at.column + 1) * cell_width),
+    SDL_RenderLogicalToWindow(sdl_renderer_.get(), static_cast<float>((at.column + 1) * cell_width),
                               static_cast<float>((at.line + 1) * cell_height), &right, &bottom);
     SDL_Rect rect{left, top, right - left, bottom - top};
     SDL_SetTextInputRect(&rect);
@@ -456,6 +469,8 @@ void WindowHost::settle_pointer()
         SDL_ShowCursor(cursor_visible_ ? SDL_ENABLE : SDL_DISABLE);
     }
 }
+
+// -- Reads -------------------------------------------------------------------
 
 int WindowHost::read_wait() const
 {
@@ -525,6 +540,8 @@ bool WindowHost::wait_key(InputRead what)
     line_cursor_ = false;
     return true;
 }
+
+// -- The end of a run --------------------------------------------------------
 
 void WindowHost::at_exit(int status)
 {
