@@ -1,63 +1,27 @@
-// The window: an SDL2 window showing the machine's screen and feeding it
-// the mouse and the keyboard.
-#include <SDL.h>
+// The window host (window_host.h), all but its events (window_events.cpp)
+// and its pictures (window_pictures.cpp). What lies where:
+//   - the window: starting SDL, opening and shutting the window, its title;
+//   - reads: how long the program's read may wait, and the wait for a key;
+//   - the end of a run, and making the host.
+#include "platform/window_host.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "platform/dos.h"
 #include "platform/end_signals.h"
-#include "platform/host.h"
-#include "system/language.h"
 #include "platform/machine.h"
-#include "platform/mouse_order.h"
-#include "platform/poll_rhythm.h"
-#include "platform/window_font.h"
-#include "platform/window_input.h"
-#include "platform/window_render.h"
 #include "platform/window_scale.h"
-#include "platform/window_stats.h"
-#include "platform/window_wakeup.h"
+#include "system/language.h"
 
 namespace plat {
 
 namespace {
 
-using Clock = WindowStats::Clock;
-using std::chrono::milliseconds;
-
 // A program that polls in no repeating pass is not known to be done with
 // what it read: its reads wait at most this long for an event.
 constexpr int IRREGULAR_WAIT_MS = 16;
-// The system cursor follows the program's show and hide only once they have
-// held this long, so that hiding it around every drawn cell does not flicker.
-constexpr milliseconds POINTER_SETTLE{200};
-// The window's title, before " - " and the name of what it shows.
-constexpr const char* TITLE = "Tovarin";
-
-WindowStats stats;
-volatile std::sig_atomic_t interrupted = 0;
-
-void on_interrupt(int)
-{
-    interrupted = 1;
-    WindowWakeup::from_signal();
-}
-
-// What the program can read of the machine, and what it has drawn: while
-// this stays the same, a program that polls sees nothing new.
-struct InputState {
-    int mouse_x = -1, mouse_y = -1;
-    bool left_down = false, right_down = false;
-    std::size_t keys = 0;
-    std::uint64_t screen_version = 0, text_version = 0;
-    bool operator==(const InputState&) const = default;
-};
 
 InputState input_state()
 {
@@ -65,90 +29,18 @@ InputState input_state()
     return {m.mouse_x, m.mouse_y, m.left_down, m.right_down, m.keys.size(), m.screen_version, m.text_version};
 }
 
-// What a picture on the window shows; a new one is presented when it differs.
-struct PictureKey {
-    std::uint64_t screen_version = 0;
-    std::uint64_t text_version = 0;
-    Overlay overlay;
-    bool operator==(const PictureKey&) const = default;
-};
+}  // namespace
 
-class WindowHost final : public Host {
-public:
-    WindowHost() : typing_(machine().keys), mouse_(machine()) {}
-    ~WindowHost() override
-    {
-        shut();
-        if (handling_interrupt_)
-            sigaction(SIGINT, &previous_interrupt_, nullptr);
-    }
+volatile std::sig_atomic_t WindowHost::interrupted_ = 0;
+WindowStats WindowHost::stats_;
 
-    bool start(std::string& error);
+void WindowHost::on_interrupt(int)
+{
+    interrupted_ = 1;
+    WindowWakeup::from_signal();
+}
 
-    void before_read(InputRead what) override;
-    bool wait_key(InputRead what) override;
-    void at_exit(int status) override;
-    void before_exec() override { shut(); }
-    void show_name(const std::string& name) override;
-
-private:
-    void open();
-    void shut();
-    // Handles every queued event, waiting up to `wait_ms` for the first.
-    // True when there was one.
-    bool pump(int wait_ms);
-    void handle(const SDL_Event& e);
-    void handle_event(const SDL_Event& e);
-    void handle_key(const SDL_KeyboardEvent& key);
-    void close_requested();
-    void check_interrupt();
-    void settle_pointer();
-    // How long the read about to be made may wait for an event: 0 not at
-    // all, -1 until one comes.
-    int read_wait() const;
-
-    PictureKey wanted() const;
-    bool picture_pending() const { return dirty_ || !(wanted() == shown_); }
-    // Milliseconds until the next picture may be presented.
-    int until_frame() const;
-    // Milliseconds until the host must act on its own (a picture to present,
-    // the pointer to show or hide), or -1 when only an event can matter.
-    int until_due() const;
-    void present_if_due();
-    void place_input_method();
-    void present();
-
-    Font font_;
-    std::optional<ScreenRenderer> renderer_;
-    SDL_Window* window_ = nullptr;
-    std::string title_ = TITLE;
-    SDL_Renderer* sdl_renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    std::vector<std::uint32_t> pixels_;
-    bool sdl_started_ = false;
-    WindowWakeup wakeup_;
-    bool handling_interrupt_ = false;
-    struct sigaction previous_interrupt_ {};
-
-    KeyTranslator typing_;
-    MouseQueue mouse_;
-    int closes_ = 0;
-    bool at_prompt_ = false;
-    bool line_cursor_ = false;
-    std::string composition_;  // the input method's, until committed
-    TextPosition input_rect_at_{-1, -1};
-
-    PictureKey shown_;
-    bool dirty_ = true;  // the window needs a picture whatever the versions say
-    Clock::duration frame_{milliseconds(16)};
-    Clock::time_point last_present_{};
-    PollRhythm rhythm_;
-    InputState last_state_{};  // as the last read left it
-
-    bool cursor_visible_ = true;
-    bool pointer_wanted_ = true;
-    Clock::time_point pointer_since_{};
-};
+// -- The window --------------------------------------------------------------
 
 bool WindowHost::start(std::string& error)
 {
@@ -200,35 +92,35 @@ void WindowHost::open()
 
     // Hidden until the renderer is made: making it may put a new window in
     // the first one's place, and only the one that stays is shown.
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
-                               SCREEN_HEIGHT * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (window_)
-        sdl_renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        sdl_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (sdl_renderer_)
-        texture_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     SCREEN_WIDTH, SCREEN_HEIGHT);
+        texture_.reset(SDL_CreateTexture(sdl_renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT));
     if (!texture_) {
         std::fflush(stdout);
         std::fprintf(stderr, _("tov: cannot open the window: %s\n"), SDL_GetError());
         shut();
         dos::terminate(1);
     }
-    SDL_SetWindowMinimumSize(window_, SCREEN_WIDTH, SCREEN_HEIGHT);
-    SDL_ShowWindow(window_);
-    SDL_RenderSetLogicalSize(sdl_renderer_, SCREEN_WIDTH, SCREEN_HEIGHT);
-    SDL_RenderSetIntegerScale(sdl_renderer_, SDL_TRUE);
+    SDL_SetWindowMinimumSize(window_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_ShowWindow(window_.get());
+    SDL_RenderSetLogicalSize(sdl_renderer_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_RenderSetIntegerScale(sdl_renderer_.get(), SDL_TRUE);
     SDL_StartTextInput();
     pixels_.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
 
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 && mode.refresh_rate > 0)
         frame_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / mode.refresh_rate));
 
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(sdl_renderer_, x, y, &lx, &ly);
+    SDL_RenderWindowToLogical(sdl_renderer_.get(), x, y, &lx, &ly);
     mouse_.place(static_cast<int>(lx), static_cast<int>(ly));
 
     cursor_visible_ = pointer_wanted_ = machine().pointer_shown;
@@ -241,15 +133,9 @@ void WindowHost::open()
 void WindowHost::shut()
 {
     wakeup_.stop();
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    if (sdl_renderer_)
-        SDL_DestroyRenderer(sdl_renderer_);
-    if (window_)
-        SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    sdl_renderer_ = nullptr;
-    window_ = nullptr;
+    texture_.reset();
+    sdl_renderer_.reset();
+    window_.reset();
     if (sdl_started_)
         SDL_Quit();
     sdl_started_ = false;
@@ -259,203 +145,10 @@ void WindowHost::show_name(const std::string& name)
 {
     title_ = name.empty() ? std::string(TITLE) : std::string(TITLE) + " - " + name;
     if (window_)
-        SDL_SetWindowTitle(window_, title_.c_str());
+        SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
-void WindowHost::close_requested()
-{
-    ++closes_;
-    if (closes_ > 1 || at_prompt_)
-        dos::breakout();
-    // The first close ends editing as a click of the right button does.
-    mouse_.press(Button::right);
-    mouse_.release(Button::right);
-}
-
-void WindowHost::check_interrupt()
-{
-    if (interrupted)
-        dos::breakout();
-    end_if_signalled();
-}
-
-void WindowHost::handle_key(const SDL_KeyboardEvent& key)
-{
-    const SDL_Keycode sym = key.keysym.sym;
-    switch (sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: typing_.special(SpecialKey::enter, key.timestamp); return;
-    case SDLK_BACKSPACE: typing_.special(SpecialKey::backspace, key.timestamp); return;
-    case SDLK_TAB: typing_.special(SpecialKey::tab, key.timestamp); return;
-    case SDLK_ESCAPE: typing_.special(SpecialKey::escape, key.timestamp); return;
-    default: break;
-    }
-    // Ctrl with a letter types no text; it gives the letter's control code.
-    if ((key.keysym.mod & KMOD_CTRL) && !(key.keysym.mod & KMOD_ALT) && sym >= SDLK_a && sym <= SDLK_z)
-        typing_.control(static_cast<char>(sym));
-}
-
-void WindowHost::handle(const SDL_Event& e)
-{
-    const std::size_t keys_before = machine().keys.size();
-    handle_event(e);
-    if (machine().keys.size() > keys_before)
-        mouse_.key_came();
-}
-
-void WindowHost::handle_event(const SDL_Event& e)
-{
-    switch (e.type) {
-    case SDL_MOUSEMOTION: mouse_.move(e.motion.x, e.motion.y); break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT)
-            break;
-        // The button changed where this event says, whatever motion came before.
-        mouse_.move(e.button.x, e.button.y);
-        const Button button = e.button.button == SDL_BUTTON_LEFT ? Button::left : Button::right;
-        if (e.type == SDL_MOUSEBUTTONDOWN) {
-            stats.last_button_press = Clock::now();
-            mouse_.press(button);
-        } else {
-            mouse_.release(button);
-        }
-        break;
-    }
-    case SDL_KEYDOWN: handle_key(e.key); break;
-    case SDL_TEXTEDITING:  // the whole composition: a longer one comes as SDL_TEXTEDITING_EXT
-        composition_ = e.edit.text;
-        typing_.editing(composition_, e.edit.timestamp);
-        break;
-    case SDL_TEXTEDITING_EXT:
-        composition_ = e.editExt.text ? e.editExt.text : "";
-        SDL_free(e.editExt.text);
-        typing_.editing(composition_, e.editExt.timestamp);
-        break;
-    case SDL_TEXTINPUT: {
-        composition_.clear();
-        std::string refused;
-        typing_.text(e.text.text, e.text.timestamp, refused);
-        if (!refused.empty())
-            std::fprintf(stderr, _("tov: \"%s\" cannot be typed here (no Shift-JIS form); ignored\n"), refused.c_str());
-        break;
-    }
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-            close_requested();
-        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-            dirty_ = true;
-            input_rect_at_ = {-1, -1};  // the cells moved on the window
-        }
-        break;
-    default: break;
-    }
-}
-
-bool WindowHost::pump(int wait_ms)
-{
-    SDL_Event e;
-    bool any = false;
-    if (wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e)) {
-        handle(e);
-        any = true;
-        while (SDL_PollEvent(&e))
-            handle(e);
-    }
-    return any;
-}
-
-PictureKey WindowHost::wanted() const
-{
-    const Machine& m = machine();
-    PictureKey key{m.screen_version, m.text_version, {}};
-    if (line_cursor_)
-        key.overlay.cursor = TextPosition{m.cursor_line, m.cursor_column};
-    key.overlay.composition = composition_;
-    return key;
-}
-
-int WindowHost::until_frame() const
-{
-    const auto left = last_present_ + frame_ - Clock::now();
-    if (left <= Clock::duration::zero())
-        return 0;
-    return static_cast<int>(std::chrono::ceil<milliseconds>(left).count());
-}
-
-int WindowHost::until_due() const
-{
-    const Clock::time_point now = Clock::now();
-    std::optional<Clock::time_point> due;
-    if (picture_pending())
-        due = last_present_ + frame_;
-    if (pointer_wanted_ != cursor_visible_)
-        due = std::min(due.value_or(Clock::time_point::max()), pointer_since_ + POINTER_SETTLE);
-    if (!due)
-        return -1;
-    if (*due <= now)
-        return 0;
-    return static_cast<int>(std::chrono::ceil<milliseconds>(*due - now).count());
-}
-
-void WindowHost::present()
-{
-    stats.last_present_began = Clock::now();
-    const PictureKey key = wanted();
-    renderer_->compose(machine(), pixels_.data(), key.overlay);
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), SCREEN_WIDTH * sizeof(std::uint32_t));
-    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_renderer_);
-    SDL_RenderCopy(sdl_renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(sdl_renderer_);
-    place_input_method();
-    shown_ = key;
-    dirty_ = false;
-    last_present_ = Clock::now();
-    ++stats.presents;
-    stats.presenting += Clock::now() - stats.last_present_began;
-    stats.presented_screen_version = key.screen_version;
-    stats.last_present = last_present_;
-}
-
-// The input method's own windows open beside the text screen's cursor.
-void WindowHost::place_input_method()
-{
-    const Machine& m = machine();
-    const TextPosition at{m.cursor_line, m.cursor_column};
-    if (at == input_rect_at_)
-        return;
-    input_rect_at_ = at;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    constexpr int cell_width = SCREEN_WIDTH / TEXT_COLUMNS, cell_height = SCREEN_HEIGHT / TEXT_LINES;
-    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>(at.column * cell_width),
-                              static_cast<float>(at.line * cell_height), &left, &top);
-    SDL_RenderLogicalToWindow(sdl_renderer_, static_cast<float>((at.column + 1) * cell_width),
-                              static_cast<float>((at.line + 1) * cell_height), &right, &bottom);
-    SDL_Rect rect{left, top, right - left, bottom - top};
-    SDL_SetTextInputRect(&rect);
-}
-
-void WindowHost::present_if_due()
-{
-    if (picture_pending() && until_frame() == 0)
-        present();
-}
-
-void WindowHost::settle_pointer()
-{
-    const bool wanted = machine().pointer_shown;
-    const Clock::time_point now = Clock::now();
-    if (wanted != pointer_wanted_) {
-        pointer_wanted_ = wanted;
-        pointer_since_ = now;
-    }
-    if (pointer_wanted_ != cursor_visible_ && now - pointer_since_ >= POINTER_SETTLE) {
-        cursor_visible_ = pointer_wanted_;
-        SDL_ShowCursor(cursor_visible_ ? SDL_ENABLE : SDL_DISABLE);
-    }
-}
+// -- Reads -------------------------------------------------------------------
 
 int WindowHost::read_wait() const
 {
@@ -526,6 +219,8 @@ bool WindowHost::wait_key(InputRead what)
     return true;
 }
 
+// -- The end of a run --------------------------------------------------------
+
 void WindowHost::at_exit(int status)
 {
     if (window_ && status == 1) {
@@ -535,7 +230,7 @@ void WindowHost::at_exit(int status)
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
         bool done = false;
-        while (!done && !interrupted && !end_signalled()) {
+        while (!done && !interrupted_ && !end_signalled()) {
             SDL_Event e;
             if (!SDL_WaitEvent(&e))
                 break;
@@ -556,9 +251,7 @@ void WindowHost::at_exit(int status)
     shut();
 }
 
-}  // namespace
-
-const WindowStats& window_stats() { return stats; }
+const WindowStats& window_stats() { return WindowHost::stats_; }
 
 std::unique_ptr<Host> make_window_host(std::string& error)
 {

@@ -73,15 +73,17 @@ private:
     class Clock;
     class Counter;
 
-    // On the solver's thread.
+    // On the solver's thread. Its turns (sat.cpp):
     void work();
     Turn search();
+    bool keepgoing();  // waits out the search's turn once this one is used up
+    // Its problem (sat_problem.cpp):
     Turn build();
     void blocknew();
+    Turn solveonce(long maxconflicts, const std::vector<int>& assumptions);
+    // The windows round a first solution (window_search_near.cpp):
     bool near(Turn& built);  // `built` says why no SAT problem could be built
     std::optional<std::vector<int>> outside(const Window& window, const Picture& first) const;
-    Turn solveonce(long maxconflicts, const std::vector<int>& assumptions);
-    bool keepgoing();  // waits out the search's turn once this one is used up
 
     const Model& model_;
     const Grid& root_;

@@ -1,6 +1,5 @@
-// Puzzle pages printed from the clues: the grid with every fifth line heavy,
-// each clue number in its own cell, the title, author and size above; and
-// answer pages, the same with the answer's cells filled.
+// A book of puzzle pages, and of answer pages after them, rendered as a PDF
+// file or a PNG image.
 #pragma once
 
 #include <string>
@@ -8,14 +7,10 @@
 
 #include "tovprint/paper.h"
 #include "tovprint/printable.h"
+#include "tovprint/puzzle_page.h"
 #include "tovprint/render.h"
 
 namespace tovprint {
-
-struct SheetPage {
-    const Printable* printable = nullptr;
-    bool answer = false;  // the answer's cells filled in
-};
 
 // A page for every puzzle in order, then with `answers` a page for each
 // one's answer, at the back as in a puzzle book.

@@ -3,37 +3,45 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <memory>
+
 namespace tovprint {
 
 namespace {
 
 constexpr const char* FAMILY = "DejaVu Sans";
 
+struct FcDestroy {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+    void operator()(FcCharSet* set) const { FcCharSetDestroy(set); }
+};
+using Pattern = std::unique_ptr<FcPattern, FcDestroy>;
+using CharSet = std::unique_ptr<FcCharSet, FcDestroy>;
+
 // The best font of the family for the weight; with `wanted`, the best for
 // those characters, since fontconfig weighs the characters covered before
 // the family. Null when fontconfig has none at all.
-FcPattern* matched(Weight weight, const FcCharSet* wanted)
+Pattern matched(Weight weight, const FcCharSet* wanted)
 {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FAMILY));
-    FcPatternAddInteger(pattern, FC_WEIGHT, weight == Weight::bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(FAMILY));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight == Weight::bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
     if (wanted)
-        FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+        FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    return match;
+    return Pattern(FcFontMatch(nullptr, pattern.get(), &result));
 }
 
-cairo_font_face_t* face_of(FcPattern* match, Weight weight)
+CairoFontFace face_of(FcPattern* match, Weight weight)
 {
     if (!match)
-        return cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                                          weight == Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    return cairo_ft_font_face_create_for_pattern(match);
+        return CairoFontFace(cairo_toy_font_face_create(
+            "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+            weight == Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
+    return CairoFontFace(cairo_ft_font_face_create_for_pattern(match));
 }
 
 struct Character {
@@ -64,42 +72,28 @@ std::vector<Character> characters_of(std::string_view text)
 
 Lettering::Lettering(std::string_view text, Weight weight)
 {
-    FcPattern* family = matched(weight, nullptr);
+    Pattern family = matched(weight, nullptr);
     FcCharSet* has = nullptr;
-    if (family && FcPatternGetCharSet(family, FC_CHARSET, 0, &has) != FcResultMatch)
+    if (family && FcPatternGetCharSet(family.get(), FC_CHARSET, 0, &has) != FcResultMatch)
         has = nullptr;
-    cairo_font_face_t* family_face = face_of(family, weight);
+    CairoFontFace family_face = face_of(family.get(), weight);
 
     std::vector<Character> characters = characters_of(text);
     std::size_t i = 0;
     while (i < characters.size()) {
         const bool covered = !has || FcCharSetHasChar(has, characters[i].code);
         Run run{{}, nullptr};
-        FcCharSet* wanted = FcCharSetCreate();
+        CharSet wanted(FcCharSetCreate());
         for (; i < characters.size() && covered == (!has || FcCharSetHasChar(has, characters[i].code)); ++i) {
             run.text += characters[i].bytes;
-            FcCharSetAddChar(wanted, characters[i].code);
+            FcCharSetAddChar(wanted.get(), characters[i].code);
         }
-        if (covered) {
-            run.face = cairo_font_face_reference(family_face);
-        } else {
-            FcPattern* other = matched(weight, wanted);
-            run.face = face_of(other, weight);
-            if (other)
-                FcPatternDestroy(other);
-        }
-        FcCharSetDestroy(wanted);
+        if (covered)
+            run.face.reset(cairo_font_face_reference(family_face.get()));
+        else
+            run.face = face_of(matched(weight, wanted.get()).get(), weight);
         runs_.push_back(std::move(run));
     }
-    cairo_font_face_destroy(family_face);
-    if (family)
-        FcPatternDestroy(family);
-}
-
-Lettering::~Lettering()
-{
-    for (Run& run : runs_)
-        cairo_font_face_destroy(run.face);
 }
 
 }  // namespace tovprint

@@ -1,11 +1,11 @@
 // The type on a puzzle's page, found through fontconfig.
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tovprint/cairo_handles.h"
 
 namespace tovprint {
 
@@ -18,13 +18,10 @@ class Lettering {
 public:
     struct Run {
         std::string text;
-        cairo_font_face_t* face;  // never null
+        CairoFontFace face;  // never null
     };
 
     Lettering(std::string_view text, Weight weight);
-    ~Lettering();
-    Lettering(const Lettering&) = delete;
-    Lettering& operator=(const Lettering&) = delete;
 
     const std::vector<Run>& runs() const { return runs_; }
 

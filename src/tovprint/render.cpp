@@ -4,19 +4,15 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <utility>
 
+#include "tovprint/cairo_handles.h"
 #include "tovprint/layout.h"
 #include "system/language.h"
 
 namespace tovprint {
 
 namespace {
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 // Every rectangle goes into one path filled once, so that neighbours meet
 // without the hairline a renderer may leave between two separate fills.
@@ -31,13 +27,14 @@ void draw(cairo_t* cr, const Drawing& drawing, const Placement& at)
     cairo_fill(cr);
 }
 
-bool finish(cairo_t* cr, cairo_surface_t* surface, std::string& error)
+// Ends the drawing and the file: what went wrong first, in either, is told.
+bool finish(CairoContext cr, CairoSurface surface, std::string& error)
 {
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
+    cairo_status_t status = cairo_status(cr.get());
+    cr.reset();
+    cairo_surface_finish(surface.get());
     if (status == CAIRO_STATUS_SUCCESS)
-        status = cairo_surface_status(surface);
+        status = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS)
         error = plat::formatted(_("cannot draw the page: %s"), cairo_status_to_string(status));
     return status == CAIRO_STATUS_SUCCESS;
@@ -45,14 +42,12 @@ bool finish(cairo_t* cr, cairo_surface_t* surface, std::string& error)
 
 bool render_pdf(const Drawing& drawing, const Paper& paper, std::string& bytes, std::string& error)
 {
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &bytes, paper.width, paper.height);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Tovarin puzzle");
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tovprint");
-    cairo_t* cr = cairo_create(surface);
-    draw(cr, drawing, place(drawing.bounds, paper.width, paper.height, 1, false));
-    bool ok = finish(cr, surface, error);
-    cairo_surface_destroy(surface);
-    return ok;
+    CairoSurface surface(cairo_pdf_surface_create_for_stream(append_to_string, &bytes, paper.width, paper.height));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Tovarin puzzle");
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "tovprint");
+    CairoContext cr(cairo_create(surface.get()));
+    draw(cr.get(), drawing, place(drawing.bounds, paper.width, paper.height, 1, false));
+    return finish(std::move(cr), std::move(surface), error);
 }
 
 bool render_png(const Drawing& drawing, const Paper& paper, std::string& bytes, std::string& error)
@@ -60,22 +55,18 @@ bool render_png(const Drawing& drawing, const Paper& paper, std::string& bytes, 
     const double units_per_point = IMAGE_DPI / 72;
     const double width = std::round(paper.width * units_per_point);
     const double height = std::round(paper.height * units_per_point);
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
-    cairo_t* cr = cairo_create(surface);
-    draw(cr, drawing, place(drawing.bounds, width, height, units_per_point, true));
-    cairo_status_t status = cairo_status(cr);
+    CairoSurface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height)));
+    CairoContext cr(cairo_create(surface.get()));
+    draw(cr.get(), drawing, place(drawing.bounds, width, height, units_per_point, true));
+    cairo_status_t status = cairo_status(cr.get());
     if (status == CAIRO_STATUS_SUCCESS)
-        status = cairo_surface_write_to_png_stream(surface, append, &bytes);
+        status = cairo_surface_write_to_png_stream(surface.get(), append_to_string, &bytes);
     if (status != CAIRO_STATUS_SUCCESS) {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
         error = plat::formatted(_("cannot draw the page: %s"), cairo_status_to_string(status));
         return false;
     }
-    bool ok = finish(cr, surface, error);
-    cairo_surface_destroy(surface);
-    return ok;
+    return finish(std::move(cr), std::move(surface), error);
 }
 
 }  // namespace

@@ -122,10 +122,14 @@ class TovWindowTest(xh.XvfbTestCase):
         rng = random.Random(9801)
         cells = rng.sample([(c, r) for r in range(rows) for c in range(cols)], 200)
         w, out = self.start_new_board(rows, cols)
+        moves = []
         for c, r in cells:
             x = (8 * c + rng.randrange(8)) * SCALE + rng.randrange(SCALE)
             y = (8 * r + rng.randrange(8)) * SCALE + rng.randrange(SCALE)
-            self.x.xdotool("mousemove", "--window", w, x, y, "click", 1)
+            moves += ["mousemove", "--window", w, x, y, "click", "--delay", 1, 1]
+        # All in one xdotool, and no pause after a click (xdotool's own is a
+        # tenth of a second).
+        self.x.xdotool(*moves)
         self.assertEqual(self.end_and_save(w, out), picture_file(cols, rows, set(cells)))
 
     def test_quick_bursts_of_clicks_on_a_cell_count_each_click_once(self):

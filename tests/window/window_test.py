@@ -248,26 +248,31 @@ class WindowTest(xh.XvfbTestCase):
 
     # -- exit: how a run ends with the window --------------------------------
 
-    def test_exit_status_one_keeps_the_final_screen_until_dismissed(self):
+    def exit_status_one_keeps_the_final_screen_until(self, dismiss):
         _, screen, text = run_headless(self.workdir, "fail", "")
         expected = xh.expected_screen(screen, text)
-        dismissals = [("key", lambda w: self.x.xdotool("key", "space")),
-                      ("click", lambda w: self.x.xdotool("click", 1)),
-                      ("close", lambda w: self.x.close_window(w))]
-        for name, dismiss in dismissals:
-            with self.subTest(dismissal=name):
-                p = self.start("fail", TOV_SCALE=str(SCALE))
-                p.wait_log("failing")
-                w = self.x.wait_window("Tovarin")
-                self.x.xdotool("mousemove", "--window", w, 10, 10)
-                time.sleep(0.5)
-                self.assertIsNone(p.process.poll(), "the run ended without waiting")
-                self.assert_shows(w, expected)
-                dismiss(w)
-                status, out, _ = p.finish()
-                self.assertEqual(status, 1)
-                self.assertIn("が開けません", out)
-                self.assertEqual(self.x.windows("Tovarin"), [])
+        p = self.start("fail", TOV_SCALE=str(SCALE))
+        p.wait_log("failing")
+        w = self.x.wait_window("Tovarin")
+        self.x.xdotool("mousemove", "--window", w, 10, 10)
+        time.sleep(0.5)
+        self.assertIsNone(p.process.poll(), "the run ended without waiting")
+        self.assert_shows(w, expected)
+        dismiss(w)
+        status, out, _ = p.finish()
+        self.assertEqual(status, 1)
+        self.assertIn("が開けません", out)
+        self.assertEqual(self.x.windows("Tovarin"), [])
+
+    # One test a way of dismissing, so that they run side by side.
+    def test_exit_status_one_keeps_the_final_screen_until_a_key(self):
+        self.exit_status_one_keeps_the_final_screen_until(lambda w: self.x.xdotool("key", "space"))
+
+    def test_exit_status_one_keeps_the_final_screen_until_a_click(self):
+        self.exit_status_one_keeps_the_final_screen_until(lambda w: self.x.xdotool("click", 1))
+
+    def test_exit_status_one_keeps_the_final_screen_until_closed(self):
+        self.exit_status_one_keeps_the_final_screen_until(lambda w: self.x.close_window(w))
 
     def test_exit_before_reading_opens_no_window(self):
         p = self.start("quick")

@@ -241,6 +241,13 @@ def read_xwd(path):
 
     shifts = [shift(m) for m in (red_mask, green_mask, blue_mask)]
     pixels = []
+    if all(m == 0xFF << s and s % 8 == 0 for m, s in zip((red_mask, green_mask, blue_mask), shifts)):
+        # Each colour a whole byte: taken by slicing, not pixel by pixel.
+        at = [s // 8 if order == "little" else step - 1 - s // 8 for s in shifts]
+        for y in range(height):
+            row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
+            pixels.extend(zip(row[at[0]::step], row[at[1]::step], row[at[2]::step]))
+        return Image(width, height, pixels)
     for y in range(height):
         row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * step]
         for x in range(width):
