@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <filesystem>
 
+#include "system/system_calls.h"
 #include "tovprint/output_file.h"
 #include "run.h"
 
@@ -66,6 +68,29 @@ TEST(OutputFile, ReplaceWritesWholeOrLeavesTheOldFile)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path))
         ++files;
     EXPECT_EQ(files, 2) << "a temporary file was left behind";
+}
+
+int fsync_failing_on_folders(int fd)
+{
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return plat::real_system_calls().fsync(fd);
+}
+
+TEST(OutputFile, ReplaceWarnsWhenTheFolderCannotBeSyncedAfterward)
+{
+    TempDir dir;
+    write_file(dir / "page.pdf", "old");
+    plat::system_calls().fsync = fsync_failing_on_folders;
+    std::string error, warning;
+    const bool replaced = tovprint::replace_file(dir / "page.pdf", "new", error, warning);
+    plat::system_calls() = plat::real_system_calls();
+    ASSERT_TRUE(replaced) << error;
+    EXPECT_EQ(warning, dir / "page.pdf" + " is written, but its folder could not be synced: Input/output error");
+    EXPECT_EQ(read_file(dir / "page.pdf"), "new");
 }
 
 TEST(OutputFile, ReplaceTakesTheLongestNameAFolderHolds)
