@@ -59,7 +59,10 @@ int main(int argc, char** argv)
             return fail(output + ": cannot write");
         return 0;
     }
-    if (!plat::write_rgba_png(output, size, size, rasterise(rects, size), error))
+    std::string warning;
+    if (!plat::write_rgba_png(output, size, size, rasterise(rects, size), error, warning))
         return fail(error);
+    if (!warning.empty())
+        std::fprintf(stderr, "makeicon: %s\n", warning.c_str());
     return 0;
 }

@@ -120,7 +120,8 @@ FileResult savenum(std::string_view path, std::string_view title)
     for (int c = 0; c < board.cols; ++c)
         if (!listfits(board.colclue[c]))
             return {FileStatus::badclue, 0, {}};
-    if (int error = plat::write_dos_text(path, numtext(title)))
-        return {FileStatus::cannotwrite, error, {}};
-    return {};
+    plat::Replaced written = plat::write_dos_text(path, numtext(title));
+    if (!written.ok())
+        return {FileStatus::cannotwrite, written.error, {}};
+    return {FileStatus::ok, 0, {}, written.sync_error};
 }

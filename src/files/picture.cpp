@@ -57,9 +57,10 @@ FileResult savefile(std::string_view path, std::string_view title)
     // read cells beyond the grid, so such a board is never written.
     if (!sizefits(board.cols, board.rows))
         return {FileStatus::badsize, 0, {}};
-    if (int error = plat::write_dos_text(path, picturetext(title)))
-        return {FileStatus::cannotwrite, error, {}};
-    return {};
+    plat::Replaced written = plat::write_dos_text(path, picturetext(title));
+    if (!written.ok())
+        return {FileStatus::cannotwrite, written.error, {}};
+    return {FileStatus::ok, 0, {}, written.sync_error};
 }
 
 FileResult parsefile(std::string_view text)

@@ -24,6 +24,7 @@ struct FileResult {
     FileStatus status = FileStatus::ok;
     int error = 0;      // the system's errno for cannotopen and cannotwrite
     std::string title;  // loaders: the title word read (Shift-JIS)
+    int syncerror = 0;  // savers: the file is written, but its folder could not be synced (errno)
 
     bool ok() const { return status == FileStatus::ok; }
 };

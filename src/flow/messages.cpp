@@ -44,6 +44,7 @@ constexpr std::array<const char*, MSG_COUNT> utf8 = {
     N_("ファイル %s は絵のファイルではありません.\n"),
     N_("ファイル名 %s は使えません.\n"),
     N_("ファイル %s は既にあります. 上書きしますか? (y/n)\n"),
+    N_("ファイル %s に記録しましたが, ディレクトリの書き込みを確認できませんでした.\n"),
 };
 
 const std::array<std::string, MSG_COUNT>& table()

@@ -34,6 +34,7 @@ enum Message {
     MSG_NOTPICTURE,      // %s: the file
     MSG_BADNAME,         // %s: the name
     MSG_ASKREPLACE,      // %s: the file
+    MSG_UNSYNCED,        // %s: the file, saved, whose folder could not be synced
     MSG_COUNT
 };
 

@@ -79,11 +79,9 @@ void askprint(std::string_view arg)
     if (program.empty())
         return;
     dos::namepuzzle(shownpuzzle);
-    errno = 0;
-    dos::exec(program.c_str());
     // Still here: the program could not be started, and the user is told so
     // rather than left to believe it printed.
-    int error = errno;
+    const int error = dos::exec(program.c_str());
     conprint(text(MSG_CANNOTPRINT), plat::visible(program).c_str());
     if (error != 0)
         conprint(text(MSG_REASON), std::strerror(error));

@@ -30,8 +30,15 @@ bool saved(const SaveRequest& request, const std::string& path, bool ask)
     if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
         return false;
     FileResult result = savefile(path, *title);
-    if (result.ok())
+    if (result.ok()) {
+        // The file is saved; the user is told only that a crash of the
+        // system soon after could still lose it.
+        if (result.syncerror != 0) {
+            conprint(text(MSG_UNSYNCED), plat::visible(path).c_str());
+            conprint(text(MSG_REASON), std::strerror(result.syncerror));
+        }
         return true;
+    }
     conprint(text(MSG_CANNOTWRITE), plat::visible(path).c_str());
     if (result.error != 0)
         conprint(text(MSG_REASON), std::strerror(result.error));

@@ -57,7 +57,7 @@ std::string readforeign(const std::string& name, Format format, const ForeignSet
     return {};
 }
 
-std::string writeforeign(const Sheet& sheet, const std::string& name, Format format, const ForeignSettings& options)
+std::string writeforeign(Sheet& sheet, const std::string& name, Format format, const ForeignSettings& options)
 {
     std::string bytes, error;
     if (format == Format::non) {
@@ -80,8 +80,11 @@ std::string writeforeign(const Sheet& sheet, const std::string& name, Format for
         else if (!plat::encode_bit_png(image, bytes, error))
             return plat::formatted(_("cannot write %s: %s"), name.c_str(), error.c_str());
     }
-    if (int failure = plat::write_atomically(name, bytes))
-        return plat::formatted(_("cannot write %s: %s"), name.c_str(), std::strerror(failure));
+    plat::Replaced written = plat::write_atomically(name, bytes);
+    if (!written.ok())
+        return plat::formatted(_("cannot write %s: %s"), name.c_str(), std::strerror(written.error));
+    if (written.sync_error != 0)
+        sheet.warnings.push_back(plat::unsynced_warning(name, written.sync_error));
     return {};
 }
 

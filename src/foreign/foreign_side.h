@@ -23,7 +23,8 @@ struct ForeignSettings {
 std::string readforeign(const std::string& name, Format format, const ForeignSettings& options, Sheet& sheet);
 
 // Writes the sheet as a .non file, an XML puzzle or an image (its goal must
-// be known; --scale pixels a cell). Returns an error message, or nothing.
-std::string writeforeign(const Sheet& sheet, const std::string& name, Format format, const ForeignSettings& options);
+// be known; --scale pixels a cell). Returns an error message, or nothing; a
+// file written whose folder could not be synced adds a warning to the sheet.
+std::string writeforeign(Sheet& sheet, const std::string& name, Format format, const ForeignSettings& options);
 
 }  // namespace tovconv

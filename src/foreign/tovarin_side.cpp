@@ -7,6 +7,7 @@
 #include "files/names.h"
 #include "files/picture.h"
 #include "foreign/tovarin_files.h"
+#include "system/atomic_file.h"
 #include "system/encoding.h"
 #include "system/language.h"
 
@@ -240,6 +241,8 @@ std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
             }
         result = savefile(sjisname, title);
     }
+    if (result.ok() && result.syncerror != 0)
+        sheet.warnings.push_back(plat::unsynced_warning(name, result.syncerror));
     return fileproblem(result, name);
 }
 

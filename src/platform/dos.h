@@ -52,8 +52,9 @@ std::uint8_t inportb(std::uint16_t port, std::uint8_t bit);
 // Runs `name` with no arguments, found as execvp finds it, in this
 // program's stead: the program waits for it, removes the screen file it made
 // for it, and ends with its status. Returns only when it could not be
-// started, with the reason in errno.
-void exec(const char* name);
+// started, with the reason: the system's errno (ENOENT when no program of the
+// name is found, EACCES when one found cannot be run).
+int exec(const char* name);
 // Names the puzzle file the screen shows to the program exec starts, as
 // TOV_PUZZLE in its environment; an empty name leaves it no such variable.
 void namepuzzle(std::string_view name);

@@ -23,8 +23,6 @@ std::uint8_t take_key()
     return k;
 }
 
-bool sjis_trail(std::uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
 // A character of the line being typed: where its echo began and its bytes.
 struct Typed {
     plat::text::Place place;
@@ -74,7 +72,7 @@ int readline(char* buffer, int capacity)
         if (lead >= 0) {
             const char pair[2] = {static_cast<char>(lead), static_cast<char>(k)};
             lead = -1;
-            if (sjis_trail(k)) {
+            if (plat::sjis_trail(k)) {
                 accept(std::string_view(pair, 2));
                 continue;
             }

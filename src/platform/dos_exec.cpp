@@ -1,6 +1,5 @@
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <optional>
 #include <string>
 
 #include "platform/dos.h"
@@ -18,6 +16,7 @@
 #include "platform/end_signals.h"
 #include "platform/host.h"
 #include "system/language.h"
+#include "system/program_search.h"
 
 extern char** environ;
 
@@ -25,51 +24,11 @@ namespace dos {
 
 namespace {
 
-bool is_program(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-std::string search_path()
-{
-    if (const char* path = std::getenv("PATH"))
-        return path;
-    // The system's default when PATH is unset.
-    std::string fallback(confstr(_CS_PATH, nullptr, 0), '\0');
-    if (!fallback.empty()) {
-        confstr(_CS_PATH, fallback.data(), fallback.size());
-        fallback.pop_back();
-    }
-    return fallback;
-}
-
-// As execvp finds a program: a name with a "/" as it stands, otherwise along
-// PATH, where an empty entry names the current directory. The current
-// directory is not searched unless PATH names it, so a file that merely lies
-// there is never run by mistake.
-std::optional<std::string> find_program(const std::string& name)
-{
-    if (name.find('/') != std::string::npos)
-        return is_program(name) ? std::optional(name) : std::nullopt;
-    const std::string dirs = search_path();
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = dirs.find(':', start);
-        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
-        if (is_program(candidate))
-            return candidate;
-        if (end == std::string::npos)
-            return std::nullopt;
-        start = end + 1;
-    }
-}
-
 // The screen the print program will find: TOV_SCREEN, or a new private
 // temporary file that TOV_SCREEN then names, its name in `temporary` so
-// that it is removed once the print program is done.
-bool hand_over_screen(std::string& temporary)
+// that it is removed once the print program is done. 0, or the system's
+// errno.
+int hand_over_screen(std::string& temporary)
 {
     if (const char* path = std::getenv("TOV_SCREEN"); path && *path)
         return plat::dump_screen_to(path);
@@ -77,17 +36,18 @@ bool hand_over_screen(std::string& temporary)
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tov-screen-XXXXXX.png";
     const int fd = mkstemps(path.data(), 4);
     if (fd < 0) {
+        const int error = errno;
         std::perror(_("tov: cannot create a file for the screen"));
-        return false;
+        return error;
     }
     close(fd);
-    if (!plat::dump_screen_to(path)) {
+    if (const int error = plat::dump_screen_to(path)) {
         unlink(path.c_str());
-        return false;
+        return error;
     }
     setenv("TOV_SCREEN", path.c_str(), 1);
     temporary = path;
-    return true;
+    return 0;
 }
 
 // While the print program runs, SIGTERM and SIGHUP sent to this program are
@@ -195,38 +155,37 @@ int start(const std::string& path, char* const argv[], const WaitSignals& signal
 
 }  // namespace
 
-void exec(const char* name)
+int exec(const char* name)
 {
-    if (!name)
-        return;
-    std::string program = plat::host_name(name);
+    const std::string program = name ? plat::host_name(name) : std::string();
+    // A blank name names no program, as execvp finds none.
     if (program.find_first_not_of(' ') == std::string::npos)
-        return;
-    const std::optional<std::string> path = find_program(program);
-    if (!path)
-        return;
+        return ENOENT;
+    const plat::FoundProgram found = plat::find_program(program);
+    if (found.path.empty())
+        return found.error;
     // Asked to end already: the print program is not started.
     plat::end_if_signalled();
     std::fflush(nullptr);
     std::string temporary;
-    if (!hand_over_screen(temporary))
-        return;
+    if (const int error = hand_over_screen(temporary))
+        return error;
     if (const char* text = std::getenv("TOV_TEXT"); text && *text)
         plat::dump_text_to(text);
     plat::host().before_exec();
     std::fflush(nullptr);
 
     WaitSignals signals;
-    char* argv[] = {program.data(), nullptr};
+    std::string argument = program;
+    char* argv[] = {argument.data(), nullptr};
     pid_t pid = 0;
-    if (const int error = start(*path, argv, signals, pid)) {
+    if (const int error = start(found.path, argv, signals, pid)) {
         signals.restore();
         if (!temporary.empty()) {
             unlink(temporary.c_str());
             unsetenv("TOV_SCREEN");
         }
-        errno = error;
-        return;
+        return error;
     }
     print_program = pid;
     signals.release();

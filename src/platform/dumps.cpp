@@ -1,45 +1,51 @@
 #include "platform/dumps.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/machine.h"
+#include "platform/text_screen.h"
 #include "system/atomic_file.h"
 #include "system/language.h"
-#include "platform/machine.h"
 #include "system/png.h"
-#include "platform/text_screen.h"
 
 namespace plat {
 
-bool write_text_dump(const std::string& path, std::string& error)
+namespace {
+
+// Replaces `path` with `bytes`; a failure is told with `failed` (its "%s"
+// the name and the reason).
+int dump(const std::string& path, const std::string& bytes, const char* failed)
 {
-    if (int reason = write_atomically(path, text::dump())) {
-        error = path + ": " + std::strerror(reason);
-        return false;
+    const Replaced written = write_atomically(path, bytes);
+    if (!written.ok()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, failed, (path + ": " + std::strerror(written.error)).c_str());
+        return written.error;
     }
-    return true;
+    if (written.sync_error != 0) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "tov: %s\n", unsynced_warning(path, written.sync_error).c_str());
+    }
+    return 0;
 }
 
-bool dump_screen_to(const std::string& path)
+}  // namespace
+
+int dump_screen_to(const std::string& path)
 {
-    std::string error;
-    if (write_screen_png(path, machine().screen, error))
-        return true;
-    std::fflush(stdout);
-    std::fprintf(stderr, _("tov: cannot write the screen: %s\n"), error.c_str());
-    return false;
+    std::string bytes, error;
+    if (!encode_screen_png(machine().screen, bytes, error)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, _("tov: cannot write the screen: %s\n"), error.c_str());
+        return ENOMEM;  // all that makes libpng fail on a screen in memory
+    }
+    return dump(path, bytes, _("tov: cannot write the screen: %s\n"));
 }
 
-bool dump_text_to(const std::string& path)
-{
-    std::string error;
-    if (write_text_dump(path, error))
-        return true;
-    std::fflush(stdout);
-    std::fprintf(stderr, _("tov: cannot write the text screen: %s\n"), error.c_str());
-    return false;
-}
+int dump_text_to(const std::string& path) { return dump(path, text::dump(), _("tov: cannot write the text screen: %s\n")); }
 
 void dump_for_environment()
 {

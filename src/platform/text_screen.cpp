@@ -17,8 +17,6 @@ struct WriterState {
 
 WriterState writer;
 
-bool sjis_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
 Machine& m() { return machine(); }
 
 TextCell& cell(int line, int column) { return m().text[line][column]; }

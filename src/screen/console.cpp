@@ -1,29 +1,17 @@
 #include "screen/console.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "platform/dos.h"
+#include "system/language.h"
 
 void conprint(const char* format, ...)
 {
-    char small[512];
     std::va_list args;
     va_start(args, format);
-    std::va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(small, sizeof small, format, args);
+    const std::string text = plat::vformatted(format, args);
     va_end(args);
-    std::string text;
-    if (length >= static_cast<int>(sizeof small)) {
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(text.data(), text.size(), format, again);
-        text.resize(static_cast<std::size_t>(length));
-    } else if (length > 0) {
-        text.assign(small, static_cast<std::size_t>(length));
-    }
-    va_end(again);
 
     // Handle 1 is a text stream: every "\n" goes out as CR LF.
     std::string out;

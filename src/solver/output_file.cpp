@@ -6,11 +6,14 @@
 #include "board/board.h"
 #include "files/names.h"
 #include "files/picture.h"
+#include "system/atomic_file.h"
 #include "system/encoding.h"
 #include "system/language.h"
 
-std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path)
+std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path,
+                          std::string& warning)
 {
+    warning.clear();
     std::string sjispath = plat::program_name(path);
     if (sjispath.size() > MAXNAME)
         return plat::formatted(_("%s: the name is too long"), path.c_str());
@@ -31,5 +34,7 @@ std::string writesolution(const Puzzle& puzzle, const Picture& picture, const st
     if (!result.ok())
         return plat::formatted(_("cannot write %s: %s"), path.c_str(),
                                result.error ? std::strerror(result.error) : _("bad board size"));
+    if (result.syncerror != 0)
+        warning = plat::unsynced_warning(path, result.syncerror);
     return {};
 }

@@ -9,5 +9,7 @@
 // program's files; a puzzle from a text format has no file name for a title,
 // so the picture gets its own name, as new mode gives it (without its folders
 // when only that reads back as one word). Returns an error message, or
-// nothing.
-std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path);
+// nothing; `warning` says when the file is written but its folder could not
+// be synced, and is empty otherwise.
+std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path,
+                          std::string& warning);

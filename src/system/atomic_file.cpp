@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
+
+#include "system/descriptor.h"
+#include "system/language.h"
+#include "system/system_calls.h"
 
 namespace plat {
 
@@ -35,29 +39,15 @@ std::string temporary_name(const std::string& folder)
     return name;
 }
 
-int write_all(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
 // The whole content, in the old file's mode when there is one, on the disk.
 int fill(int fd, std::string_view bytes, const struct stat* old)
 {
-    if (old && ::fchmod(fd, old->st_mode & 07777) != 0)
+    const SystemCalls& sys = system_calls();
+    if (old && sys.fchmod(fd, old->st_mode & 07777) != 0)
         return errno;
     if (int error = write_all(fd, bytes))
         return error;
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return sys.fsync(fd) == 0 ? 0 : errno;
 }
 
 // What write_unnamed answers when the file system, or a system without
@@ -70,25 +60,27 @@ bool lacks_unnamed_files(int error) { return error == EOPNOTSUPP || error == EIS
 // it is complete. Returns 0, the system's errno or NO_UNNAMED_FILES.
 int write_unnamed(const std::string& folder, std::string_view bytes, const struct stat* old, std::string& name)
 {
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0)
+    const SystemCalls& sys = system_calls();
+    Descriptor file(sys.open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!file.is_open())
         return lacks_unnamed_files(errno) ? NO_UNNAMED_FILES : errno;
-    int error = fill(fd, bytes, old);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (int tries = 0; error == 0; ++tries) {
+    int error = fill(file.get(), bytes, old);
+    const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+    bool linked = false;
+    for (int tries = 0; error == 0 && !linked; ++tries) {
         if (tries == NAME_TRIES) {
             error = EEXIST;
             break;
         }
         name = temporary_name(folder);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            break;
-        if (errno != EEXIST)
+        if (sys.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            linked = true;
+        else if (errno != EEXIST)
             error = errno == ENOENT ? NO_UNNAMED_FILES : errno;
     }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-        ::unlink(name.c_str());
+    if (int closing = file.close(); closing != 0 && error == 0) {
+        error = closing;
+        sys.unlink(name.c_str());
     }
     return error;
 }
@@ -96,20 +88,21 @@ int write_unnamed(const std::string& folder, std::string_view bytes, const struc
 // The fallback: a named temporary file from the start.
 int write_named(const std::string& folder, std::string_view bytes, const struct stat* old, std::string& name)
 {
-    int fd = -1;
-    for (int tries = 0; fd < 0 && tries < NAME_TRIES; ++tries) {
+    const SystemCalls& sys = system_calls();
+    Descriptor file;
+    for (int tries = 0; !file.is_open() && tries < NAME_TRIES; ++tries) {
         name = temporary_name(folder);
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        file = Descriptor(sys.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!file.is_open() && errno != EEXIST)
             return errno;
     }
-    if (fd < 0)
+    if (!file.is_open())
         return EEXIST;
-    int error = fill(fd, bytes, old);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    int error = fill(file.get(), bytes, old);
+    if (int closing = file.close(); closing != 0 && error == 0)
+        error = closing;
     if (error != 0)
-        ::unlink(name.c_str());
+        sys.unlink(name.c_str());
     return error;
 }
 
@@ -117,53 +110,60 @@ int write_named(const std::string& folder, std::string_view bytes, const struct 
 // opened for reading cannot be synced, and some file systems cannot sync one.
 int sync_folder(const std::string& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    const SystemCalls& sys = system_calls();
+    Descriptor dir(sys.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (!dir.is_open())
         return 0;
-    int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(fd);
-    return error;
+    return sys.fsync(dir.get()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
 // A pipe or a device (a terminal, /dev/null) holds no file to replace or
 // lose: it takes the bytes as it stands.
 int write_through(const std::string& path, std::string_view bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    Descriptor file(system_calls().open(path.c_str(), O_WRONLY | O_CLOEXEC, 0));
+    if (!file.is_open())
         return errno;
-    int error = write_all(fd, bytes);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    int error = write_all(file.get(), bytes);
+    if (int closing = file.close(); closing != 0 && error == 0)
+        error = closing;
     return error;
 }
 
-int replace(const std::string& path, std::string_view bytes, bool unnamed_first)
+Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_first)
 {
+    const SystemCalls& sys = system_calls();
     const std::string folder = folder_of(path);
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
+    const bool exists = sys.stat(path.c_str(), &old) == 0;
     if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)))
-        return write_through(path, bytes);
+        return {write_through(path, bytes), 0};
     const struct stat* replaced = exists && S_ISREG(old.st_mode) ? &old : nullptr;
     std::string name;
     int error = unnamed_first ? write_unnamed(folder, bytes, replaced, name) : NO_UNNAMED_FILES;
     if (error == NO_UNNAMED_FILES)
         error = write_named(folder, bytes, replaced, name);
     if (error != 0)
-        return error;
-    if (::rename(name.c_str(), path.c_str()) != 0) {
+        return {error, 0};
+    if (sys.rename(name.c_str(), path.c_str()) != 0) {
         error = errno;
-        ::unlink(name.c_str());
-        return error;
+        sys.unlink(name.c_str());
+        return {error, 0};
     }
-    return sync_folder(folder);
+    // The file is in place from here on: what goes wrong now is a warning.
+    return {0, sync_folder(folder)};
 }
 
 }  // namespace
 
-int write_atomically(const std::string& path, std::string_view bytes) { return replace(path, bytes, true); }
+Replaced write_atomically(const std::string& path, std::string_view bytes) { return replace(path, bytes, true); }
 
-int write_atomically_named(const std::string& path, std::string_view bytes) { return replace(path, bytes, false); }
+Replaced write_atomically_named(const std::string& path, std::string_view bytes) { return replace(path, bytes, false); }
+
+std::string unsynced_warning(const std::string& path, int sync_error)
+{
+    return formatted(_("%s is written, but its folder could not be synced: %s"), path.c_str(),
+                     std::strerror(sync_error));
+}
 
 }  // namespace plat

@@ -6,6 +6,18 @@
 
 namespace plat {
 
+// What a replacement came to. `error` set: nothing was replaced, and the
+// file that stood there is whole. Otherwise the new file is in place; a
+// `sync_error` says that its folder could not be synced afterwards, so that
+// a crash of the system before it writes the folder back could still bring
+// the old file back.
+struct Replaced {
+    int error = 0;       // the system's errno
+    int sync_error = 0;  // the system's errno
+
+    bool ok() const { return error == 0; }
+};
+
 // Writes `bytes` to a new file in the folder of `path` (a name as the host
 // spells it), syncs it, renames it over `path` and syncs the folder, so that
 // a failure at any point, or the program being killed, leaves the old file
@@ -14,11 +26,15 @@ namespace plat {
 // hidden name beside the target, removed on failure. A replaced file keeps
 // its mode; a new one gets the mode a plain create gives. A link at `path`
 // is replaced, not written through; a pipe or a device there (/dev/stdout)
-// is written as it stands. Returns 0 or the system's errno.
-int write_atomically(const std::string& path, std::string_view bytes);
+// is written as it stands.
+Replaced write_atomically(const std::string& path, std::string_view bytes);
 
 // The same with a named temporary file from the start, as on file systems
 // without unnamed files; for tests.
-int write_atomically_named(const std::string& path, std::string_view bytes);
+Replaced write_atomically_named(const std::string& path, std::string_view bytes);
+
+// The warning for a file replaced whose folder could not be synced, as the
+// companion programs give it: "NAME is written, but ...: REASON".
+std::string unsynced_warning(const std::string& path, int sync_error);
 
 }  // namespace plat

@@ -1,17 +1,13 @@
 #include "system/dosfile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
 
-#include "system/atomic_file.h"
+#include "system/descriptor.h"
 #include "system/encoding.h"
+#include "system/system_calls.h"
 
 namespace plat {
 
@@ -34,29 +30,28 @@ namespace {
 // text ends there, so nothing after it counts.
 int read_up_to(const std::string& path, std::size_t limit, bool dos, std::string& bytes)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    const SystemCalls& sys = system_calls();
+    Descriptor file(sys.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    if (!file.is_open())
         return errno;
     bytes.clear();
     char chunk[8192];
-    bool ended = false;
-    while (!ended && bytes.size() <= limit) {
-        std::size_t want = std::min(sizeof chunk, limit + 1 - bytes.size());
-        std::size_t n = std::fread(chunk, 1, want, f);
+    while (bytes.size() <= limit) {
+        const std::size_t want = std::min(sizeof chunk, limit + 1 - bytes.size());
+        const ssize_t n = sys.read(file.get(), chunk, want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
         if (n == 0)
             break;
-        std::string_view part(chunk, n);
+        std::string_view part(chunk, static_cast<std::size_t>(n));
         if (std::size_t z = part.find('\x1A'); dos && z != std::string_view::npos) {
-            part = part.substr(0, z);
-            ended = true;
+            bytes += part.substr(0, z);
+            break;
         }
         bytes += part;
     }
-    bool failed = std::ferror(f) != 0;
-    int saved = errno;
-    std::fclose(f);
-    if (failed)
-        return saved ? saved : EIO;
     return bytes.size() > limit ? EFBIG : 0;
 }
 
@@ -76,7 +71,7 @@ std::optional<std::string> read_dos_text(std::string_view sjis_name, std::size_t
     return dos_text(bytes);
 }
 
-int write_dos_text(std::string_view sjis_name, std::string_view text)
+Replaced write_dos_text(std::string_view sjis_name, std::string_view text)
 {
     std::string path = host_name(sjis_name);
     std::string bytes;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/atomic_file.h"
+
 namespace plat {
 
 // Bytes as a DOS text stream reads them: CR dropped, ended at a Ctrl-Z.
@@ -25,7 +27,7 @@ std::optional<std::string> read_dos_text(std::string_view sjis_name, std::size_t
 
 // Writes `text` with every "\n" as CR LF to a new temporary file beside the
 // target, flushes and syncs it, then renames it over the target, so a failure
-// at any point leaves the old file whole. Returns 0 or the system's errno.
-int write_dos_text(std::string_view sjis_name, std::string_view text);
+// at any point leaves the old file whole (plat::write_atomically).
+Replaced write_dos_text(std::string_view sjis_name, std::string_view text);
 
 }  // namespace plat

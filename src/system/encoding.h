@@ -22,5 +22,7 @@ std::string program_name(std::string_view utf8_name);
 
 // True when byte b begins a Shift-JIS double-byte character.
 constexpr bool sjis_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+// True when byte b may follow a lead byte as the second of the pair.
+constexpr bool sjis_trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 }  // namespace plat

@@ -114,14 +114,11 @@ const char* translated_plural(const char* one, const char* many, unsigned long c
     return dngettext(DOMAIN, one, many, count);
 }
 
-std::string formatted(const char* format, ...)
+std::string vformatted(const char* format, std::va_list args)
 {
-    std::va_list args;
-    va_start(args, format);
     std::va_list again;
     va_copy(again, args);
     const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
     std::string text;
     if (length > 0) {
         text.resize(static_cast<std::size_t>(length) + 1);
@@ -129,6 +126,15 @@ std::string formatted(const char* format, ...)
         text.resize(static_cast<std::size_t>(length));
     }
     va_end(again);
+    return text;
+}
+
+std::string formatted(const char* format, ...)
+{
+    std::va_list args;
+    va_start(args, format);
+    std::string text = vformatted(format, args);
+    va_end(args);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ __attribute__((format_arg(1))) __attribute__((format_arg(2))) const char* transl
 
 // printf into a string, for messages whose format comes from the catalogue.
 __attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...);
+// The same from a list of arguments, for a function that takes its own.
+__attribute__((format(printf, 1, 0))) std::string vformatted(const char* format, std::va_list args);
 
 }  // namespace plat
 

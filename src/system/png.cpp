@@ -9,6 +9,7 @@
 
 #include "system/atomic_file.h"
 #include "system/language.h"
+#include "system/png_write.h"
 
 namespace plat {
 
@@ -19,37 +20,26 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-void on_png_error(png_structp png, png_const_charp message)
+// The image made in memory replaces the file whole.
+bool replace_with(const std::string& path, const std::string& bytes, std::string& error, std::string& warning)
 {
-    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
-    *error = message;
-    png_longjmp(png, 1);
-}
-
-void on_png_warning(png_structp, png_const_charp) {}
-
-void append_png_bytes(png_structp png, png_bytep data, png_size_t length)
-{
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+    const Replaced written = write_atomically(path, bytes);
+    if (!written.ok()) {
+        error = path + ": " + std::strerror(written.error);
+        return false;
+    }
+    warning = written.sync_error ? unsynced_warning(path, written.sync_error) : std::string();
+    return true;
 }
 
 }  // namespace
 
-bool write_screen_png(const std::string& path, const ScreenImage& screen, std::string& error)
+bool encode_screen_png(const ScreenImage& screen, std::string& bytes, std::string& error)
 {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        error = _("out of memory");
-        return false;
-    }
     std::vector<png_bytep> rows(SCREEN_HEIGHT);
-    volatile bool ok = false;  // survives the longjmp of a libpng error
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        // The image is made in memory, then replaces the file whole.
-        png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        rows[y] = const_cast<png_bytep>(&screen.plane[y * SCREEN_WIDTH]);
+    return encode_png(bytes, error, [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, SCREEN_WIDTH, SCREEN_HEIGHT, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_color colours[PALETTE_SIZE];
@@ -59,20 +49,14 @@ bool write_screen_png(const std::string& path, const ScreenImage& screen, std::s
         }
         png_set_PLTE(png, info, colours, PALETTE_SIZE);
         png_write_info(png, info);
-        for (int y = 0; y < SCREEN_HEIGHT; ++y)
-            rows[y] = const_cast<png_bytep>(&screen.plane[y * SCREEN_WIDTH]);
         png_write_image(png, rows.data());
-        png_write_end(png, info);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    if (!ok)
-        return false;
-    if (int reason = write_atomically(path, bytes)) {
-        error = path + ": " + std::strerror(reason);
-        return false;
-    }
-    return true;
+    });
+}
+
+bool write_screen_png(const std::string& path, const ScreenImage& screen, std::string& error, std::string& warning)
+{
+    std::string bytes;
+    return encode_screen_png(screen, bytes, error) && replace_with(path, bytes, error, warning);
 }
 
 namespace {
@@ -158,7 +142,7 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
     }
     auto read = std::make_unique<ScreenRead>();
     read->path = path;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, read.get(), on_read_error, on_png_warning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, read.get(), on_read_error, ignore_png_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -202,43 +186,23 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
 }
 
 bool write_rgba_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
-                    std::string& error)
+                    std::string& error, std::string& warning)
 {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         error = plat::formatted(_("%s: the pixels do not make a %d x %d picture"), path.c_str(), width, height);
         return false;
     }
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        error = _("out of memory");
-        return false;
-    }
     std::vector<png_bytep> rows(height);
-    volatile bool ok = false;  // survives the longjmp of a libpng error
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file.get());
+    for (int y = 0; y < height; ++y)
+        rows[y] = const_cast<png_bytep>(&rgba[static_cast<std::size_t>(y) * width * 4]);
+    std::string bytes;
+    const bool made = encode_png(bytes, error, [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
-        for (int y = 0; y < height; ++y)
-            rows[y] = const_cast<png_bytep>(&rgba[static_cast<std::size_t>(y) * width * 4]);
         png_write_image(png, rows.data());
-        png_write_end(png, info);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    if (ok && std::fflush(file.get()) != 0) {
-        error = path + ": " + std::strerror(errno);
-        ok = false;
-    }
-    return ok;
+    });
+    return made && replace_with(path, bytes, error, warning);
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "system/language.h"
+#include "system/png_write.h"
 
 namespace plat {
 
@@ -18,15 +19,6 @@ BitImage whiteimage(int width, int height)
 }
 
 namespace {
-
-void on_error(png_structp png, png_const_charp message)
-{
-    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
-    *error = message;
-    png_longjmp(png, 1);
-}
-
-void on_warning(png_structp, png_const_charp) {}
 
 struct Source {
     std::string_view bytes;
@@ -42,13 +34,6 @@ void readbytes(png_structp png, png_bytep data, png_size_t length)
     source->pos += length;
 }
 
-void writebytes(png_structp png, png_bytep data, png_size_t length)
-{
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-void flushnothing(png_structp) {}
-
 }  // namespace
 
 bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& error)
@@ -57,7 +42,7 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
         error = _("not a PNG file");
         return false;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, on_error, on_warning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, keep_png_error, ignore_png_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -106,18 +91,8 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
 
 bool encode_bit_png(const BitImage& image, std::string& bytes, std::string& error)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_error, on_warning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        error = _("out of memory");
-        return false;
-    }
-    bytes.clear();
     std::vector<png_byte> row(image.rowbytes());
-    volatile bool ok = false;  // survives the longjmp of a libpng error
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_set_write_fn(png, &bytes, writebytes, flushnothing);
+    return encode_png(bytes, error, [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
                      PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
@@ -127,11 +102,7 @@ bool encode_bit_png(const BitImage& image, std::string& bytes, std::string& erro
                 row[i] = static_cast<png_byte>(~image.bits[y * row.size() + i]);
             png_write_row(png, row.data());
         }
-        png_write_end(png, info);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return ok;
+    });
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "tovprint/output_file.h"
 #include "system/language.h"
 #include "tovprint/process.h"
+#include "system/program_search.h"
 
 namespace tovprint {
 
@@ -34,7 +35,7 @@ std::string default_printer()
         if (value && *value)
             return value;
     }
-    std::string lpstat = find_program("lpstat");
+    std::string lpstat = plat::find_program("lpstat").path;
     if (lpstat.empty())
         return {};
     // lpstat's words are translated in other locales; the C locale's are the ones read here.

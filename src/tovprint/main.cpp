@@ -19,6 +19,7 @@
 #include "tovprint/process.h"
 #include "tovprint/output_file.h"
 #include "tovprint/render.h"
+#include "system/program_search.h"
 
 namespace {
 
@@ -57,11 +58,13 @@ int write_named_output(const std::string& output, const Renderer& render, std::s
     if (format == Format::PNG && pages > 1)
         return fail(plat::formatted(_("%s: an image holds one page, and there are %zu: write them to a .pdf"),
                                     output.c_str(), pages));
-    std::string bytes, error;
+    std::string bytes, error, warning;
     if (!render(paper, format, bytes, error))
         return fail(error);
-    if (!replace_file(output, bytes, error))
+    if (!replace_file(output, bytes, error, warning))
         return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
+    if (!warning.empty())
+        note(warning);
     if (pages == 1)
         std::printf(_("tovprint: page written to %s\n"), plat::visible(output).c_str());
     else
@@ -76,7 +79,7 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
     std::string pdf, error, path;
     if (!render(paper, Format::PDF, pdf, error))
         return fail(error);
-    std::string lp = find_program("lp");
+    std::string lp = plat::find_program("lp").path;
     std::string printer = lp.empty() ? std::string() : default_printer();
     if (!printer.empty()) {
         if (print_with_lp(lp, pdf, error)) {

@@ -8,35 +8,23 @@
 #include <cstring>
 
 #include "system/atomic_file.h"
+#include "system/descriptor.h"
 #include "system/language.h"
 
 namespace tovprint {
 
 namespace {
 
-bool write_all(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
 // Writes, syncs and closes `fd`; on failure removes `path` and says why.
 bool fill_and_close(int fd, const std::string& path, const std::string& bytes, std::string& error)
 {
-    bool ok = write_all(fd, bytes) && fsync(fd) == 0;
-    int reason = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
+    plat::Descriptor file(fd);
+    int reason = plat::write_all(fd, bytes);
+    if (reason == 0 && fsync(fd) != 0)
         reason = errno;
-    }
+    if (int closing = file.close(); reason == 0)
+        reason = closing;
+    const bool ok = reason == 0;
     if (!ok) {
         unlink(path.c_str());
         error = path + ": " + std::strerror(reason);
@@ -66,12 +54,14 @@ bool write_numbered(const std::string& dir, std::string_view stem, std::string_v
     return false;
 }
 
-bool replace_file(const std::string& path, const std::string& bytes, std::string& error)
+bool replace_file(const std::string& path, const std::string& bytes, std::string& error, std::string& warning)
 {
-    if (int reason = plat::write_atomically(path, bytes)) {
-        error = path + ": " + std::strerror(reason);
+    plat::Replaced written = plat::write_atomically(path, bytes);
+    if (!written.ok()) {
+        error = path + ": " + std::strerror(written.error);
         return false;
     }
+    warning = written.sync_error ? plat::unsynced_warning(path, written.sync_error) : std::string();
     return true;
 }
 

@@ -13,8 +13,9 @@ bool write_numbered(const std::string& dir, std::string_view stem, std::string_v
                     std::string& path, std::string& error);
 
 // Writes `path` whole or not at all (plat::write_atomically), so a failure
-// leaves what was there as it was.
-bool replace_file(const std::string& path, const std::string& bytes, std::string& error);
+// leaves what was there as it was. `warning` says when the file is written
+// but its folder could not be synced, and is empty otherwise.
+bool replace_file(const std::string& path, const std::string& bytes, std::string& error, std::string& warning);
 
 // A new private file (mode 0600) in TMPDIR or /tmp ending in `suffix`;
 // the caller removes it.

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,24 +15,6 @@ extern char** environ;
 namespace tovprint {
 
 namespace {
-
-bool is_executable_file(const std::string& path)
-{
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-std::string search_path()
-{
-    if (const char* path = std::getenv("PATH"))
-        return path;
-    std::size_t size = confstr(_CS_PATH, nullptr, 0);
-    std::string path(size, '\0');
-    if (size > 0)
-        confstr(_CS_PATH, path.data(), size);
-    path.resize(path.find('\0') == std::string::npos ? path.size() : path.find('\0'));
-    return path;
-}
 
 std::vector<std::string> environment_with(const std::vector<std::string>& additions)
 {
@@ -60,28 +41,6 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts)
 }
 
 }  // namespace
-
-std::string find_program(std::string_view name)
-{
-    if (name.empty())
-        return {};
-    if (name.find('/') != std::string_view::npos)
-        return is_executable_file(std::string(name)) ? std::string(name) : std::string();
-    std::string path = search_path();
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(':', start);
-        if (end == std::string::npos)
-            end = path.size();
-        std::string dir = path.substr(start, end - start);
-        // An empty entry names the current directory, as for execvp.
-        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + std::string(name);
-        if (is_executable_file(candidate))
-            return candidate;
-        start = end + 1;
-    }
-    return {};
-}
 
 RunResult run_program(const std::string& path, const Run& run)
 {

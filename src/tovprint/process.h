@@ -1,16 +1,11 @@
-// Finding and running other programs, always directly, never through a shell.
+// Running other programs, always directly, never through a shell; they are
+// found by plat::find_program.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tovprint {
-
-// The program `name` as execvp finds it: a name holding a '/' as it stands,
-// otherwise the first executable file of that name along PATH (the system's
-// default path when PATH is unset). Empty when there is none.
-std::string find_program(std::string_view name);
 
 struct Run {
     std::vector<std::string> args;      // args[0] is the program's own name

@@ -104,7 +104,10 @@ int main(int argc, char** argv)
                 plat::formatted(_("%s not written: the puzzle has no single solution"), options.output.c_str()));
             return;
         }
-        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output);
+        std::string warning;
+        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output, warning);
+        if (!warning.empty())
+            std::cerr << complaint(warning);
         if (!error.empty()) {
             std::cerr << complaint(error);
             status.error = true;

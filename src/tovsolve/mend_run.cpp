@@ -74,7 +74,10 @@ int mendrun(const Options& options)
     for (const CellChange& change : mending.changes)
         text += changetext(change);
     std::cout << text << std::flush;
-    std::string error = writesolution(puzzle, *mending.mended, options.fix);
+    std::string warning;
+    std::string error = writesolution(puzzle, *mending.mended, options.fix, warning);
+    if (!warning.empty())
+        std::cerr << complaint(warning);
     if (!error.empty()) {
         std::cerr << complaint(error);
         return 1;

@@ -73,11 +73,21 @@ TEST_F(Print, ABarePrintOptionBlanksTheCellsAndPrintsNothing)
     EXPECT_FALSE(dir.exists("ran.txt"));
 }
 
-TEST_F(Print, APrintProgramThatCannotStartIsReported)
+TEST_F(Print, APrintProgramThatCannotStartIsReportedWithTheReason)
 {
-    TovResult r = dir.run({"-pnosuchprinter", "cup.dat"}, endnosave() + "key y\n", env);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(contains(r.out, "印刷プログラム nosuchprinter を起動できませんでした.\n"));
+    dir.write("bin/locked", "#!/bin/sh\nexit 7\n");
+    chmod(dir.at("bin/locked").c_str(), 0644);
+    const struct {
+        const char* program;
+        const char* reason;
+    } cases[] = {{"nosuchprinter", "No such file or directory"}, {"locked", "Permission denied"}};
+    for (const auto& c : cases) {
+        TovResult r = dir.run({std::string("-p") + c.program, "cup.dat"}, endnosave() + "key y\n", env);
+        EXPECT_EQ(r.status, 1) << c.program;
+        EXPECT_TRUE(contains(r.out, "印刷プログラム " + std::string(c.program) + " を起動できませんでした.\n" + c.reason +
+                                        "\n"))
+            << r.out;
+    }
 }
 
 TEST_F(Print, TheCurrentDirectoryIsNotSearched)

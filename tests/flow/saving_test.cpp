@@ -3,10 +3,12 @@
 // the user gives up with an empty answer, and no file that stood is harmed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "fixtures.h"
@@ -117,22 +119,57 @@ TEST(Saving, AFailedSaveAsksForAnotherNameUntilOneIsSaved)
         check(c);
 }
 
+// A folder as deep as a path may go and still name the picture in it:
+// "F/cup.dat" is the longest path the system takes, so the temporary file
+// beside it ("F/.tov-XXXXXX") has a name too long for any user, root too.
+// Made and read through descriptors, as the test's own absolute paths are
+// longer still. Returns F, relative to `dir`.
+std::string deepestfolder(const TovDir& dir, int& folder)
+{
+    const std::size_t length = PATH_MAX - 1 - std::string("/cup.dat").size();
+    std::string path;
+    folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (folder >= 0 && path.size() < length) {
+        std::size_t room = length - path.size() - (path.empty() ? 0 : 1);
+        std::string name(std::min<std::size_t>(room, NAME_MAX - 1), 'd');
+        path += (path.empty() ? "" : "/") + name;
+        const int inside = mkdirat(folder, name.c_str(), 0755) == 0
+                               ? openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                               : -1;
+        close(folder);
+        folder = inside;
+    }
+    return path;
+}
+
+std::string readat(int folder, const char* name)
+{
+    std::string bytes;
+    const int fd = openat(folder, name, O_RDONLY | O_CLOEXEC);
+    char chunk[256];
+    for (ssize_t n; fd >= 0 && (n = read(fd, chunk, sizeof chunk)) > 0;)
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    if (fd >= 0)
+        close(fd);
+    return bytes;
+}
+
 TEST(Saving, AFailedSaveInEditModeAsksForAnotherName)
 {
-    // Only a folder that cannot be written to fails edit mode's save of
-    // the file it loaded, and such a folder does not stop root.
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
     TovDir dir;
-    mkdir(dir.at("ro").c_str(), 0755);
-    dir.write("ro/cup.dat", CUP_DAT);
-    chmod(dir.at("ro").c_str(), 0555);
-    TovResult r = dir.run({"-e", "ro/cup"}, clickcell(0, 0) + endandsave() + "line cup\n");
-    chmod(dir.at("ro").c_str(), 0755);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(contains(r.out, cannotwrite("ro/cup.dat", "Permission denied") + ASKNAME + "cup\n"));
+    int folder = -1;
+    const std::string deep = deepestfolder(dir, folder);
+    ASSERT_GE(folder, 0) << "cannot make a folder " << deep.size() << " bytes deep";
+    const int fd = openat(folder, "cup.dat", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, CUP_DAT.data(), CUP_DAT.size()), static_cast<ssize_t>(CUP_DAT.size()));
+    close(fd);
+    TovResult r = dir.run({"-e", deep + "/cup"}, clickcell(0, 0) + endandsave() + "line cup\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, cannotwrite(deep + "/cup.dat", "File name too long") + ASKNAME + "cup\n"));
     EXPECT_EQ(dir.read("cup.dat"), "cup.dat\r\n  6,  3\r\n1050\r\n1540\r\n0500\r\nsample\r\n");
-    EXPECT_EQ(dir.read("ro/cup.dat"), CUP_DAT);
+    EXPECT_EQ(readat(folder, "cup.dat"), CUP_DAT);
+    close(folder);
 }
 
 TEST(Saving, ReplacingAFileThisRunDidNotLoadIsAskedFirst)

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Writer = int (*)(const std::string&, std::string_view);
+using Writer = plat::Replaced (*)(const std::string&, std::string_view);
 
 struct Way {
     const char* name;
@@ -27,7 +27,7 @@ void PrintTo(const Way& way, std::ostream* os) { *os << way.name; }
 
 class AtomicFile : public Scratch, public testing::WithParamInterface<Way> {
 protected:
-    int write(const std::string& name, std::string_view bytes) const { return GetParam().write(path(name), bytes); }
+    int write(const std::string& name, std::string_view bytes) const { return GetParam().write(path(name), bytes).error; }
     mode_t mode_of(const std::string& name) const
     {
         struct stat st {};
@@ -86,7 +86,7 @@ TEST_P(AtomicFile, APipeOrADeviceIsWrittenAsItStands)
     ASSERT_EQ(grantpt(master), 0);
     ASSERT_EQ(unlockpt(master), 0);
     const std::string terminal = ptsname(master);
-    EXPECT_EQ(GetParam().write(terminal, "screen"), 0);
+    EXPECT_EQ(GetParam().write(terminal, "screen").error, 0);
     char shown[16] = {};
     pollfd ready{master, POLLIN, 0};
     if (poll(&ready, 1, 10000) == 1) {

@@ -306,7 +306,7 @@ TEST_F(ProgramEnd, ExecRunsANameWithASlashAsItStands)
     EXPECT_EXIT(dos::exec(at("printer").c_str()), testing::ExitedWithCode(9), "");
 }
 
-TEST_F(ProgramEnd, ExecReturnsWhenNoProgramIsFound)
+TEST_F(ProgramEnd, ExecReturnsWhyWhenNoProgramIsFound)
 {
     spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
     spit(at("plain"), "not a program\n");
@@ -318,9 +318,17 @@ TEST_F(ProgramEnd, ExecReturnsWhenNoProgramIsFound)
     setenv("PATH", "/nonexistent", 1);
     const std::string missing = at("missing");
     const std::string plain = at("plain");
+    struct Case {
+        const char* name;
+        int error;
+    };
     // The current directory holds "printer", but PATH does not name it.
-    for (const char* name : {"", "printer", "missing", missing.c_str(), plain.c_str(), "plain"})
-        dos::exec(name);
+    const Case cases[] = {{"", ENOENT},   {" ", ENOENT},          {"printer", ENOENT}, {"missing", ENOENT},
+                          {missing.c_str(), ENOENT}, {plain.c_str(), EACCES}, {"plain", ENOENT}};
+    for (const Case& c : cases) {
+        errno = 0;
+        EXPECT_EQ(dos::exec(c.name), c.error) << '"' << c.name << '"';
+    }
     setenv("PATH", saved.c_str(), 1);
     ASSERT_EQ(chdir(cwd), 0);
     EXPECT_EQ(std::getenv("TOV_SCREEN"), nullptr) << "nothing handed over";

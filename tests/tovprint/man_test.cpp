@@ -3,6 +3,7 @@
 
 #include "tovprint/process.h"
 #include "run.h"
+#include "system/program_search.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
           ".num", ".gam", ".non", ".xml", ".png", ".pbm", "Shift-JIS", "39 bytes", "80 x 80", ".SH EXIT STATUS",
           "LANGUAGE", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tovsolve bird.dat"}},
     };
-    std::string groff = tovprint::find_program("groff");
+    std::string groff = plat::find_program("groff").path;
     ASSERT_FALSE(groff.empty()) << "groff (groff-base) is needed";
     for (const ManPage& page : pages) {
         std::string path = std::string(TOV_SOURCE_DIR) + "/" + page.file;

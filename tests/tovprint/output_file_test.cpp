@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <filesystem>
 
+#include "system/system_calls.h"
 #include "tovprint/output_file.h"
 #include "run.h"
 
@@ -47,9 +49,9 @@ TEST(OutputFile, NumberedNameInAMissingFolderSaysWhy)
 TEST(OutputFile, ReplaceWritesWholeOrLeavesTheOldFile)
 {
     TempDir dir;
-    std::string error;
+    std::string error, warning;
     write_file(dir / "page.pdf", "old");
-    ASSERT_TRUE(tovprint::replace_file(dir / "page.pdf", "new", error)) << error;
+    ASSERT_TRUE(tovprint::replace_file(dir / "page.pdf", "new", error, warning)) << error;
     EXPECT_EQ(read_file(dir / "page.pdf"), "new");
     struct stat info {};
     ASSERT_EQ(stat((dir / "page.pdf").c_str(), &info), 0);
@@ -59,7 +61,7 @@ TEST(OutputFile, ReplaceWritesWholeOrLeavesTheOldFile)
 
     std::filesystem::create_directory(dir / "folder.pdf");
     write_file(dir / "folder.pdf/inside", "kept");
-    EXPECT_FALSE(tovprint::replace_file(dir / "folder.pdf", "new", error));
+    EXPECT_FALSE(tovprint::replace_file(dir / "folder.pdf", "new", error, warning));
     EXPECT_TRUE(error.starts_with(dir / "folder.pdf: ")) << error;
     EXPECT_EQ(read_file(dir / "folder.pdf/inside"), "kept");
     int files = 0;
@@ -68,12 +70,35 @@ TEST(OutputFile, ReplaceWritesWholeOrLeavesTheOldFile)
     EXPECT_EQ(files, 2) << "a temporary file was left behind";
 }
 
+int fsync_failing_on_folders(int fd)
+{
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return plat::real_system_calls().fsync(fd);
+}
+
+TEST(OutputFile, ReplaceWarnsWhenTheFolderCannotBeSyncedAfterward)
+{
+    TempDir dir;
+    write_file(dir / "page.pdf", "old");
+    plat::system_calls().fsync = fsync_failing_on_folders;
+    std::string error, warning;
+    const bool replaced = tovprint::replace_file(dir / "page.pdf", "new", error, warning);
+    plat::system_calls() = plat::real_system_calls();
+    ASSERT_TRUE(replaced) << error;
+    EXPECT_EQ(warning, dir / "page.pdf" + " is written, but its folder could not be synced: Input/output error");
+    EXPECT_EQ(read_file(dir / "page.pdf"), "new");
+}
+
 TEST(OutputFile, ReplaceTakesTheLongestNameAFolderHolds)
 {
     TempDir dir;
     const std::string longest = std::string(NAME_MAX - 4, 'p') + ".pdf";
-    std::string error;
-    ASSERT_TRUE(tovprint::replace_file(dir / longest, "page", error)) << error;
+    std::string error, warning;
+    ASSERT_TRUE(tovprint::replace_file(dir / longest, "page", error, warning)) << error;
     EXPECT_EQ(read_file(dir / longest), "page");
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path))
@@ -99,8 +124,8 @@ TEST(OutputFile, ReplaceCutOffByDeathLeavesNoTemporaryFile)
         setrlimit(RLIMIT_CORE, &none);
         setrlimit(RLIMIT_FSIZE, &small);
         std::signal(SIGXFSZ, SIG_DFL);
-        std::string error;
-        tovprint::replace_file(dir / "page.pdf", std::string(4000, '%'), error);
+        std::string error, warning;
+        tovprint::replace_file(dir / "page.pdf", std::string(4000, '%'), error, warning);
         _exit(0);
     }
     int status = 0;

@@ -9,6 +9,7 @@
 
 #include "tovprint/process.h"
 #include "run.h"
+#include "system/program_search.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ Box page_box(const GrayImage& page)
 GrayImage render_pdf(const std::string& pdf, int dpi, int page)
 {
     GrayImage image;
-    std::string pdftoppm = tovprint::find_program("pdftoppm");
+    std::string pdftoppm = plat::find_program("pdftoppm").path;
     EXPECT_FALSE(pdftoppm.empty()) << "pdftoppm (poppler-utils) is needed";
     TempDir dir;
     Ran ran = run({pdftoppm, "-r", std::to_string(dpi), "-gray", "-f", std::to_string(page), "-l",
@@ -94,7 +95,7 @@ GrayImage load_png(const std::string& png)
 
 std::string pdf_page_size(const std::string& pdf)
 {
-    std::string pdfinfo = tovprint::find_program("pdfinfo");
+    std::string pdfinfo = plat::find_program("pdfinfo").path;
     EXPECT_FALSE(pdfinfo.empty()) << "pdfinfo (poppler-utils) is needed";
     Ran ran = run({pdfinfo, pdf});
     std::size_t at = ran.out.find("Page size:");

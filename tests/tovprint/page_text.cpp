@@ -7,12 +7,13 @@
 
 #include "tovprint/process.h"
 #include "run.h"
+#include "system/program_search.h"
 
 namespace {
 
 std::string program(const char* name)
 {
-    std::string path = tovprint::find_program(name);
+    std::string path = plat::find_program(name).path;
     EXPECT_FALSE(path.empty()) << name << " (poppler-utils) is needed";
     return path;
 }

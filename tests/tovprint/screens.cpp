@@ -115,7 +115,8 @@ std::vector<std::string> patterned_picture(int rows, int cols)
 void save_screen(const std::string& path, const plat::ScreenImage& screen)
 {
     std::string error;
-    ASSERT_TRUE(plat::write_screen_png(path, screen, error)) << error;
+    std::string warning;
+    ASSERT_TRUE(plat::write_screen_png(path, screen, error, warning)) << error;
 }
 
 void save_png(const std::string& path, int width, int height, bool palette)

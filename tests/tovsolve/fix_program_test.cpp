@@ -25,7 +25,8 @@ protected:
     {
         std::string path = scratch.path(name);
         Puzzle puzzle = cluesof(picture(rows));
-        EXPECT_EQ(writesolution(puzzle, picture(rows), path), "");
+        std::string warning;
+        EXPECT_EQ(writesolution(puzzle, picture(rows), path, warning), "");
         return path;
     }
     Scratch scratch;

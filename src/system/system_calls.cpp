@@ -1,0 +1,27 @@
+#include "system/system_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace plat {
+
+namespace {
+
+// open is variadic; the table's entry always passes a mode.
+int open_file(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+constexpr SystemCalls REAL = {
+    open_file, ::read, ::write, ::fsync, ::fchmod, ::close, ::stat, ::linkat, std::rename, ::unlink,
+};
+
+SystemCalls calls = REAL;
+
+}  // namespace
+
+SystemCalls& system_calls() { return calls; }
+
+const SystemCalls& real_system_calls() { return REAL; }
+
+}  // namespace plat
