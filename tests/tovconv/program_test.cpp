@@ -117,7 +117,7 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
         {{"--scale", "2", "cup.dat", "x.non"}, 1, "tovconv: --scale sizes an image written, and the output is a .non file\n",
          ""},
         {{"--scale", "65", "cup.dat", "x.png"}, 1, "tovconv: --scale takes a whole number from 1 to 64", ""},
-        {{"--fit", "10", "x.png", "x.dat"}, 1, "tovconv: --fit takes COLSxROWS, each 1 to 80", ""},
+        {{"--fit", "10", "x.png", "x.dat"}, 1, "tovconv: --fit takes COLSxROWS, each 1 to 200, not \"10\"\n", ""},
         {{"-x", "cup.dat", "x.non"}, 1, "tovconv: unknown option -x\nTry 'tovconv --help'.\n", ""},
         {{"cup.dat"}, 1, "tovconv: name the INPUT and the OUTPUT\nTry 'tovconv --help'.\n", ""},
         {{"-h"}, 0, "", ""},
