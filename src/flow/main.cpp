@@ -3,9 +3,12 @@
 #include "screen/console.h"
 
 // Returning from the program goes through the console's program end too, so
-// that the host ends and the screens are dumped on every road.
+// that the host ends and the screens are dumped on every road. --help and
+// --version are answered before there is a machine, and end here.
 int main(int argc, char** argv)
 {
     plat::start_messages();
+    if (std::optional<int> status = helporversion(argc, argv))
+        return *status;
     conexit(tovmain(argc, argv));
 }

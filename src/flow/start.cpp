@@ -1,14 +1,19 @@
 #include "flow/start.h"
 
+#include <charconv>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/program.h"
 #include "flow/filecheck.h"
 #include "flow/messages.h"
 #include "flow/modes.h"
 #include "flow/options.h"
 #include "flow/questions.h"
 #include "system/encoding.h"
+#include "system/language.h"
 #include "platform/graphics.h"
 #include "screen/console.h"
 #include "screen/mouse.h"
@@ -44,6 +49,36 @@ void showusage(int argc)
     conexit(1);
 }
 
+std::optional<int> helporversion(int argc, char** argv)
+{
+    std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--version") {
+        std::fputs(cli::version_line("tov").c_str(), stdout);
+        return 0;
+    }
+    if (first != "--help")
+        return std::nullopt;
+    // The same text the screen shows without arguments, in UTF-8.
+    for (Message m : {MSG_USAGE, MSG_USAGENEW, MSG_USAGEEDIT, MSG_USAGEPRINT})
+        std::fputs(plat::translated(msgid(m)), stdout);
+    return 0;
+}
+
+namespace {
+
+// The banner names the version as 2.%2d: the number after the project
+// version's point.
+int bannerversion()
+{
+    std::string_view version = cli::version();
+    version.remove_prefix(version.find('.') + 1);
+    int minor = 0;
+    std::from_chars(version.data(), version.data() + version.size(), minor);
+    return minor;
+}
+
+}  // namespace
+
 int tovmain(int argc, char** argv)
 {
     // The program works in Shift-JIS; the host names things in UTF-8.
@@ -54,7 +89,7 @@ int tovmain(int argc, char** argv)
     auto arg = [&](int i) -> std::string_view { return i < argc ? std::string_view(args[i]) : std::string_view(); };
 
     opengraph();
-    conprint(text(MSG_BANNER), 30);
+    conprint(text(MSG_BANNER), bannerversion());
     checkmouse();
     showusage(argc);
 

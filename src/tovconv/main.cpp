@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/program.h"
 #include "tovconv/convert.h"
 #include "tovconv/options.h"
 #include "system/language.h"
@@ -15,11 +16,15 @@ int main(int argc, char** argv)
     plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "tovconv: %s\n%s", plat::visible(parsed.error).c_str(), _(USAGE));
+        cli::tell_usage_error("tovconv", parsed.error);
         return 1;
     }
     if (parsed.options.help) {
         std::fputs(_(USAGE), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::fputs(cli::version_line("tovconv").c_str(), stdout);
         return 0;
     }
     Conversion done = convert(parsed.options);

@@ -1,15 +1,14 @@
 #include "tovconv/options.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "cli/parser.h"
+#include "cli/readers.h"
 #include "foreign/nonogram.h"
 #include "system/language.h"
 
 namespace tovconv {
 
 const char* const USAGE = N_(
-    "usage: tovconv [options] INPUT OUTPUT\n"
+    "Usage: tovconv [options] INPUT OUTPUT\n"
     "Converts a puzzle between tov's files and the formats of other nonogram programs;\n"
     "each side's format follows its name:\n"
     "  .dat .gam .num  a picture file, saved game or clue file (told apart as tov does)\n"
@@ -22,28 +21,10 @@ const char* const USAGE = N_(
     "  --fit WxH      scale an image larger than W x H down to fit, keeping its shape\n"
     "  --threshold N  a pixel darker than N (0 to 255, default 128) is a filled cell\n"
     "  --scale N      pixels a cell of an image written (1 to 64, default 8)\n"
-    "  -h             this text\n"
+    "  -h, --help     this text\n"
+    "  --version      the program's name and version\n"
     "Exit status: 0 written, 1 an error, 2 the clues have several solutions, 3 none,\n"
     "4 not decided within the time.\n");
-
-namespace {
-
-bool readint(std::string_view text, int& value)
-{
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-bool readfit(const std::string& text, int& width, int& height)
-{
-    std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos || !readint(std::string_view(text).substr(0, x), width) ||
-        !readint(std::string_view(text).substr(x + 1), height))
-        return false;
-    return width >= 1 && height >= 1 && width <= FOREIGN_LIMITS.maxside && height <= FOREIGN_LIMITS.maxside;
-}
-
-}  // namespace
 
 ParsedOptions parseoptions(const std::vector<std::string>& arguments)
 {
@@ -53,70 +34,24 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         parsed.error = error;
         return parsed;
     };
+    const cli::Option table[] = {
+        {"help", 'h', false, cli::flag(options.help)},
+        {"version", 0, false, cli::flag(options.version)},
+        {"", 't', true, cli::seconds(options.seconds)},
+        {"first", 0, false, cli::flag(options.first)},
+        {"index", 0, true, cli::count(options.index, 1)},
+        {"fit", 0, true, cli::size(options.fitwidth, options.fitheight, 1, FOREIGN_LIMITS.maxside)},
+        {"threshold", 0, true, cli::count(options.threshold, 0, 255)},
+        {"scale", 0, true, cli::count(options.scale, 1, 64)},
+    };
     std::vector<std::string> names;
-    bool optionsdone = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        if (optionsdone || argument.size() < 2 || argument[0] != '-') {
-            names.push_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsdone = true;
-            continue;
-        }
-        // A value in the same argument: -t5, --index=2.
-        std::string attached;
-        bool hasattached = false;
-        if (argument.starts_with("--")) {
-            if (std::size_t equals = argument.find('='); equals != std::string::npos) {
-                attached = argument.substr(equals + 1);
-                argument.resize(equals);
-                hasattached = true;
-            }
-        } else if (argument.size() > 2 && argument[1] == 't') {
-            attached = argument.substr(2);
-            argument.resize(2);
-            hasattached = true;
-        }
-        if (argument == "-h" || argument == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (argument == "--first") {
-            options.first = true;
-            continue;
-        }
-        bool takesvalue = argument == "-t" || argument == "--index" || argument == "--fit" ||
-                          argument == "--threshold" || argument == "--scale";
-        if (!takesvalue)
-            return fail(plat::formatted(_("unknown option %s"), argument.c_str()));
-        if (!hasattached && i + 1 >= arguments.size())
-            return fail(plat::formatted(_("%s needs a value"), argument.c_str()));
-        const std::string value = hasattached ? attached : arguments[++i];
-        if (argument == "-t") {
-            double seconds = 0;
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-            if (error != std::errc() || end != value.data() + value.size() || value.empty() ||
-                !std::isfinite(seconds) || seconds <= 0)
-                return fail(plat::formatted(_("-t takes a number of seconds above 0, not \"%s\""), value.c_str()));
-            options.seconds = seconds;
-        } else if (argument == "--index") {
-            if (!readint(value, options.index) || options.index < 1)
-                return fail(plat::formatted(_("--index takes a puzzle's number from 1, not \"%s\""), value.c_str()));
-        } else if (argument == "--fit") {
-            if (!readfit(value, options.fitwidth, options.fitheight))
-                return fail(plat::formatted(_("--fit takes WIDTHxHEIGHT in cells, each 1 to %d, not \"%s\""),
-                                            FOREIGN_LIMITS.maxside, value.c_str()));
-        } else if (argument == "--threshold") {
-            if (!readint(value, options.threshold) || options.threshold < 0 || options.threshold > 255)
-                return fail(plat::formatted(_("--threshold takes a grey level from 0 to 255, not \"%s\""), value.c_str()));
-        } else {
-            if (!readint(value, options.scale) || options.scale < 1 || options.scale > 64)
-                return fail(plat::formatted(_("--scale takes pixels a cell from 1 to 64, not \"%s\""), value.c_str()));
-        }
-    }
-    if (options.help)
+    std::string error = cli::parse(table, arguments, [&](const std::string& name) {
+        names.push_back(name);
+        return std::string();
+    });
+    if (!error.empty())
+        return fail(error);
+    if (options.help || options.version)
         return parsed;
     if (names.size() != 2)
         return fail(names.size() < 2 ? _("name the INPUT and the OUTPUT") : _("more than an INPUT and an OUTPUT given"));

@@ -19,6 +19,7 @@ struct Options {
     int threshold = -1;   // --threshold: below it a pixel is filled (-1: not given, 128)
     int scale = 0;        // --scale: pixels a cell of an image written (0: not given, 8)
     bool help = false;
+    bool version = false;
 
     ForeignSettings foreign() const { return {index, fitwidth, fitheight, threshold, scale}; }
 };

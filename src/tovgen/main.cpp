@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/program.h"
 #include "tovgen/batch.h"
 #include "tovgen/options.h"
 #include "tovgen/output.h"
@@ -21,13 +22,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tovgen: %s\n", plat::visible(message).c_str());
     };
     if (!parsed.error.empty()) {
-        complain(parsed.error);
-        std::fputs(_(USAGE), stderr);
+        cli::tell_usage_error("tovgen", parsed.error);
         return 1;
     }
     const Options& options = parsed.options;
     if (options.help) {
         std::fputs(_(USAGE), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(cli::version_line("tovgen").c_str(), stdout);
         return 0;
     }
     if (auto problem = outputproblem(options.output)) {

@@ -1,14 +1,15 @@
 #include "tovgen/options.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "cli/parser.h"
+#include "cli/readers.h"
 #include "system/language.h"
 
 namespace tovgen {
 
 const char* const USAGE = N_(
-    "usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
+    "Usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
     "              [-n COUNT] [-j N] [-t SECONDS] OUTPUT\n"
     "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
     "it in the format OUTPUT's name says (.dat .num .non .xml .png .pbm, or - for a\n"
@@ -26,34 +27,9 @@ const char* const USAGE = N_(
     "                 has the seed N + K - 1\n"
     "  -j N           make N puzzles at a time (default 1)\n"
     "  -t SECONDS     time for finding each puzzle before giving up (default 60)\n"
-    "  -h             this text\n"
+    "  -h, --help     this text\n"
+    "  --version      the program's name and version\n"
     "Exit status: 0 when every puzzle is written, else 1.\n");
-
-namespace {
-
-template <typename Number>
-bool readnumber(const std::string& text, Number& value)
-{
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-bool readsize(const std::string& text, Look& look)
-{
-    std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
-        return false;
-    int width = 0, height = 0;
-    if (!readnumber(text.substr(0, x), width) || !readnumber(text.substr(x + 1), height))
-        return false;
-    if (width < 2 || width > 80 || height < 2 || height > 80)
-        return false;
-    look.width = width;
-    look.height = height;
-    return true;
-}
-
-}  // namespace
 
 ParsedOptions parseoptions(const std::vector<std::string>& arguments)
 {
@@ -63,73 +39,51 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         parsed.error = error;
         return parsed;
     };
-    bool optionsdone = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        std::string attached;  // the value in the same argument, as in -j2
-        if (!optionsdone && argument.size() > 2 && argument[0] == '-' && argument[1] != '-' &&
-            std::string("snjt").find(argument[1]) != std::string::npos) {
-            attached = argument.substr(2);
-            argument.resize(2);
-        }
-        if (optionsdone || argument.size() < 2 || argument[0] != '-') {
-            if (!options.output.empty())
-                return fail(plat::formatted(_("one OUTPUT is named, and %s is another; -n numbers it"), argument.c_str()));
-            if (argument.empty())
-                return fail(_("the OUTPUT name is empty"));
-            options.output = argument;
-            continue;
-        }
-        if (argument == "--") {
-            optionsdone = true;
-            continue;
-        }
-        if (argument == "-h" || argument == "--help") {
-            options.help = true;
-            continue;
-        }
-        if (argument == "--symmetric") {
-            options.look.symmetric = true;
-            continue;
-        }
-        bool takesvalue = argument == "-s" || argument == "-n" || argument == "-t" || argument == "-j" || argument == "--level" ||
-                          argument == "--seed" || argument == "--density";
-        if (!takesvalue)
-            return fail(plat::formatted(_("unknown option %s"), argument.c_str()));
-        if (attached.empty() && i + 1 >= arguments.size())
-            return fail(plat::formatted(_("%s needs a value"), argument.c_str()));
-        const std::string value = attached.empty() ? arguments[++i] : attached;
-        if (argument == "-s") {
-            if (!readsize(value, options.look))
-                return fail(plat::formatted(_("-s takes COLSxROWS, each 2 to 80, not \"%s\""), value.c_str()));
-        } else if (argument == "--level") {
-            auto level = levelnamed(value);
-            if (!level)
-                return fail(plat::formatted(_("--level is easy, medium or hard, not \"%s\""), value.c_str()));
-            options.level = *level;
-        } else if (argument == "--seed") {
-            if (!readnumber(value, options.seed))
-                return fail(plat::formatted(_("--seed takes a whole number from 0 to 18446744073709551615, not \"%s\""),
-                                            value.c_str()));
-            options.seeded = true;
-        } else if (argument == "--density") {
-            double density = 0;
-            if (!readnumber(value, density) || !(density >= 0.1 && density <= 0.9))
-                return fail(plat::formatted(_("--density takes a share from 0.1 to 0.9, not \"%s\""), value.c_str()));
-            options.look.density = static_cast<int>(std::lround(density * 1000000));
-            options.densitygiven = true;
-        } else if (argument == "-t") {
-            if (!readnumber(value, options.seconds) || !std::isfinite(options.seconds) || options.seconds <= 0)
-                return fail(plat::formatted(_("-t takes a number of seconds above 0, not \"%s\""), value.c_str()));
-        } else if (argument == "-n") {
-            if (!readnumber(value, options.count) || options.count < 1 || options.count > 9999)
-                return fail(plat::formatted(_("-n takes a number of puzzles from 1 to 9999, not \"%s\""), value.c_str()));
-        } else {
-            if (!readnumber(value, options.jobs) || options.jobs < 1 || options.jobs > 256)
-                return fail(plat::formatted(_("-j takes a number of puzzles from 1 to 256, not \"%s\""), value.c_str()));
-        }
-    }
-    if (!options.help && options.output.empty())
+    const cli::Option table[] = {
+        {"help", 'h', false, cli::flag(options.help)},
+        {"version", 0, false, cli::flag(options.version)},
+        {"", 's', true, cli::size(options.look.width, options.look.height, 2, 80)},
+        {"level", 0, true,
+         [&](const std::string& option, const std::string& value) {
+             auto level = levelnamed(value);
+             if (!level)
+                 return plat::formatted(_("%s is easy, medium or hard, not \"%s\""), option.c_str(), value.c_str());
+             options.level = *level;
+             return std::string();
+         }},
+        {"seed", 0, true,
+         [&, read = cli::seed(options.seed)](const std::string& option, const std::string& value) {
+             std::string error = read(option, value);
+             if (error.empty())
+                 options.seeded = true;
+             return error;
+         }},
+        {"density", 0, true,
+         [&](const std::string& option, const std::string& value) {
+             double density = 0;
+             std::string error = cli::read_share(option, value, density, 0.1, 0.9);
+             if (error.empty()) {
+                 options.look.density = static_cast<int>(std::lround(density * 1000000));
+                 options.densitygiven = true;
+             }
+             return error;
+         }},
+        {"symmetric", 0, false, cli::flag(options.look.symmetric)},
+        {"", 'n', true, cli::count(options.count, 1, 9999)},
+        {"", 'j', true, cli::count(options.jobs, 1, 256)},
+        {"", 't', true, cli::seconds(options.seconds)},
+    };
+    std::string error = cli::parse(table, arguments, [&](const std::string& name) {
+        if (!options.output.empty())
+            return plat::formatted(_("one OUTPUT is named, and %s is another; -n numbers it"), name.c_str());
+        if (name.empty())
+            return std::string(_("the OUTPUT name is empty"));
+        options.output = name;
+        return std::string();
+    });
+    if (!error.empty())
+        return fail(error);
+    if (!options.help && !options.version && options.output.empty())
         return fail(_("no OUTPUT file named"));
     return parsed;
 }

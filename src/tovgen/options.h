@@ -20,6 +20,7 @@ struct Options {
     int jobs = 1;   // -j
     double seconds = 60;  // -t: for each puzzle
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/program.h"
 #include "tovprint/book.h"
 #include "tovprint/destination.h"
 #include "tovprint/drawing.h"
@@ -170,11 +171,15 @@ int main(int argc, char** argv)
     Options options;
     std::string error;
     if (!parse_options(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "tovprint: %s\n%s", plat::visible(error).c_str(), _(USAGE));
+        cli::tell_usage_error("tovprint", error);
         return 1;
     }
     if (options.help) {
         std::fputs(_(USAGE), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(cli::version_line("tovprint").c_str(), stdout);
         return 0;
     }
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;

@@ -1,5 +1,7 @@
 #include "tovprint/options.h"
 
+#include "cli/parser.h"
+#include "cli/readers.h"
 #include "files/names.h"
 #include "system/encoding.h"
 #include "system/language.h"
@@ -19,7 +21,8 @@ const char* const USAGE = N_(
     "  --solution  add each puzzle's answer, on pages after the puzzles\n"
     "  -o OUT      write the pages to OUT instead: a PDF, or a 300 dpi PNG\n"
     "              image of one page (TOVPRINT_OUT in the environment does the same)\n"
-    "  -h          show this help\n");
+    "  -h, --help  show this help\n"
+    "  --version   show the program's name and version\n");
 
 bool ends_with_letters(std::string_view name, std::string_view ending)
 {
@@ -45,43 +48,25 @@ bool names_a_puzzle(std::string_view name)
 
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error)
 {
-    bool only_names = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!only_names && arg == "--") {
-            only_names = true;
-        } else if (!only_names && (arg == "-h" || arg == "--help")) {
-            options.help = true;
-        } else if (!only_names && (arg == "-s" || arg == "--solution")) {
-            options.solution = true;
-        } else if (!only_names && arg.starts_with("-o")) {
-            if (arg.size() > 2) {
-                options.output = arg.substr(2);
-            } else if (i + 1 < args.size()) {
-                options.output = args[++i];
-            } else {
-                error = _("-o needs the name of the output file");
-                return false;
-            }
-            if (options.output.empty()) {
-                error = _("-o needs the name of the output file");
-                return false;
-            }
-        } else if (!only_names && arg.size() > 1 && arg[0] == '-') {
-            error = plat::formatted(_("unknown option %s"), arg.c_str());
-            return false;
-        } else if (arg.empty()) {
-            error = _("a file's name is empty");
-            return false;
-        } else if (names_a_puzzle(arg)) {
-            options.puzzles.push_back(arg);
-        } else if (!options.screen.empty()) {
-            error = _("only one screen can be printed at a time");
-            return false;
-        } else {
-            options.screen = arg;
-        }
-    }
+    const cli::Option table[] = {
+        {"help", 'h', false, cli::flag(options.help)},
+        {"version", 0, false, cli::flag(options.version)},
+        {"solution", 's', false, cli::flag(options.solution)},
+        {"", 'o', true, cli::file_name(options.output)},
+    };
+    error = cli::parse(table, args, [&](const std::string& name) {
+        if (name.empty())
+            return std::string(_("a file's name is empty"));
+        if (names_a_puzzle(name))
+            options.puzzles.push_back(name);
+        else if (!options.screen.empty())
+            return std::string(_("only one screen can be printed at a time"));
+        else
+            options.screen = name;
+        return std::string();
+    });
+    if (!error.empty())
+        return false;
     if (!options.screen.empty() && !options.puzzles.empty()) {
         error = plat::formatted(_("a screen is printed alone: name %s without puzzle files"), options.screen.c_str());
         return false;

@@ -9,6 +9,7 @@ namespace tovprint {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool solution = false;             // --solution: the answers on pages of their own
     std::string screen;                // the screen PNG named on the command line, or empty
     std::vector<std::string> puzzles;  // the puzzle files named, in order

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/program.h"
 #include "solver/inputs.h"
 #include "tovsolve/mend_run.h"
 #include "tovsolve/options.h"
@@ -45,12 +46,16 @@ int main(int argc, char** argv)
     plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << complaint(parsed.error) << _(USAGE);
+        cli::tell_usage_error("tovsolve", parsed.error);
         return 1;
     }
     const Options& options = parsed.options;
     if (options.help) {
         std::cout << _(USAGE);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << cli::version_line("tovsolve");
         return 0;
     }
     if (!options.fix.empty())

@@ -16,6 +16,7 @@ struct Options {
     std::string output;  // -o: where the solution goes as a picture file
     int jobs = 1;
     bool help = false;
+    bool version = false;
     std::optional<long> guessesbeforesat;  // unset: the two engines take turns
     std::string fix;  // --fix: where the mended picture goes
     std::vector<Input> inputs;

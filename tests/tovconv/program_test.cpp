@@ -116,10 +116,10 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
         {{"--fit", "10x10", "cup.dat", "x.non"}, 1, "tovconv: --fit reads an image, and the input is a picture file\n", ""},
         {{"--scale", "2", "cup.dat", "x.non"}, 1, "tovconv: --scale sizes an image written, and the output is a .non file\n",
          ""},
-        {{"--scale", "65", "cup.dat", "x.png"}, 1, "tovconv: --scale takes pixels a cell from 1 to 64", ""},
-        {{"--fit", "10", "x.png", "x.dat"}, 1, "tovconv: --fit takes WIDTHxHEIGHT in cells", ""},
-        {{"-x", "cup.dat", "x.non"}, 1, "tovconv: unknown option -x\nusage: tovconv", ""},
-        {{"cup.dat"}, 1, "tovconv: name the INPUT and the OUTPUT\nusage: tovconv", ""},
+        {{"--scale", "65", "cup.dat", "x.png"}, 1, "tovconv: --scale takes a whole number from 1 to 64", ""},
+        {{"--fit", "10", "x.png", "x.dat"}, 1, "tovconv: --fit takes COLSxROWS, each 1 to 200, not \"10\"\n", ""},
+        {{"-x", "cup.dat", "x.non"}, 1, "tovconv: unknown option -x\nTry 'tovconv --help'.\n", ""},
+        {{"cup.dat"}, 1, "tovconv: name the INPUT and the OUTPUT\nTry 'tovconv --help'.\n", ""},
         {{"-h"}, 0, "", ""},
     };
     for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
     EXPECT_EQ(read_file(dir / "cup.dat"), example("cup.dat"));
-    EXPECT_TRUE(tovconv({"-h"}, dir.path).out.starts_with("usage: tovconv [options] INPUT OUTPUT\n"));
+    EXPECT_TRUE(tovconv({"-h"}, dir.path).out.starts_with("Usage: tovconv [options] INPUT OUTPUT\n"));
 }
 
 TEST_F(Program, OtherProgramsClueFormatsHoldThePictureTheCluesGive)

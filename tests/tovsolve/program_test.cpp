@@ -68,10 +68,10 @@ TEST_F(Program, VerdictLinesAndExitStatus)
         {"-t 0.000001 " + hard + " " + multiple, 2, multiple + ": multiple"},
         {"-j 3 " + unique + " " + multiple + " " + none, 3, unique + ": unique"},
         {"-j2 -t5 " + unique, 0, unique + ": unique"},
-        {"-x " + unique, 1, "tovsolve: unknown option -x\nusage: tovsolve"},
+        {"-x " + unique, 1, "tovsolve: unknown option -x\nTry 'tovsolve --help'.\n"},
         {"-t 0 " + unique, 1, "-t takes a number of seconds above 0"},
         {"", 1, "tovsolve: no puzzle file given"},
-        {"-h", 0, "usage: tovsolve"},
+        {"-h", 0, "Usage: tovsolve"},
     };
     for (const Case& c : cases) {
         Outcome run = tovsolve(c.arguments);

@@ -1,0 +1,20 @@
+#include "cli/program.h"
+
+#include <cstdio>
+
+#include "system/language.h"
+#include "system/terminal_text.h"
+
+namespace cli {
+
+const char* version() { return TOV_VERSION; }
+
+std::string version_line(const std::string& program) { return program + " (Tovarin) " + TOV_VERSION + "\n"; }
+
+void tell_usage_error(const std::string& program, const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), plat::visible(message).c_str());
+    std::fprintf(stderr, _("Try '%s --help'.\n"), program.c_str());
+}
+
+}  // namespace cli

@@ -1,0 +1,19 @@
+// The lines every program says about its command line: its version, and a
+// usage error with where to find the help.
+#pragma once
+
+#include <string>
+
+namespace cli {
+
+// The project's version, "2.30".
+const char* version();
+// "PROGRAM (Tovarin) VERSION" and its line end, for --version.
+std::string version_line(const std::string& program);
+
+// A bad command line on standard error: "PROGRAM: MESSAGE", then "Try
+// 'PROGRAM --help'.". The message's control bytes are shown as escapes, as
+// it may quote an argument.
+void tell_usage_error(const std::string& program, const std::string& message);
+
+}  // namespace cli
