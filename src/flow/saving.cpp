@@ -29,7 +29,7 @@ bool saved(const SaveRequest& request, const std::string& path, bool ask)
     }
     if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
         return false;
-    FileResult result = savefile(path, *title);
+    FileResult result = savefile(board, path, *title);
     if (result.ok())
         return true;
     conprint(text(MSG_CANNOTWRITE), plat::visible(path).c_str());

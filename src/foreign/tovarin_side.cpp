@@ -1,6 +1,7 @@
 #include "foreign/tovarin_side.h"
 
 #include <cstring>
+#include <optional>
 
 #include "board/board.h"
 #include "files/cluefile.h"
@@ -10,13 +11,11 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
-namespace tovconv {
-
 namespace {
 
 // Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
 // U+FFFD, with the warning `warning` (its "%s" the file's name).
-std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, Sheet& sheet)
+std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, FilePuzzle& sheet)
 {
     if (auto text = plat::sjis_to_utf8(sjis))
         return *text;
@@ -24,7 +23,7 @@ std::string utf8of(const std::string& sjis, const char* warning, const std::stri
     return plat::sjis_to_utf8_lossy(sjis);
 }
 
-Picture pictureofboard()
+Picture pictureofboard(const Board& board)
 {
     Picture picture = emptypicture(board.cols, board.rows);
     for (int r = 0; r < board.rows; ++r)
@@ -33,11 +32,12 @@ Picture pictureofboard()
     return picture;
 }
 
-// The puzzle the board holds after a picture file or a clue file was read.
-Nonogram puzzleofboard(Format format)
+// The puzzle a board holds after a picture file (its cells) or a clue file
+// (its lists) was read.
+Nonogram puzzleofboard(const Board& board, bool picture)
 {
-    if (format == Format::picture)
-        return nonogramof(pictureofboard());
+    if (picture)
+        return nonogramof(pictureofboard(board));
     Nonogram puzzle;
     puzzle.width = board.cols;
     puzzle.height = board.rows;
@@ -48,27 +48,25 @@ Nonogram puzzleofboard(Format format)
     return puzzle;
 }
 
-std::string readsavedgame(const std::string& name, const std::string& sjisname, Sheet& sheet)
+std::string readsavedgame(const std::string& name, const std::string& sjisname, FilePuzzle& sheet)
 {
-    board = Board{};
-    FileResult game = loadfile(sjisname);
+    Board saved{};
+    FileResult game = loadfile(saved, sjisname);
     if (!game.ok())
         return fileproblem(game, name);
-    const Board saved = board;
     std::string title = game.title;
-    GamePuzzle found = loadgamepuzzle(title, sjisname, name);
+    Board board;
+    GamePuzzle found = loadgamepuzzle(board, title, sjisname, name);
     if (!found.error.empty())
         return found.error;
-    std::string shown = plat::sjis_to_utf8_lossy(title);
-    if (board.cols != saved.cols || board.rows != saved.rows)
-        return plat::formatted(_("%s: the game is %d x %d, its puzzle %s %d x %d"), name.c_str(), saved.cols, saved.rows,
-                               shown.c_str(), board.cols, board.rows);
-    Format format = found.kind == KIND_PICTURE ? Format::picture : Format::clues;
-    sheet.puzzle = puzzleofboard(format);
+    sheet.puzzle = puzzleofboard(board, found.kind == KIND_PICTURE);
     sheet.puzzlefile = plat::host_name(found.found);
     sheet.title = title;
     // The game's author replaces the puzzle's, as it does in play mode.
     sheet.author = std::string(saved.author.data());
+    sheet.puzzleauthor = std::string(board.author.data());
+    sheet.gamecols = saved.cols;
+    sheet.gamerows = saved.rows;
     for (int r = 0; r < saved.rows; ++r)
         for (int c = 0; c < saved.cols; ++c)
             sheet.game.push_back(saved.cell[c][r]);
@@ -77,22 +75,25 @@ std::string readsavedgame(const std::string& name, const std::string& sjisname, 
 
 }  // namespace
 
-std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
+std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& sheet)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
         return plat::formatted(_("%s: the name is too long"), name.c_str());
+    sheet.format = format;
     sheet.fromtovarin = true;
-    if (format == Format::savedgame) {
+    if (format == PuzzleFormat::savedgame) {
         if (std::string error = readsavedgame(name, sjisname, sheet); !error.empty())
             return error;
     } else {
-        FileResult result = loadpuzzlefile(sjisname, format == Format::picture ? KIND_PICTURE : KIND_CLUES);
+        Board board;
+        FileResult result = loadpuzzlefile(board, sjisname, format == PuzzleFormat::picture ? KIND_PICTURE : KIND_CLUES);
         if (!result.ok())
             return fileproblem(result, name);
-        sheet.puzzle = puzzleofboard(format);
+        sheet.puzzle = puzzleofboard(board, format == PuzzleFormat::picture);
         sheet.title = result.title;
         sheet.author = std::string(board.author.data());
+        sheet.puzzleauthor = sheet.author;
     }
     // Another program's title is the puzzle's name without tov's extension,
     // and without the folders it may have been saved from.
@@ -126,7 +127,7 @@ std::string sjisof(std::string_view utf8, bool& replaced)
     return sjis;
 }
 
-std::string authorfor(Sheet& sheet, const std::string& name)
+std::string authorfor(FilePuzzle& sheet, const std::string& name)
 {
     std::string author = sheet.author;
     if (!sheet.fromtovarin) {
@@ -152,9 +153,23 @@ std::string authorfor(Sheet& sheet, const std::string& name)
 }
 
 // The file's own name, without its folders: a saved game of it, written
-// beside it, then finds it.
-std::string titlefor(const std::string& sjisname, const std::string& name, std::string& error)
+// beside it, then finds it. With `keeptitle` the puzzle's own title line
+// when it has one, else the name as given when it reads back whole, else
+// its own name: a solution written beside its puzzle carries the puzzle's
+// title.
+std::string titleline(const FilePuzzle& sheet, bool keeptitle, const std::string& sjisname, const std::string& name,
+                      std::string& error)
 {
+    if (keeptitle) {
+        if (!sheet.title.empty())
+            return sheet.title;
+        std::optional<std::string> title = titlefor(sjisname);
+        if (!title)
+            error = plat::formatted(_("cannot write %s: a blank or a control character in its name would make a title "
+                                      "line that cannot be read back"),
+                                    name.c_str());
+        return title.value_or(std::string());
+    }
     std::string title(ownname(sjisname));
     if (!readabletitle(title))
         error = plat::formatted(_("%s: the file's own name is its title, and a title is one word without blanks or "
@@ -194,7 +209,7 @@ std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const ch
 
 }  // namespace
 
-std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
+std::string writetovarin(FilePuzzle& sheet, const std::string& name, PuzzleFormat format, bool keeptitle)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
@@ -204,7 +219,7 @@ std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
         return problem;
     std::string error;
     std::string title;
-    if (format == Format::savedgame) {
+    if (format == PuzzleFormat::savedgame) {
         // A saved game names the puzzle file it plays, as play mode writes it.
         if (!sheet.fromtovarin)
             return plat::formatted(_("%s: a saved game names the puzzle file it plays; write the puzzle as a picture "
@@ -212,35 +227,33 @@ std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
                                    name.c_str());
         title = sheet.title;
     } else {
-        title = titlefor(sjisname, name, error);
+        title = titleline(sheet, keeptitle, sjisname, name, error);
         if (!error.empty())
             return error;
     }
-    board = Board{};
+    Board board{};
     board.cols = static_cast<std::int16_t>(puzzle.width);
     board.rows = static_cast<std::int16_t>(puzzle.height);
     std::string author = authorfor(sheet, name);
     setauthor(board.author, author);
     FileResult result;
-    if (format == Format::clues) {
+    if (format == PuzzleFormat::clues) {
         error = fillclues(puzzle.rows, board.rowclue, N_("row %d"), name);
         if (error.empty())
             error = fillclues(puzzle.cols, board.colclue, N_("column %d"), name);
         if (!error.empty())
             return error;
-        result = savenum(sjisname, title);
+        result = savenum(board, sjisname, title);
     } else {
         for (int r = 0; r < puzzle.height; ++r)
             for (int c = 0; c < puzzle.width; ++c) {
                 std::size_t at = static_cast<std::size_t>(r) * puzzle.width + c;
-                if (format == Format::savedgame)
+                if (format == PuzzleFormat::savedgame)
                     board.cell[c][r] = sheet.game.empty() ? std::uint8_t(EMPTY) : sheet.game[at];
                 else
                     board.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
             }
-        result = savefile(sjisname, title);
+        result = savefile(board, sjisname, title);
     }
     return fileproblem(result, name);
 }
-
-}  // namespace tovconv

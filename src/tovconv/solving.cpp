@@ -2,21 +2,15 @@
 
 #include <cstdio>
 
-#include "system/language.h"
 #include "solver/puzzle.h"
 #include "solver/solve.h"
+#include "system/language.h"
 
 namespace tovconv {
 
-Solving solvesheet(Sheet& sheet, const std::string& name, const Options& options)
+Solving solvesheet(FilePuzzle& sheet, const std::string& name, const Options& options)
 {
-    const Nonogram& clues = sheet.puzzle;
-    Puzzle puzzle;
-    puzzle.name = name;
-    puzzle.width = clues.width;
-    puzzle.height = clues.height;
-    puzzle.rows = clues.rows;
-    puzzle.cols = clues.cols;
+    Puzzle puzzle = puzzleoffile(sheet, name);
     if (auto problem = limitproblem(puzzle))
         return {1, plat::formatted(_("%s holds clues but no picture, and the solver cannot take it: %s"), name.c_str(),
                                    problem->c_str())};

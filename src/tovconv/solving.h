@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "foreign/file_puzzle.h"
 #include "tovconv/options.h"
-#include "foreign/sheet.h"
 
 namespace tovconv {
 
@@ -15,6 +15,6 @@ struct Solving {
 
 // Sets the sheet's goal when its clues have one solution, or with --first
 // the first of several it finds. `name` is the puzzle as the messages name it.
-Solving solvesheet(Sheet& sheet, const std::string& name, const Options& options);
+Solving solvesheet(FilePuzzle& sheet, const std::string& name, const Options& options);
 
 }  // namespace tovconv
