@@ -55,16 +55,16 @@ ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleF
     return pictureofimage(image, how, settings.limits);
 }
 
-std::string writeforeign(const FilePuzzle& sheet, const std::string& name, PuzzleFormat format,
+std::string writeforeign(const FilePuzzle& file, const std::string& name, PuzzleFormat format,
                          const ForeignSettings& settings)
 {
     std::string bytes, error;
     if (format == PuzzleFormat::non) {
-        bytes = nontext(sheet.puzzle);
+        bytes = nontext(file.puzzle);
     } else if (format == PuzzleFormat::xml) {
-        bytes = xmltext(sheet.puzzle);
+        bytes = xmltext(file.puzzle);
     } else {
-        const Picture& picture = *sheet.puzzle.goal;
+        const Picture& picture = *file.puzzle.goal;
         int scale = settings.scale ? settings.scale : 8;
         if (picture.width == 0 || picture.height == 0)
             return plat::formatted(_("%s: the board is %d x %d, and an image has at least one pixel a side"),

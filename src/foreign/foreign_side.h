@@ -34,7 +34,7 @@ std::size_t readlimit(PuzzleFormat format);
 ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleFormat format,
                         const ForeignSettings& settings);
 
-// Writes the sheet as a .non file, an XML puzzle or an image (its goal must
+// Writes the puzzle as a .non file, an XML puzzle or an image (its goal must
 // be known; --scale pixels a cell). Returns an error message, or nothing.
-std::string writeforeign(const FilePuzzle& sheet, const std::string& name, PuzzleFormat format,
+std::string writeforeign(const FilePuzzle& file, const std::string& name, PuzzleFormat format,
                          const ForeignSettings& settings);

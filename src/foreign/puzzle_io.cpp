@@ -46,17 +46,18 @@ OpenedPuzzles readpuzzles(std::string_view bytes, const std::string& name, Puzzl
     return opened;
 }
 
-std::string gamemismatch(const FilePuzzle& sheet, const std::string& name)
+std::string gamemismatch(const FilePuzzle& file, const std::string& name)
 {
-    const Nonogram& puzzle = sheet.puzzle;
-    if (sheet.format != PuzzleFormat::savedgame || (sheet.gamecols == puzzle.width && sheet.gamerows == puzzle.height))
+    const Nonogram& puzzle = file.puzzle;
+    if (file.format != PuzzleFormat::savedgame || (file.gamecols == puzzle.width && file.gamerows == puzzle.height))
         return {};
-    std::string shown = plat::sjis_to_utf8_lossy(sheet.title);
-    return plat::formatted(_("%s: the game is %d x %d, its puzzle %s %d x %d"), name.c_str(), sheet.gamecols,
-                           sheet.gamerows, shown.c_str(), puzzle.width, puzzle.height);
+    std::string shown = plat::sjis_to_utf8_lossy(file.title);
+    return plat::formatted(_("%s: the game is %d x %d, its puzzle %s %d x %d"), name.c_str(), file.gamecols,
+                           file.gamerows, shown.c_str(), puzzle.width, puzzle.height);
 }
 
-std::string writepuzzle(FilePuzzle& puzzle, const std::string& name, PuzzleFormat format, const ForeignSettings& settings)
+std::string writepuzzle(FilePuzzle& puzzle, const std::string& name, PuzzleFormat format,
+                        const ForeignSettings& settings)
 {
     if (istovarin(format))
         return writetovarin(puzzle, name, format, settings.keeptitle);

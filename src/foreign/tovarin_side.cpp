@@ -15,11 +15,11 @@ namespace {
 
 // Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
 // U+FFFD, with the warning `warning` (its "%s" the file's name).
-std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, FilePuzzle& sheet)
+std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, FilePuzzle& file)
 {
     if (auto text = plat::sjis_to_utf8(sjis))
         return *text;
-    sheet.warnings.push_back(plat::formatted(plat::translated(warning), name.c_str()));
+    file.warnings.push_back(plat::formatted(plat::translated(warning), name.c_str()));
     return plat::sjis_to_utf8_lossy(sjis);
 }
 
@@ -48,7 +48,7 @@ Nonogram puzzleofboard(const Board& board, bool picture)
     return puzzle;
 }
 
-std::string readsavedgame(const std::string& name, const std::string& sjisname, FilePuzzle& sheet)
+std::string readsavedgame(const std::string& name, const std::string& sjisname, FilePuzzle& file)
 {
     Board saved{};
     FileResult game = loadfile(saved, sjisname);
@@ -59,49 +59,50 @@ std::string readsavedgame(const std::string& name, const std::string& sjisname, 
     GamePuzzle found = loadgamepuzzle(board, title, sjisname, name);
     if (!found.error.empty())
         return found.error;
-    sheet.puzzle = puzzleofboard(board, found.kind == KIND_PICTURE);
-    sheet.puzzlefile = plat::host_name(found.found);
-    sheet.title = title;
+    file.puzzle = puzzleofboard(board, found.kind == KIND_PICTURE);
+    file.puzzlefile = plat::host_name(found.found);
+    file.title = title;
     // The game's author replaces the puzzle's, as it does in play mode.
-    sheet.author = std::string(saved.author.data());
-    sheet.puzzleauthor = std::string(board.author.data());
-    sheet.gamecols = saved.cols;
-    sheet.gamerows = saved.rows;
+    file.author = std::string(saved.author.data());
+    file.puzzleauthor = std::string(board.author.data());
+    file.gamecols = saved.cols;
+    file.gamerows = saved.rows;
     for (int r = 0; r < saved.rows; ++r)
         for (int c = 0; c < saved.cols; ++c)
-            sheet.game.push_back(saved.cell[c][r]);
+            file.game.push_back(saved.cell[c][r]);
     return {};
 }
 
 }  // namespace
 
-std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& sheet)
+std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& file)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
         return plat::formatted(_("%s: the name is too long"), name.c_str());
-    sheet.format = format;
-    sheet.fromtovarin = true;
+    file.format = format;
+    file.fromtovarin = true;
     if (format == PuzzleFormat::savedgame) {
-        if (std::string error = readsavedgame(name, sjisname, sheet); !error.empty())
+        if (std::string error = readsavedgame(name, sjisname, file); !error.empty())
             return error;
     } else {
         Board board;
-        FileResult result = loadpuzzlefile(board, sjisname, format == PuzzleFormat::picture ? KIND_PICTURE : KIND_CLUES);
+        std::int16_t kind = format == PuzzleFormat::picture ? KIND_PICTURE : KIND_CLUES;
+        FileResult result = loadpuzzlefile(board, sjisname, kind);
         if (!result.ok())
             return fileproblem(result, name);
-        sheet.puzzle = puzzleofboard(board, format == PuzzleFormat::picture);
-        sheet.title = result.title;
-        sheet.author = std::string(board.author.data());
-        sheet.puzzleauthor = sheet.author;
+        file.puzzle = puzzleofboard(board, format == PuzzleFormat::picture);
+        file.title = result.title;
+        file.author = std::string(board.author.data());
+        file.puzzleauthor = file.author;
     }
     // Another program's title is the puzzle's name without tov's extension,
     // and without the folders it may have been saved from.
-    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)),
-                                          N_("%s: the title holds bytes that are no Shift-JIS; each is written as U+FFFD"),
-                                          name, sheet));
-    sheet.puzzle.author = plaintext(utf8of(
-        sheet.author, N_("%s: the author holds bytes that are no Shift-JIS; each is written as U+FFFD"), name, sheet));
+    file.puzzle.title = plaintext(utf8of(stripext(ownname(file.title)),
+                                         N_("%s: the title holds bytes that are no Shift-JIS; each is written as U+FFFD"),
+                                         name, file));
+    file.puzzle.author = plaintext(utf8of(
+        file.author, N_("%s: the author holds bytes that are no Shift-JIS; each is written as U+FFFD"), name, file));
     return {};
 }
 
@@ -127,28 +128,28 @@ std::string sjisof(std::string_view utf8, bool& replaced)
     return sjis;
 }
 
-std::string authorfor(FilePuzzle& sheet, const std::string& name)
+std::string authorfor(FilePuzzle& file, const std::string& name)
 {
-    std::string author = sheet.author;
-    if (!sheet.fromtovarin) {
+    std::string author = file.author;
+    if (!file.fromtovarin) {
         bool replaced = false;
-        author = sjisof(sheet.puzzle.author, replaced);
+        author = sjisof(file.puzzle.author, replaced);
         if (replaced)
-            sheet.warnings.push_back(
+            file.warnings.push_back(
                 plat::formatted(_("%s: the author \"%s\" has characters with no Shift-JIS form; each is written as \"?\""),
-                                name.c_str(), sheet.puzzle.author.c_str()));
+                                name.c_str(), file.puzzle.author.c_str()));
     }
     AuthorText kept{};
     setauthor(kept, author);
     std::string written(kept.data());
     if (written.size() < author.size())
-        sheet.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
-                                                 MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
-    if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && !sheet.fromtovarin)
-        sheet.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
-                                                   "as \"%s\""),
-                                                 name.c_str(), plat::sjis_to_utf8_lossy(written).c_str(),
-                                                 plat::sjis_to_utf8_lossy(written.substr(0, blank)).c_str()));
+        file.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
+                                                MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
+    if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && !file.fromtovarin)
+        file.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
+                                                  "as \"%s\""),
+                                                name.c_str(), plat::sjis_to_utf8_lossy(written).c_str(),
+                                                plat::sjis_to_utf8_lossy(written.substr(0, blank)).c_str()));
     return written;
 }
 
@@ -157,12 +158,12 @@ std::string authorfor(FilePuzzle& sheet, const std::string& name)
 // when it has one, else the name as given when it reads back whole, else
 // its own name: a solution written beside its puzzle carries the puzzle's
 // title.
-std::string titleline(const FilePuzzle& sheet, bool keeptitle, const std::string& sjisname, const std::string& name,
+std::string titleline(const FilePuzzle& file, bool keeptitle, const std::string& sjisname, const std::string& name,
                       std::string& error)
 {
     if (keeptitle) {
-        if (!sheet.title.empty())
-            return sheet.title;
+        if (!file.title.empty())
+            return file.title;
         std::optional<std::string> title = titlefor(sjisname);
         if (!title)
             error = plat::formatted(_("cannot write %s: a blank or a control character in its name would make a title "
@@ -209,32 +210,32 @@ std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const ch
 
 }  // namespace
 
-std::string writetovarin(FilePuzzle& sheet, const std::string& name, PuzzleFormat format, bool keeptitle)
+std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format, bool keeptitle)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
         return plat::formatted(_("%s: the name is too long"), name.c_str());
-    const Nonogram& puzzle = sheet.puzzle;
+    const Nonogram& puzzle = file.puzzle;
     if (std::string problem = sizeproblem(puzzle, name); !problem.empty())
         return problem;
     std::string error;
     std::string title;
     if (format == PuzzleFormat::savedgame) {
         // A saved game names the puzzle file it plays, as play mode writes it.
-        if (!sheet.fromtovarin)
+        if (!file.fromtovarin)
             return plat::formatted(_("%s: a saved game names the puzzle file it plays; write the puzzle as a picture "
                                      "file (.dat) or a clue file (.num) and play that with tov"),
                                    name.c_str());
-        title = sheet.title;
+        title = file.title;
     } else {
-        title = titleline(sheet, keeptitle, sjisname, name, error);
+        title = titleline(file, keeptitle, sjisname, name, error);
         if (!error.empty())
             return error;
     }
     Board board{};
     board.cols = static_cast<std::int16_t>(puzzle.width);
     board.rows = static_cast<std::int16_t>(puzzle.height);
-    std::string author = authorfor(sheet, name);
+    std::string author = authorfor(file, name);
     setauthor(board.author, author);
     FileResult result;
     if (format == PuzzleFormat::clues) {
@@ -249,7 +250,7 @@ std::string writetovarin(FilePuzzle& sheet, const std::string& name, PuzzleForma
             for (int c = 0; c < puzzle.width; ++c) {
                 std::size_t at = static_cast<std::size_t>(r) * puzzle.width + c;
                 if (format == PuzzleFormat::savedgame)
-                    board.cell[c][r] = sheet.game.empty() ? std::uint8_t(EMPTY) : sheet.game[at];
+                    board.cell[c][r] = file.game.empty() ? std::uint8_t(EMPTY) : file.game[at];
                 else
                     board.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
             }

@@ -11,10 +11,10 @@
 // puzzle its title names (looked for under that name, then beside the
 // game), with the game's own cells beside it. Returns an error message, or
 // nothing.
-std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& sheet);
+std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& file);
 
-// Writes the sheet as a picture file (its goal must be known), a clue file
+// Writes the puzzle as a picture file (its goal must be known), a clue file
 // or a saved game. The title line is the file's own name; with `keeptitle`
-// it is the sheet's own title when it has one. Warnings go into the sheet.
+// it is the puzzle's own title when it has one. Warnings go into the puzzle.
 // Returns an error message, or nothing.
-std::string writetovarin(FilePuzzle& sheet, const std::string& name, PuzzleFormat format, bool keeptitle);
+std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format, bool keeptitle);

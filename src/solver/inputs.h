@@ -14,7 +14,8 @@
 
 // The formats the solving programs tell by name, and how they read them:
 // within what the solver takes.
-inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues, PuzzleFormat::non};
+inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
+                                        PuzzleFormat::non};
 inline constexpr ForeignSettings SOLVER_READING{.limits = TOVSOLVE_LIMITS};
 
 struct LoadResult {

@@ -72,18 +72,19 @@ Conversion convert(const Options& options)
     OpenedPuzzles opened = openpuzzle(input, in, options.foreign());
     if (!opened.ok())
         return fail(1, opened.error);
-    FilePuzzle sheet = std::move(opened.puzzles.front());
-    if (std::string mismatch = gamemismatch(sheet, input); !mismatch.empty())
+    FilePuzzle file = std::move(opened.puzzles.front());
+    if (std::string mismatch = gamemismatch(file, input); !mismatch.empty())
         return fail(1, mismatch);
-    if (!sheet.puzzlefile.empty() && out != PuzzleFormat::preview && samefile(sheet.puzzlefile, output))
+    if (!file.puzzlefile.empty() && out != PuzzleFormat::preview && samefile(file.puzzlefile, output))
         return fail(1, plat::formatted(_("%s is the puzzle of the saved game %s; name another output"), output.c_str(),
                                        input.c_str()));
-    if (out != PuzzleFormat::savedgame && std::any_of(sheet.game.begin(), sheet.game.end(), [](auto cell) { return cell; }))
-        sheet.warnings.push_back(plat::formatted(_("%s: the game's own cells are not carried; %s holds its puzzle"),
-                                                 input.c_str(), output.c_str()));
+    bool played = std::any_of(file.game.begin(), file.game.end(), [](auto cell) { return cell; });
+    if (out != PuzzleFormat::savedgame && played)
+        file.warnings.push_back(plat::formatted(_("%s: the game's own cells are not carried; %s holds its puzzle"),
+                                                input.c_str(), output.c_str()));
 
-    if ((needspicture(out) || holdsgoal(out)) && !sheet.puzzle.goal) {
-        Solving solving = solvesheet(sheet, input, options);
+    if ((needspicture(out) || holdsgoal(out)) && !file.puzzle.goal) {
+        Solving solving = findgoal(file, input, options);
         if (solving.status != 0 && !needspicture(out)) {
             done.messages.push_back(
                 plat::formatted(_("%s; %s holds its clues only"), solving.message.c_str(), output.c_str()));
@@ -99,10 +100,10 @@ Conversion convert(const Options& options)
 
     std::string error;
     if (out == PuzzleFormat::preview)
-        done.preview = previewtext(sheet.puzzle);
+        done.preview = previewtext(file.puzzle);
     else
-        error = writepuzzle(sheet, output, out, options.foreign());
-    for (const std::string& warning : sheet.warnings)
+        error = writepuzzle(file, output, out, options.foreign());
+    for (const std::string& warning : file.warnings)
         done.messages.push_back(warning);
     if (!error.empty())
         return fail(1, error);

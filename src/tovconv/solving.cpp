@@ -8,9 +8,9 @@
 
 namespace tovconv {
 
-Solving solvesheet(FilePuzzle& sheet, const std::string& name, const Options& options)
+Solving findgoal(FilePuzzle& file, const std::string& name, const Options& options)
 {
-    Puzzle puzzle = puzzleoffile(sheet, name);
+    Puzzle puzzle = puzzleoffile(file, name);
     if (auto problem = limitproblem(puzzle))
         return {1, plat::formatted(_("%s holds clues but no picture, and the solver cannot take it: %s"), name.c_str(),
                                    problem->c_str())};
@@ -19,11 +19,11 @@ Solving solvesheet(FilePuzzle& sheet, const std::string& name, const Options& op
     Verdict verdict = solvepuzzle(puzzle, settings);
     switch (verdict.answer) {
     case Answer::unique:
-        sheet.puzzle.goal = verdict.solutions.front();
+        file.puzzle.goal = verdict.solutions.front();
         return {};
     case Answer::multiple:
         if (options.first) {
-            sheet.puzzle.goal = verdict.solutions.front();
+            file.puzzle.goal = verdict.solutions.front();
             return {0, plat::formatted(_("%s has several solutions; the first one found is written"), name.c_str())};
         }
         return {2, plat::formatted(_("%s has several solutions, so its picture is not written (--first writes the "

@@ -13,8 +13,8 @@ struct Solving {
     std::string message;  // why nothing is written, or a note beside the picture
 };
 
-// Sets the sheet's goal when its clues have one solution, or with --first
+// Sets the puzzle's goal when its clues have one solution, or with --first
 // the first of several it finds. `name` is the puzzle as the messages name it.
-Solving solvesheet(FilePuzzle& sheet, const std::string& name, const Options& options);
+Solving findgoal(FilePuzzle& file, const std::string& name, const Options& options);
 
 }  // namespace tovconv

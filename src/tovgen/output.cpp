@@ -70,15 +70,15 @@ std::string writepuzzle(const Picture& picture, const std::string& name, std::st
                         std::vector<std::string>& warnings)
 {
     PuzzleFormat format = formatof(name, true);
-    FilePuzzle sheet;
-    sheet.puzzle = nonogramof(picture);
-    sheet.puzzle.title = stripext(ownname(name));
+    FilePuzzle file;
+    file.puzzle = nonogramof(picture);
+    file.puzzle.title = stripext(ownname(name));
     std::string error;
     if (format == PuzzleFormat::preview)
-        preview = previewtext(sheet.puzzle);
+        preview = previewtext(file.puzzle);
     else
-        error = ::writepuzzle(sheet, name, format);
-    warnings.insert(warnings.end(), sheet.warnings.begin(), sheet.warnings.end());
+        error = ::writepuzzle(file, name, format);
+    warnings.insert(warnings.end(), file.warnings.begin(), file.warnings.end());
     return error;
 }
 
