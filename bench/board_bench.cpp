@@ -22,8 +22,8 @@ void BM_DeriveClues(benchmark::State& state)
 {
     randomboard();
     for (auto _ : state) {
-        makecolclues();
-        makerowclues();
+        makecolclues(board);
+        makerowclues(board);
         benchmark::DoNotOptimize(board.rowclue);
         benchmark::DoNotOptimize(board.colclue);
     }
@@ -33,11 +33,11 @@ BENCHMARK(BM_DeriveClues);
 void BM_CheckAnswer(benchmark::State& state)
 {
     randomboard();
-    makecolclues();
-    makerowclues();
-    keepanswer();
+    makecolclues(board);
+    makerowclues(board);
+    keepanswer(board);
     for (auto _ : state)
-        benchmark::DoNotOptimize(checkanswer());
+        benchmark::DoNotOptimize(checkanswer(board));
 }
 BENCHMARK(BM_CheckAnswer);
 

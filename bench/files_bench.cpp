@@ -39,7 +39,7 @@ void BM_SavePicture(benchmark::State& state)
     randomboard();
     std::string path = scratch.dir + "/big.dat";
     for (auto _ : state)
-        if (!savefile(path, "big.dat").ok())
+        if (!savefile(board, path, "big.dat").ok())
             state.SkipWithError("savefile failed");
 }
 BENCHMARK(BM_SavePicture)->Unit(benchmark::kMicrosecond);
@@ -49,9 +49,9 @@ void BM_LoadPicture(benchmark::State& state)
     Scratch scratch;
     randomboard();
     std::string path = scratch.dir + "/big.dat";
-    savefile(path, "big.dat");
+    savefile(board, path, "big.dat");
     for (auto _ : state) {
-        if (!loadfile(path).ok())
+        if (!loadfile(board, path).ok())
             state.SkipWithError("loadfile failed");
         benchmark::DoNotOptimize(board.cell);
     }
@@ -63,16 +63,16 @@ void BM_FormatPicture(benchmark::State& state)
 {
     randomboard();
     for (auto _ : state)
-        benchmark::DoNotOptimize(picturetext("big.dat"));
+        benchmark::DoNotOptimize(picturetext(board, "big.dat"));
 }
 BENCHMARK(BM_FormatPicture)->Unit(benchmark::kMicrosecond);
 
 void BM_ParsePicture(benchmark::State& state)
 {
     randomboard();
-    std::string text = picturetext("big.dat");
+    std::string text = picturetext(board, "big.dat");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(parsefile(text));
+        benchmark::DoNotOptimize(parsefile(board, text));
         benchmark::DoNotOptimize(board.cell);
     }
 }

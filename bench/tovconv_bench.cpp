@@ -50,8 +50,8 @@ void fillboard(const Nonogram& puzzle)
     for (int r = 0; r < puzzle.height; ++r)
         for (int c = 0; c < puzzle.width; ++c)
             board.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
-    makerowclues();
-    makecolclues();
+    makerowclues(board);
+    makecolclues(board);
     setauthor(board.author, "maker");
 }
 
@@ -89,7 +89,7 @@ void BM_ClueFileWrite(benchmark::State& state)
 {
     fillboard(big());
     for (auto _ : state)
-        benchmark::DoNotOptimize(numtext("big.num"));
+        benchmark::DoNotOptimize(numtext(board, "big.num"));
 }
 BENCHMARK(BM_ClueFileWrite);
 
@@ -97,13 +97,13 @@ BENCHMARK(BM_ClueFileWrite);
 void BM_ClueFileReadAndSolve(benchmark::State& state)
 {
     fillboard(big());
-    std::string text = numtext("big.num");
+    std::string text = numtext(board, "big.num");
     Puzzle puzzle;
     puzzle.width = puzzle.height = 80;
     puzzle.rows = big().rows;
     puzzle.cols = big().cols;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(parsenum(text));
+        benchmark::DoNotOptimize(parsenum(board, text));
         Verdict verdict = solvepuzzle(puzzle, {});
         if (verdict.answer != Answer::unique)
             state.SkipWithError("the benchmark's picture is not unique");
@@ -179,7 +179,7 @@ void BM_Convert(benchmark::State& state, const char* ext, bool back)
     Scratch scratch;
     fillboard(big());
     std::string picture = scratch.dir + "/big.dat";
-    savefile(picture, "big.dat");
+    savefile(board, picture, "big.dat");
     tovconv::Options there;
     there.input = picture;
     there.output = scratch.dir + "/big" + ext;

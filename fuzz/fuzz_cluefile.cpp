@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     patternboard();
     const Board before = board;
-    FileResult result = parsenum(text);
+    FileResult result = parsenum(board, text);
     checkboard();
     check(result.title.size() <= MAXNAME);
     check(board.cell == before.cell);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     patternboard();
     const Board before = board;
-    FileResult result = parsefile(text);
+    FileResult result = parsefile(board, text);
     checkboard();
     check(result.title.size() <= MAXNAME);
     check(board.rowclue == before.rowclue && board.colclue == before.colclue);
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.title.empty())
         return 0;
     const Board read = board;
-    FileResult again = parsefile(picturetext(result.title));
+    FileResult again = parsefile(board, picturetext(board, result.title));
     check(again.ok() && again.title == result.title);
     check(std::memcmp(&board, &read, sizeof board) == 0);
     return 0;

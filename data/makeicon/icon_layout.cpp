@@ -73,8 +73,8 @@ void clue(std::vector<IconRect>& rects, IconDetail detail, int n, int x, int y)
 bool iconrects(IconDetail detail, std::vector<IconRect>& rects, std::string& error)
 {
     makenumpat();
-    makerowclues();
-    makecolclues();
+    makerowclues(board);
+    makecolclues(board);
     // Row clues begin a cell to the right of the board and column clues a
     // cell below it, as on the screen.
     const int wide = board.cols + 1 + longest(board.rowclue, board.rows);

@@ -40,7 +40,7 @@ int main(int argc, char** argv)
             return fail("a PNG's size must be a positive multiple of " + std::to_string(ICON_CELLS));
     }
 
-    FileResult loaded = loadfile(plat::program_name(picture));
+    FileResult loaded = loadfile(board, plat::program_name(picture));
     if (loaded.status == FileStatus::cannotopen)
         return fail(picture + ": " + std::strerror(loaded.error));
     if (!loaded.ok())

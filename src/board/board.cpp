@@ -4,7 +4,7 @@
 
 Board board{};
 
-void clearcells(std::int16_t n, CellChanged changed)
+void clearcells(Board& board, std::int16_t n, CellChanged changed)
 {
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r) {
@@ -65,19 +65,19 @@ bool samelist(const ClueLine& derived, const ClueLine& answer)
 
 }  // namespace
 
-void makecolclues()
+void makecolclues(Board& board)
 {
     for (int c = 0; c < board.cols; ++c)
-        deriveline(board.colclue[c], board.rows, [c](int r) { return board.cell[c][r]; });
+        deriveline(board.colclue[c], board.rows, [&board, c](int r) { return board.cell[c][r]; });
 }
 
-void makerowclues()
+void makerowclues(Board& board)
 {
     for (int r = 0; r < board.rows; ++r)
-        deriveline(board.rowclue[r], board.cols, [r](int c) { return board.cell[c][r]; });
+        deriveline(board.rowclue[r], board.cols, [&board, r](int c) { return board.cell[c][r]; });
 }
 
-void keepanswer()
+void keepanswer(Board& board)
 {
     for (int r = 0; r < board.rows; ++r)
         copylist(board.rowans[r], board.rowclue[r]);
@@ -85,10 +85,10 @@ void keepanswer()
         copylist(board.colans[c], board.colclue[c]);
 }
 
-std::int16_t checkanswer()
+std::int16_t checkanswer(Board& board)
 {
-    makerowclues();
-    makecolclues();
+    makerowclues(board);
+    makecolclues(board);
     bool differs = false;
     for (int r = 0; r < board.rows; ++r)
         differs |= !samelist(board.rowclue[r], board.rowans[r]);
@@ -100,7 +100,7 @@ std::int16_t checkanswer()
 namespace {
 
 template <class Change>
-void visitboard(CellChanged changed, Change change)
+void visitboard(Board& board, CellChanged changed, Change change)
 {
     for (int r = 0; r < board.rows; ++r)
         for (int c = 0; c < board.cols; ++c) {
@@ -113,14 +113,14 @@ void visitboard(CellChanged changed, Change change)
 
 }  // namespace
 
-void invertcells(CellChanged changed)
+void invertcells(Board& board, CellChanged changed)
 {
-    visitboard(changed, [](std::uint8_t s) { return static_cast<std::uint8_t>((s + 1) % 2); });
+    visitboard(board, changed, [](std::uint8_t s) { return static_cast<std::uint8_t>((s + 1) % 2); });
 }
 
-void erasecells(CellChanged changed)
+void erasecells(Board& board, CellChanged changed)
 {
-    visitboard(changed, [](std::uint8_t) { return std::uint8_t{EMPTY}; });
+    visitboard(board, changed, [](std::uint8_t) { return std::uint8_t{EMPTY}; });
 }
 
 void setauthor(AuthorText& author, std::string_view text)

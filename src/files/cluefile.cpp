@@ -29,7 +29,7 @@ bool readlist(FieldReader& in, ClueLine& line)
 
 }  // namespace
 
-FileResult parsenum(std::string_view text)
+FileResult parsenum(Board& board, std::string_view text)
 {
     FieldReader in{text};
     // Read into a copy, so that a refused file leaves the board as it was.
@@ -57,7 +57,7 @@ FileResult parsenum(std::string_view text)
     return result;
 }
 
-FileResult loadnum(std::string_view path) { return loadtext(path, parsenum); }
+FileResult loadnum(Board& board, std::string_view path) { return loadtext(board, path, parsenum); }
 
 namespace {
 
@@ -93,7 +93,7 @@ bool listfits(const ClueLine& line)
 
 }  // namespace
 
-std::string numtext(std::string_view title)
+std::string numtext(const Board& board, std::string_view title)
 {
     std::string text(title.substr(0, title.find('\0')));
     text += '\n';
@@ -110,7 +110,7 @@ std::string numtext(std::string_view title)
     return text;
 }
 
-FileResult savenum(std::string_view path, std::string_view title)
+FileResult savenum(const Board& board, std::string_view path, std::string_view title)
 {
     if (!sizefits(board.cols, board.rows))
         return {FileStatus::badsize, 0, {}};
@@ -120,7 +120,7 @@ FileResult savenum(std::string_view path, std::string_view title)
     for (int c = 0; c < board.cols; ++c)
         if (!listfits(board.colclue[c]))
             return {FileStatus::badclue, 0, {}};
-    plat::Replaced written = plat::write_dos_text(path, numtext(title));
+    plat::Replaced written = plat::write_dos_text(path, numtext(board, title));
     if (!written.ok())
         return {FileStatus::cannotwrite, written.error, {}};
     return {FileStatus::ok, 0, {}, written.sync_error};

@@ -137,12 +137,12 @@ FileStatus readheader(FieldReader& in, Board& next, std::string& title)
     return FileStatus::ok;
 }
 
-FileResult loadtext(std::string_view path, FileResult (*parse)(std::string_view))
+FileResult loadtext(Board& board, std::string_view path, FileResult (*parse)(Board&, std::string_view))
 {
     int error = 0;
     auto text = plat::read_dos_text(path, MAXFILESIZE, error);
     if (text)
-        return parse(*text);
+        return parse(board, *text);
     if (error == EFBIG)
         return {FileStatus::toolarge, 0, {}};
     return {FileStatus::cannotopen, error, {}};

@@ -31,6 +31,19 @@ std::int16_t filekind(std::string_view name)
     return sum;
 }
 
+bool hasext(std::string_view name, std::string_view ext)
+{
+    if (name.size() < ext.size())
+        return false;
+    std::string_view end = name.substr(name.size() - ext.size());
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        char ch = end[i];
+        if ((ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch) != ext[i])
+            return false;
+    }
+    return true;
+}
+
 std::string_view ownname(std::string_view name)
 {
     std::size_t slash = name.rfind('/');

@@ -9,6 +9,10 @@
 // 1 picture file, 2 saved game, 3 clue file; 0 and 4 to 12 no known kind.
 std::int16_t filekind(std::string_view name);
 
+// True when the name ends in `ext` (".non"), its ASCII letters in either
+// case; `ext` is given in lowercase.
+bool hasext(std::string_view name, std::string_view ext);
+
 // The file's own name: what follows the last "/" (the whole name when it has
 // no "/").
 std::string_view ownname(std::string_view name);

@@ -18,7 +18,7 @@ std::string_view ctext(std::string_view text)
 
 // Four cells, the first in the two highest bits. A group that runs past the
 // board carries the grid cells beyond it as they stand.
-unsigned pairvalue(int group, int row)
+unsigned pairvalue(const Board& board, int group, int row)
 {
     unsigned value = 0;
     for (int c = 4 * group; c < 4 * group + 4; ++c)
@@ -28,7 +28,7 @@ unsigned pairvalue(int group, int row)
 
 }  // namespace
 
-std::string picturetext(std::string_view title)
+std::string picturetext(const Board& board, std::string_view title)
 {
     std::string text;
     text.reserve(title.size() + 16 + board.rows * (2 * MAXLINE / 4 + 1) + sizeof board.author);
@@ -40,7 +40,7 @@ std::string picturetext(std::string_view title)
     int groups = (board.cols + 3) / 4;
     for (int r = 0; r < board.rows; ++r) {
         for (int g = 0; g < groups; ++g) {
-            unsigned value = pairvalue(g, r);  // "%02x"
+            unsigned value = pairvalue(board, g, r);  // "%02x"
             text += hexdigits[value >> 4];
             text += hexdigits[value & 15];
         }
@@ -51,19 +51,19 @@ std::string picturetext(std::string_view title)
     return text;
 }
 
-FileResult savefile(std::string_view path, std::string_view title)
+FileResult savefile(const Board& board, std::string_view path, std::string_view title)
 {
     // The board's own rules keep its size in range; a size outside it would
     // read cells beyond the grid, so such a board is never written.
     if (!sizefits(board.cols, board.rows))
         return {FileStatus::badsize, 0, {}};
-    plat::Replaced written = plat::write_dos_text(path, picturetext(title));
+    plat::Replaced written = plat::write_dos_text(path, picturetext(board, title));
     if (!written.ok())
         return {FileStatus::cannotwrite, written.error, {}};
     return {FileStatus::ok, 0, {}, written.sync_error};
 }
 
-FileResult parsefile(std::string_view text)
+FileResult parsefile(Board& board, std::string_view text)
 {
     FieldReader in{text};
     // Read into a copy, so that a refused file leaves the board as it was.
@@ -89,4 +89,4 @@ FileResult parsefile(std::string_view text)
     return result;
 }
 
-FileResult loadfile(std::string_view path) { return loadtext(path, parsefile); }
+FileResult loadfile(Board& board, std::string_view path) { return loadtext(board, path, parsefile); }

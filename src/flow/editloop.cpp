@@ -28,14 +28,14 @@ void takekey()
 {
     switch (lowercase(conkey())) {
     case 'c':
-        say(checkanswer() == 0 ? MSG_MATCH : MSG_WRONG);
+        say(checkanswer(board) == 0 ? MSG_MATCH : MSG_WRONG);
         break;
     case 'n':
-        erasecells(redrawcell);  // the pointer stays shown
+        erasecells(board, redrawcell);  // the pointer stays shown
         break;
     case 'r':
         mousehide();
-        invertcells(redrawcell);
+        invertcells(board, redrawcell);
         mouseshow();
         break;
     default:

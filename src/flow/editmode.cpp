@@ -39,8 +39,8 @@ void editmode(std::string_view arg)
     dos::settitle(path);
 
     conclear();
-    clearcells(MAXLINE);
-    mustload(loadfile(path), path);  // its title is not used: the path is
+    clearcells(board, MAXLINE);
+    mustload(loadfile(board, path), path);  // its title is not used: the path is
     gridlines(board.rows, board.cols);
     drawcells();
 

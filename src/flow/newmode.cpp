@@ -57,7 +57,7 @@ void newmode(std::string_view arg)
     board.rows = askcount(MSG_ASKROWS);
     board.cols = askcount(MSG_ASKCOLS);
     std::string name(arg);
-    clearcells(MAXLINE);
+    clearcells(board, MAXLINE);
     conclear();
     gridlines(board.rows, board.cols);
 

@@ -40,7 +40,9 @@ void loadpuzzle(std::string_view title, std::string_view savedgame)
     std::int16_t kind = filekind(title);
     if (kind != KIND_PICTURE && kind != KIND_CLUES)
         return;
-    auto load = [kind](std::string_view path) { return kind == KIND_PICTURE ? loadfile(path) : loadnum(path); };
+    auto load = [kind](std::string_view path) {
+        return kind == KIND_PICTURE ? loadfile(board, path) : loadnum(board, path);
+    };
 
     std::string path(title);
     FileResult result = load(path);
@@ -70,26 +72,26 @@ std::string loadplay(std::string_view arg)
     FileResult result;
     switch (filekind(arg)) {
     case KIND_PICTURE:
-        result = loadfile(arg);
+        result = loadfile(board, arg);
         mustload(result, arg);
         shownpuzzle = arg;
         showclues();
-        clearcells(MAXLINE);  // the solver starts from an empty board
+        clearcells(board, MAXLINE);  // the solver starts from an empty board
         break;
     case KIND_SAVEDGAME:
-        result = loadfile(arg);
+        result = loadfile(board, arg);
         mustload(result, arg);
         loadpuzzle(result.title, arg);
         // The saved game's size, cells and author replace the puzzle's.
-        mustload(loadfile(arg), arg);
+        mustload(loadfile(board, arg), arg);
         drawcells();
         break;
     case KIND_CLUES:
-        result = loadnum(arg);
+        result = loadnum(board, arg);
         mustload(result, arg);
         shownpuzzle = arg;
         drawfileclues();
-        clearcells(MAXLINE);
+        clearcells(board, MAXLINE);
         break;
     default:
         say(MSG_BADEXTENSION);
@@ -108,7 +110,7 @@ void playmode(std::string_view arg)
     conclear();
     makenumpat();
     std::string title = loadplay(arg);
-    keepanswer();
+    keepanswer(board);
     gridlines(board.rows, board.cols);
 
     mouseshow();

@@ -29,7 +29,7 @@ bool saved(const SaveRequest& request, const std::string& path, bool ask)
     }
     if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
         return false;
-    FileResult result = savefile(path, *title);
+    FileResult result = savefile(board, path, *title);
     if (result.ok()) {
         // The file is saved; the user is told only that a crash of the
         // system soon after could still lose it.

@@ -5,8 +5,8 @@
 
 void showclues()
 {
-    makecolclues();
+    makecolclues(board);
     drawcolclues();
-    makerowclues();
+    makerowclues(board);
     drawrowclues();
 }

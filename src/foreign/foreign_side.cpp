@@ -1,25 +1,26 @@
 #include "foreign/foreign_side.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "files/result.h"
 #include "foreign/image.h"
 #include "foreign/non_format.h"
 #include "foreign/pbm_format.h"
+#include "foreign/taai_format.h"
 #include "foreign/xml_format.h"
 #include "system/atomic_file.h"
-#include "system/dosfile.h"
 #include "system/language.h"
 #include "system/png_image.h"
 
-namespace tovconv {
-
 namespace {
 
-// Puzzles as text are a few kilobytes, as tov's files are; images may be
+// Puzzles as text are a few kilobytes, as tov's files are. A TAAI
+// tournament's question file (1000 puzzles) takes some 600 KB; every puzzle
+// read is kept until all are solved, and a puzzle of a few bytes takes some
+// hundred, so its limit is not set higher than it needs to be. Images may be
 // photographs.
 constexpr std::size_t TEXTLIMIT = MAXFILESIZE;
+constexpr std::size_t TAAILIMIT = std::size_t(4) << 20;
 constexpr std::size_t IMAGELIMIT = std::size_t(64) << 20;
 
 // Images written stay within what any viewer opens.
@@ -27,46 +28,44 @@ constexpr int MAXIMAGEWRITTEN = 16384;
 
 }  // namespace
 
-std::string readforeign(const std::string& name, Format format, const ForeignSettings& options, Sheet& sheet)
+std::size_t readlimit(PuzzleFormat format)
 {
-    std::string bytes, error;
-    std::size_t limit = isimage(format) ? IMAGELIMIT : TEXTLIMIT;
-    if (int failure = plat::read_bounded(name, limit, bytes); failure == EFBIG)
-        return plat::formatted(_("%s: larger than %zu MiB: not a puzzle file"), name.c_str(), limit >> 20);
-    else if (failure != 0)
-        return plat::formatted(_("cannot open %s: %s"), name.c_str(), std::strerror(failure));
-    ForeignRead read;
-    if (format == Format::non) {
-        read = readnon(bytes);
-    } else if (format == Format::xml) {
-        read = readxml(bytes, options.index ? options.index : 1);
-    } else {
-        plat::GreyImage image;
-        bool decoded = format == Format::png ? plat::decode_grey_png(bytes, image, error) : readpbm(bytes, image, error);
-        if (!decoded)
-            return name + ": " + error;
-        ImageReading how;
-        how.threshold = options.threshold >= 0 ? options.threshold : 128;
-        how.fitwidth = options.fitwidth;
-        how.fitheight = options.fitheight;
-        read = pictureofimage(image, how);
-    }
-    if (!read.ok())
-        return name + ": " + read.error;
-    sheet.puzzle = std::move(read.puzzles.front());
-    return {};
+    return isimage(format) ? IMAGELIMIT : format == PuzzleFormat::taai ? TAAILIMIT : TEXTLIMIT;
 }
 
-std::string writeforeign(Sheet& sheet, const std::string& name, Format format, const ForeignSettings& options)
+ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleFormat format,
+                        const ForeignSettings& settings)
+{
+    if (format == PuzzleFormat::non)
+        return readnon(bytes, settings.limits);
+    if (format == PuzzleFormat::xml)
+        return readxml(bytes, settings.index ? settings.index : 1, settings.limits);
+    if (format == PuzzleFormat::taai)
+        return readtaai(bytes, name, settings.limits);
+    plat::GreyImage image;
+    std::string error;
+    bool decoded =
+        format == PuzzleFormat::png ? plat::decode_grey_png(bytes, image, error) : readpbm(bytes, image, error);
+    if (!decoded)
+        return {{}, error};
+    ImageReading how;
+    how.threshold = settings.threshold >= 0 ? settings.threshold : 128;
+    how.fitwidth = settings.fitwidth;
+    how.fitheight = settings.fitheight;
+    return pictureofimage(image, how, settings.limits);
+}
+
+std::string writeforeign(FilePuzzle& file, const std::string& name, PuzzleFormat format,
+                         const ForeignSettings& settings)
 {
     std::string bytes, error;
-    if (format == Format::non) {
-        bytes = nontext(sheet.puzzle);
-    } else if (format == Format::xml) {
-        bytes = xmltext(sheet.puzzle);
+    if (format == PuzzleFormat::non) {
+        bytes = nontext(file.puzzle);
+    } else if (format == PuzzleFormat::xml) {
+        bytes = xmltext(file.puzzle);
     } else {
-        const Picture& picture = *sheet.puzzle.goal;
-        int scale = options.scale ? options.scale : 8;
+        const Picture& picture = *file.puzzle.goal;
+        int scale = settings.scale ? settings.scale : 8;
         if (picture.width == 0 || picture.height == 0)
             return plat::formatted(_("%s: the board is %d x %d, and an image has at least one pixel a side"),
                                    name.c_str(), picture.width, picture.height);
@@ -75,7 +74,7 @@ std::string writeforeign(Sheet& sheet, const std::string& name, Format format, c
                                      "--scale"),
                                    name.c_str(), picture.width * scale, picture.height * scale, MAXIMAGEWRITTEN);
         plat::BitImage image = imageofpicture(picture, scale);
-        if (format == Format::pbm)
+        if (format == PuzzleFormat::pbm)
             bytes = pbmbytes(image);
         else if (!plat::encode_bit_png(image, bytes, error))
             return plat::formatted(_("cannot write %s: %s"), name.c_str(), error.c_str());
@@ -84,8 +83,6 @@ std::string writeforeign(Sheet& sheet, const std::string& name, Format format, c
     if (!written.ok())
         return plat::formatted(_("cannot write %s: %s"), name.c_str(), std::strerror(written.error));
     if (written.sync_error != 0)
-        sheet.warnings.push_back(plat::unsynced_warning(name, written.sync_error));
+        file.warnings.push_back(plat::unsynced_warning(name, written.sync_error));
     return {};
 }
-
-}  // namespace tovconv

@@ -1,20 +1,37 @@
 // Which format a file is in, told by its name as tov tells its own kinds.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
-namespace tovconv {
+// TAAI's question files carry no extension of their own: a program reads
+// one only when told to.
+enum class PuzzleFormat { picture, savedgame, clues, non, xml, png, pbm, taai, preview, none };
 
-enum class Format { picture, savedgame, clues, non, xml, png, pbm, preview, none };
+// The formats a program reads or writes.
+class FormatSet {
+public:
+    constexpr FormatSet(std::initializer_list<PuzzleFormat> formats)
+    {
+        for (PuzzleFormat format : formats)
+            bits |= 1u << static_cast<unsigned>(format);
+    }
+    constexpr bool has(PuzzleFormat format) const { return bits >> static_cast<unsigned>(format) & 1u; }
 
-// The extensions of the other programs' formats (.non, .xml, .png, .pbm, in
-// either case) first; any other name is one of tov's own kinds by
-// filekind, or none. "-" is the preview, as an output only.
-Format formatof(const std::string& name, bool output);
-bool istovarin(Format format);
-bool isimage(Format format);
+private:
+    unsigned bits = 0;
+};
+
+inline constexpr FormatSet EVERYFORMAT{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
+                                       PuzzleFormat::non,     PuzzleFormat::xml,       PuzzleFormat::png,
+                                       PuzzleFormat::pbm};
+
+// The extensions of the other programs' formats in `known` (.non, .xml,
+// .png, .pbm, in either case) first; any other name is one of tov's own
+// kinds by filekind, or none. "-" is the preview, as an output only.
+PuzzleFormat formatof(const std::string& name, bool output, FormatSet known = EVERYFORMAT);
+bool istovarin(PuzzleFormat format);
+bool isimage(PuzzleFormat format);
 // "a picture file", "a .non file", ... for messages, in the reader's
 // language.
-const char* formatname(Format format);
-
-}  // namespace tovconv
+const char* formatname(PuzzleFormat format);

@@ -26,13 +26,14 @@ std::string fileproblem(const FileResult& result, const std::string& name)
     return plat::formatted(_("%s: cannot be read"), name.c_str());
 }
 
-FileResult loadpuzzlefile(const std::string& sjisname, std::int16_t kind)
+FileResult loadpuzzlefile(Board& board, const std::string& sjisname, std::int16_t kind)
 {
     board = Board{};
-    return kind == KIND_PICTURE ? loadfile(sjisname) : loadnum(sjisname);
+    return kind == KIND_PICTURE ? loadfile(board, sjisname) : loadnum(board, sjisname);
 }
 
-GamePuzzle loadgamepuzzle(const std::string& title, const std::string& sjisgame, const std::string& gamename)
+GamePuzzle loadgamepuzzle(Board& board, const std::string& title, const std::string& sjisgame,
+                          const std::string& gamename)
 {
     GamePuzzle puzzle;
     std::string shown = plat::visible(plat::sjis_to_utf8_lossy(title));
@@ -44,12 +45,12 @@ GamePuzzle loadgamepuzzle(const std::string& title, const std::string& sjisgame,
         return puzzle;
     }
     puzzle.found = title;
-    FileResult result = loadpuzzlefile(title, puzzle.kind);
+    FileResult result = loadpuzzlefile(board, title, puzzle.kind);
     std::size_t slash = sjisgame.rfind('/');
     std::string beside = slash == std::string::npos ? title : sjisgame.substr(0, slash + 1) + title;
     if (result.status == FileStatus::cannotopen && !title.starts_with('/') && beside != title) {
         puzzle.found = beside;
-        result = loadpuzzlefile(beside, puzzle.kind);
+        result = loadpuzzlefile(board, beside, puzzle.kind);
     }
     if (result.status == FileStatus::cannotopen)
         puzzle.error = plat::formatted(_("%s: cannot open its puzzle %s: %s"), gamename.c_str(), shown.c_str(),

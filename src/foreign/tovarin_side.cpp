@@ -1,6 +1,7 @@
 #include "foreign/tovarin_side.h"
 
 #include <cstring>
+#include <optional>
 
 #include "board/board.h"
 #include "files/cluefile.h"
@@ -11,21 +12,19 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
-namespace tovconv {
-
 namespace {
 
 // Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
 // U+FFFD, with the warning `warning` (its "%s" the file's name).
-std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, Sheet& sheet)
+std::string utf8of(const std::string& sjis, const char* warning, const std::string& name, FilePuzzle& file)
 {
     if (auto text = plat::sjis_to_utf8(sjis))
         return *text;
-    sheet.warnings.push_back(plat::formatted(plat::translated(warning), name.c_str()));
+    file.warnings.push_back(plat::formatted(plat::translated(warning), name.c_str()));
     return plat::sjis_to_utf8_lossy(sjis);
 }
 
-Picture pictureofboard()
+Picture pictureofboard(const Board& board)
 {
     Picture picture = emptypicture(board.cols, board.rows);
     for (int r = 0; r < board.rows; ++r)
@@ -34,11 +33,12 @@ Picture pictureofboard()
     return picture;
 }
 
-// The puzzle the board holds after a picture file or a clue file was read.
-Nonogram puzzleofboard(Format format)
+// The puzzle a board holds after a picture file (its cells) or a clue file
+// (its lists) was read.
+Nonogram puzzleofboard(const Board& board, bool picture)
 {
-    if (format == Format::picture)
-        return nonogramof(pictureofboard());
+    if (picture)
+        return nonogramof(pictureofboard(board));
     Nonogram puzzle;
     puzzle.width = board.cols;
     puzzle.height = board.rows;
@@ -49,59 +49,61 @@ Nonogram puzzleofboard(Format format)
     return puzzle;
 }
 
-std::string readsavedgame(const std::string& name, const std::string& sjisname, Sheet& sheet)
+std::string readsavedgame(const std::string& name, const std::string& sjisname, FilePuzzle& file)
 {
-    board = Board{};
-    FileResult game = loadfile(sjisname);
+    Board saved{};
+    FileResult game = loadfile(saved, sjisname);
     if (!game.ok())
         return fileproblem(game, name);
-    const Board saved = board;
     std::string title = game.title;
-    GamePuzzle found = loadgamepuzzle(title, sjisname, name);
+    Board board;
+    GamePuzzle found = loadgamepuzzle(board, title, sjisname, name);
     if (!found.error.empty())
         return found.error;
-    std::string shown = plat::sjis_to_utf8_lossy(title);
-    if (board.cols != saved.cols || board.rows != saved.rows)
-        return plat::formatted(_("%s: the game is %d x %d, its puzzle %s %d x %d"), name.c_str(), saved.cols, saved.rows,
-                               shown.c_str(), board.cols, board.rows);
-    Format format = found.kind == KIND_PICTURE ? Format::picture : Format::clues;
-    sheet.puzzle = puzzleofboard(format);
-    sheet.puzzlefile = plat::host_name(found.found);
-    sheet.title = title;
+    file.puzzle = puzzleofboard(board, found.kind == KIND_PICTURE);
+    file.puzzlefile = plat::host_name(found.found);
+    file.title = title;
     // The game's author replaces the puzzle's, as it does in play mode.
-    sheet.author = std::string(saved.author.data());
+    file.author = std::string(saved.author.data());
+    file.puzzleauthor = std::string(board.author.data());
+    file.gamecols = saved.cols;
+    file.gamerows = saved.rows;
     for (int r = 0; r < saved.rows; ++r)
         for (int c = 0; c < saved.cols; ++c)
-            sheet.game.push_back(saved.cell[c][r]);
+            file.game.push_back(saved.cell[c][r]);
     return {};
 }
 
 }  // namespace
 
-std::string readtovarin(const std::string& name, Format format, Sheet& sheet)
+std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& file)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
         return plat::formatted(_("%s: the name is too long"), name.c_str());
-    sheet.fromtovarin = true;
-    if (format == Format::savedgame) {
-        if (std::string error = readsavedgame(name, sjisname, sheet); !error.empty())
+    file.format = format;
+    file.fromtovarin = true;
+    if (format == PuzzleFormat::savedgame) {
+        if (std::string error = readsavedgame(name, sjisname, file); !error.empty())
             return error;
     } else {
-        FileResult result = loadpuzzlefile(sjisname, format == Format::picture ? KIND_PICTURE : KIND_CLUES);
+        Board board;
+        std::int16_t kind = format == PuzzleFormat::picture ? KIND_PICTURE : KIND_CLUES;
+        FileResult result = loadpuzzlefile(board, sjisname, kind);
         if (!result.ok())
             return fileproblem(result, name);
-        sheet.puzzle = puzzleofboard(format);
-        sheet.title = result.title;
-        sheet.author = std::string(board.author.data());
+        file.puzzle = puzzleofboard(board, format == PuzzleFormat::picture);
+        file.title = result.title;
+        file.author = std::string(board.author.data());
+        file.puzzleauthor = file.author;
     }
     // Another program's title is the puzzle's name without tov's extension,
     // and without the folders it may have been saved from.
-    sheet.puzzle.title = plaintext(utf8of(stripext(ownname(sheet.title)),
-                                          N_("%s: the title holds bytes that are no Shift-JIS; each is written as U+FFFD"),
-                                          name, sheet));
-    sheet.puzzle.author = plaintext(utf8of(
-        sheet.author, N_("%s: the author holds bytes that are no Shift-JIS; each is written as U+FFFD"), name, sheet));
+    file.puzzle.title = plaintext(utf8of(stripext(ownname(file.title)),
+                                         N_("%s: the title holds bytes that are no Shift-JIS; each is written as U+FFFD"),
+                                         name, file));
+    file.puzzle.author = plaintext(utf8of(
+        file.author, N_("%s: the author holds bytes that are no Shift-JIS; each is written as U+FFFD"), name, file));
     return {};
 }
 
@@ -127,35 +129,49 @@ std::string sjisof(std::string_view utf8, bool& replaced)
     return sjis;
 }
 
-std::string authorfor(Sheet& sheet, const std::string& name)
+std::string authorfor(FilePuzzle& file, const std::string& name)
 {
-    std::string author = sheet.author;
-    if (!sheet.fromtovarin) {
+    std::string author = file.author;
+    if (!file.fromtovarin) {
         bool replaced = false;
-        author = sjisof(sheet.puzzle.author, replaced);
+        author = sjisof(file.puzzle.author, replaced);
         if (replaced)
-            sheet.warnings.push_back(
+            file.warnings.push_back(
                 plat::formatted(_("%s: the author \"%s\" has characters with no Shift-JIS form; each is written as \"?\""),
-                                name.c_str(), sheet.puzzle.author.c_str()));
+                                name.c_str(), file.puzzle.author.c_str()));
     }
     AuthorText kept{};
     setauthor(kept, author);
     std::string written(kept.data());
     if (written.size() < author.size())
-        sheet.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
-                                                 MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
-    if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && !sheet.fromtovarin)
-        sheet.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
-                                                   "as \"%s\""),
-                                                 name.c_str(), plat::sjis_to_utf8_lossy(written).c_str(),
-                                                 plat::sjis_to_utf8_lossy(written.substr(0, blank)).c_str()));
+        file.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
+                                                MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
+    if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && !file.fromtovarin)
+        file.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
+                                                  "as \"%s\""),
+                                                name.c_str(), plat::sjis_to_utf8_lossy(written).c_str(),
+                                                plat::sjis_to_utf8_lossy(written.substr(0, blank)).c_str()));
     return written;
 }
 
 // The file's own name, without its folders: a saved game of it, written
-// beside it, then finds it.
-std::string titlefor(const std::string& sjisname, const std::string& name, std::string& error)
+// beside it, then finds it. With `keeptitle` the puzzle's own title line
+// when it has one, else the name as given when it reads back whole, else
+// its own name: a solution written beside its puzzle carries the puzzle's
+// title.
+std::string titleline(const FilePuzzle& file, bool keeptitle, const std::string& sjisname, const std::string& name,
+                      std::string& error)
 {
+    if (keeptitle) {
+        if (!file.title.empty())
+            return file.title;
+        std::optional<std::string> title = titlefor(sjisname);
+        if (!title)
+            error = plat::formatted(_("cannot write %s: a blank or a control character in its name would make a title "
+                                      "line that cannot be read back"),
+                                    name.c_str());
+        return title.value_or(std::string());
+    }
     std::string title(ownname(sjisname));
     if (!readabletitle(title))
         error = plat::formatted(_("%s: the file's own name is its title, and a title is one word without blanks or "
@@ -195,55 +211,53 @@ std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const ch
 
 }  // namespace
 
-std::string writetovarin(Sheet& sheet, const std::string& name, Format format)
+std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format, bool keeptitle)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
         return plat::formatted(_("%s: the name is too long"), name.c_str());
-    const Nonogram& puzzle = sheet.puzzle;
+    const Nonogram& puzzle = file.puzzle;
     if (std::string problem = sizeproblem(puzzle, name); !problem.empty())
         return problem;
     std::string error;
     std::string title;
-    if (format == Format::savedgame) {
+    if (format == PuzzleFormat::savedgame) {
         // A saved game names the puzzle file it plays, as play mode writes it.
-        if (!sheet.fromtovarin)
+        if (!file.fromtovarin)
             return plat::formatted(_("%s: a saved game names the puzzle file it plays; write the puzzle as a picture "
                                      "file (.dat) or a clue file (.num) and play that with tov"),
                                    name.c_str());
-        title = sheet.title;
+        title = file.title;
     } else {
-        title = titlefor(sjisname, name, error);
+        title = titleline(file, keeptitle, sjisname, name, error);
         if (!error.empty())
             return error;
     }
-    board = Board{};
+    Board board{};
     board.cols = static_cast<std::int16_t>(puzzle.width);
     board.rows = static_cast<std::int16_t>(puzzle.height);
-    std::string author = authorfor(sheet, name);
+    std::string author = authorfor(file, name);
     setauthor(board.author, author);
     FileResult result;
-    if (format == Format::clues) {
+    if (format == PuzzleFormat::clues) {
         error = fillclues(puzzle.rows, board.rowclue, N_("row %d"), name);
         if (error.empty())
             error = fillclues(puzzle.cols, board.colclue, N_("column %d"), name);
         if (!error.empty())
             return error;
-        result = savenum(sjisname, title);
+        result = savenum(board, sjisname, title);
     } else {
         for (int r = 0; r < puzzle.height; ++r)
             for (int c = 0; c < puzzle.width; ++c) {
                 std::size_t at = static_cast<std::size_t>(r) * puzzle.width + c;
-                if (format == Format::savedgame)
-                    board.cell[c][r] = sheet.game.empty() ? std::uint8_t(EMPTY) : sheet.game[at];
+                if (format == PuzzleFormat::savedgame)
+                    board.cell[c][r] = file.game.empty() ? std::uint8_t(EMPTY) : file.game[at];
                 else
                     board.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
             }
-        result = savefile(sjisname, title);
+        result = savefile(board, sjisname, title);
     }
     if (result.ok() && result.syncerror != 0)
-        sheet.warnings.push_back(plat::unsynced_warning(name, result.syncerror));
+        file.warnings.push_back(plat::unsynced_warning(name, result.syncerror));
     return fileproblem(result, name);
 }
-
-}  // namespace tovconv

@@ -1,12 +1,22 @@
-// Reading the puzzles named on the command line. Tovarin's own files go
-// through the program's readers, which work on the one board record, so
-// loading runs on one thread only.
+// Reading the puzzles named on the command line, through the one entry
+// that opens any puzzle, into what the solver takes. Each read works on
+// boards of its own, so reads may run on many threads at once.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "foreign/file_puzzle.h"
+#include "foreign/foreign_side.h"
+#include "foreign/formats.h"
+#include "foreign/puzzle_io.h"
 #include "solver/puzzle.h"
+
+// The formats the solving programs tell by name, and how they read them:
+// within what the solver takes.
+inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
+                                        PuzzleFormat::non};
+inline constexpr ForeignSettings SOLVER_READING{.limits = TOVSOLVE_LIMITS};
 
 struct LoadResult {
     std::vector<Puzzle> puzzles;
@@ -15,8 +25,11 @@ struct LoadResult {
     bool ok() const { return error.empty(); }
 };
 
-// A name ending ".non" is a .non file; every other name is a picture file,
-// saved game or clue file as the program tells them by name.
+// A name ending ".non" (in either case) is a .non file; every other name is
+// a picture file, saved game or clue file as the program tells them by name.
 LoadResult loadpuzzle(const std::string& argument);
 // A TAAI question file of many puzzles.
 LoadResult loadtaai(const std::string& argument);
+
+// The puzzles opened as the solver takes them, `name` the file's as given.
+LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "solver/puzzle.h"
 
@@ -9,7 +10,7 @@
 // program's files; a puzzle from a text format has no file name for a title,
 // so the picture gets its own name, as new mode gives it (without its folders
 // when only that reads back as one word). Returns an error message, or
-// nothing; `warning` says when the file is written but its folder could not
-// be synced, and is empty otherwise.
+// nothing; `warnings` tell of what the file could not hold as it was and of
+// a file written whose folder could not be synced.
 std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path,
-                          std::string& warning);
+                          std::vector<std::string>& warnings);

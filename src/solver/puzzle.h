@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foreign/file_puzzle.h"
 #include "foreign/nonogram.h"
 
 // Where a puzzle came from decides what a written solution's title line is.
@@ -30,6 +31,13 @@ Puzzle cluesof(const Picture& picture);
 // The same, with the picture kept as a solution the solver need not find.
 Puzzle drawnpuzzle(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);
+
+// The puzzle a file held, named `name` (a TAAI puzzle `name`, "#" and its
+// number). One of tov's own files keeps its title and author in Shift-JIS,
+// and a picture file (or the saved game of one) its cells as drawn, with no
+// more than MAXRUNS runs a line, as play mode shows them; each line cut
+// short is told in a warning. Another format's author becomes Shift-JIS.
+Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name);
 
 inline constexpr int MAXSIDE = 80;
 inline constexpr int MAXRUNS = 20;

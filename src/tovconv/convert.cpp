@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foreign/preview.h"
-#include "foreign/foreign_side.h"
+#include "foreign/file_puzzle.h"
 #include "foreign/formats.h"
+#include "foreign/preview.h"
+#include "foreign/puzzle_io.h"
 #include "system/language.h"
-#include "foreign/sheet.h"
 #include "tovconv/solving.h"
-#include "foreign/tovarin_side.h"
 
 namespace tovconv {
 
@@ -24,9 +23,9 @@ bool samefile(const std::string& a, const std::string& b)
 }
 
 // An option that has nothing to work on here is a mistake worth hearing of.
-std::string misplaced(const Options& options, Format in, Format out)
+std::string misplaced(const Options& options, PuzzleFormat in, PuzzleFormat out)
 {
-    if (options.index && in != Format::xml)
+    if (options.index && in != PuzzleFormat::xml)
         return plat::formatted(_("--index chooses a puzzle of an XML puzzle set, and the input is %s"), formatname(in));
     if ((options.fitwidth || options.threshold >= 0) && !isimage(in))
         return plat::formatted(_("%s reads an image, and the input is %s"), options.fitwidth ? "--fit" : "--threshold",
@@ -36,13 +35,13 @@ std::string misplaced(const Options& options, Format in, Format out)
     return {};
 }
 
-bool needspicture(Format out)
+bool needspicture(PuzzleFormat out)
 {
-    return out == Format::picture || out == Format::preview || isimage(out);
+    return out == PuzzleFormat::picture || out == PuzzleFormat::preview || isimage(out);
 }
 
 // The other programs' clue formats hold the picture too when it is known.
-bool holdsgoal(Format out) { return out == Format::non || out == Format::xml; }
+bool holdsgoal(PuzzleFormat out) { return out == PuzzleFormat::non || out == PuzzleFormat::xml; }
 
 }  // namespace
 
@@ -56,33 +55,36 @@ Conversion convert(const Options& options)
     };
     const std::string& input = options.input;
     const std::string& output = options.output;
-    Format in = formatof(input, false);
-    Format out = formatof(output, true);
+    PuzzleFormat in = formatof(input, false);
+    PuzzleFormat out = formatof(output, true);
     if (input == "-")
         return fail(1, _("the input is read from a file; name it"));
-    if (in == Format::none)
+    if (in == PuzzleFormat::none)
         return fail(1, plat::formatted(_("%s: no format tovconv reads by its name (%s)"), input.c_str(), KNOWN));
-    if (out == Format::none)
+    if (out == PuzzleFormat::none)
         return fail(1, plat::formatted(_("%s: no format tovconv writes by its name (%s, or - for a preview)"),
                                        output.c_str(), KNOWN));
     if (std::string problem = misplaced(options, in, out); !problem.empty())
         return fail(1, problem);
-    if (out != Format::preview && samefile(input, output))
+    if (out != PuzzleFormat::preview && samefile(input, output))
         return fail(1, plat::formatted(_("%s is the input itself; name another output"), output.c_str()));
 
-    Sheet sheet;
-    std::string error = istovarin(in) ? readtovarin(input, in, sheet) : readforeign(input, in, options.foreign(), sheet);
-    if (!error.empty())
-        return fail(1, error);
-    if (!sheet.puzzlefile.empty() && out != Format::preview && samefile(sheet.puzzlefile, output))
+    OpenedPuzzles opened = openpuzzle(input, in, options.foreign());
+    if (!opened.ok())
+        return fail(1, opened.error);
+    FilePuzzle file = std::move(opened.puzzles.front());
+    if (std::string mismatch = gamemismatch(file, input); !mismatch.empty())
+        return fail(1, mismatch);
+    if (!file.puzzlefile.empty() && out != PuzzleFormat::preview && samefile(file.puzzlefile, output))
         return fail(1, plat::formatted(_("%s is the puzzle of the saved game %s; name another output"), output.c_str(),
                                        input.c_str()));
-    if (out != Format::savedgame && std::any_of(sheet.game.begin(), sheet.game.end(), [](auto cell) { return cell; }))
-        sheet.warnings.push_back(plat::formatted(_("%s: the game's own cells are not carried; %s holds its puzzle"),
-                                                 input.c_str(), output.c_str()));
+    bool played = std::any_of(file.game.begin(), file.game.end(), [](auto cell) { return cell; });
+    if (out != PuzzleFormat::savedgame && played)
+        file.warnings.push_back(plat::formatted(_("%s: the game's own cells are not carried; %s holds its puzzle"),
+                                                input.c_str(), output.c_str()));
 
-    if ((needspicture(out) || holdsgoal(out)) && !sheet.puzzle.goal) {
-        Solving solving = solvesheet(sheet, input, options);
+    if ((needspicture(out) || holdsgoal(out)) && !file.puzzle.goal) {
+        Solving solving = findgoal(file, input, options);
         if (solving.status != 0 && !needspicture(out)) {
             done.messages.push_back(
                 plat::formatted(_("%s; %s holds its clues only"), solving.message.c_str(), output.c_str()));
@@ -96,11 +98,12 @@ Conversion convert(const Options& options)
         }
     }
 
-    if (out == Format::preview)
-        done.preview = previewtext(sheet.puzzle);
+    std::string error;
+    if (out == PuzzleFormat::preview)
+        done.preview = previewtext(file.puzzle);
     else
-        error = istovarin(out) ? writetovarin(sheet, output, out) : writeforeign(sheet, output, out, options.foreign());
-    for (const std::string& warning : sheet.warnings)
+        error = writepuzzle(file, output, out, options.foreign());
+    for (const std::string& warning : file.warnings)
         done.messages.push_back(warning);
     if (!error.empty())
         return fail(1, error);

@@ -2,21 +2,15 @@
 
 #include <cstdio>
 
-#include "system/language.h"
 #include "solver/puzzle.h"
 #include "solver/solve.h"
+#include "system/language.h"
 
 namespace tovconv {
 
-Solving solvesheet(Sheet& sheet, const std::string& name, const Options& options)
+Solving findgoal(FilePuzzle& file, const std::string& name, const Options& options)
 {
-    const Nonogram& clues = sheet.puzzle;
-    Puzzle puzzle;
-    puzzle.name = name;
-    puzzle.width = clues.width;
-    puzzle.height = clues.height;
-    puzzle.rows = clues.rows;
-    puzzle.cols = clues.cols;
+    Puzzle puzzle = puzzleoffile(file, name);
     if (auto problem = limitproblem(puzzle))
         return {1, plat::formatted(_("%s holds clues but no picture, and the solver cannot take it: %s"), name.c_str(),
                                    problem->c_str())};
@@ -25,11 +19,11 @@ Solving solvesheet(Sheet& sheet, const std::string& name, const Options& options
     Verdict verdict = solvepuzzle(puzzle, settings);
     switch (verdict.answer) {
     case Answer::unique:
-        sheet.puzzle.goal = verdict.solutions.front();
+        file.puzzle.goal = verdict.solutions.front();
         return {};
     case Answer::multiple:
         if (options.first) {
-            sheet.puzzle.goal = verdict.solutions.front();
+            file.puzzle.goal = verdict.solutions.front();
             return {0, plat::formatted(_("%s has several solutions; the first one found is written"), name.c_str())};
         }
         return {2, plat::formatted(_("%s has several solutions, so its picture is not written (--first writes the "

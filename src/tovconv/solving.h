@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "foreign/file_puzzle.h"
 #include "tovconv/options.h"
-#include "foreign/sheet.h"
 
 namespace tovconv {
 
@@ -13,8 +13,8 @@ struct Solving {
     std::string message;  // why nothing is written, or a note beside the picture
 };
 
-// Sets the sheet's goal when its clues have one solution, or with --first
+// Sets the puzzle's goal when its clues have one solution, or with --first
 // the first of several it finds. `name` is the puzzle as the messages name it.
-Solving solvesheet(Sheet& sheet, const std::string& name, const Options& options);
+Solving findgoal(FilePuzzle& file, const std::string& name, const Options& options);
 
 }  // namespace tovconv

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "files/names.h"
-#include "foreign/preview.h"
-#include "foreign/foreign_side.h"
+#include "foreign/file_puzzle.h"
 #include "foreign/formats.h"
+#include "foreign/preview.h"
+#include "foreign/puzzle_io.h"
 #include "system/language.h"
-#include "foreign/sheet.h"
-#include "foreign/tovarin_side.h"
 
 namespace tovgen {
 
@@ -27,13 +26,12 @@ std::string numberedname(const std::string& output, int number, int count)
 
 std::optional<std::string> outputproblem(const std::string& output)
 {
-    using tovconv::Format;
-    Format format = tovconv::formatof(output, true);
-    if (format == Format::none)
+    PuzzleFormat format = formatof(output, true);
+    if (format == PuzzleFormat::none)
         return plat::formatted(_("%s: no format tovgen writes by its name (.dat .num .non .xml .png .pbm, or - for a "
                                  "preview)"),
                                output.c_str());
-    if (format == Format::savedgame)
+    if (format == PuzzleFormat::savedgame)
         return plat::formatted(_("%s: a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)"),
                                output.c_str());
     return std::nullopt;
@@ -71,19 +69,16 @@ std::optional<std::string> screenproblem(const Picture& picture)
 std::string writepuzzle(const Picture& picture, const std::string& name, std::string& preview,
                         std::vector<std::string>& warnings)
 {
-    using tovconv::Format;
-    Format format = tovconv::formatof(name, true);
-    tovconv::Sheet sheet;
-    sheet.puzzle = nonogramof(picture);
-    sheet.puzzle.title = stripext(ownname(name));
+    PuzzleFormat format = formatof(name, true);
+    FilePuzzle file;
+    file.puzzle = nonogramof(picture);
+    file.puzzle.title = stripext(ownname(name));
     std::string error;
-    if (format == Format::preview)
-        preview = previewtext(sheet.puzzle);
-    else if (tovconv::istovarin(format))
-        error = tovconv::writetovarin(sheet, name, format);
+    if (format == PuzzleFormat::preview)
+        preview = previewtext(file.puzzle);
     else
-        error = tovconv::writeforeign(sheet, name, format, tovconv::ForeignSettings{});
-    warnings.insert(warnings.end(), sheet.warnings.begin(), sheet.warnings.end());
+        error = ::writepuzzle(file, name, format);
+    warnings.insert(warnings.end(), file.warnings.begin(), file.warnings.end());
     return error;
 }
 

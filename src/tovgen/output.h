@@ -1,5 +1,5 @@
-// Where each puzzle goes and how it is written: through tovconv's writers,
-// in the format the name says.
+// Where each puzzle goes and how it is written: through the one writer of
+// any puzzle, in the format the name says.
 #pragma once
 
 #include <optional>

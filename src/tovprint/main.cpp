@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/program.h"
+#include "files/names.h"
 #include "tovprint/book.h"
 #include "tovprint/destination.h"
 #include "tovprint/drawing.h"
@@ -49,9 +50,9 @@ std::string environment(const char* name)
 int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
     Format format;
-    if (ends_with_letters(output, ".pdf"))
+    if (hasext(output, ".pdf"))
         format = Format::PDF;
-    else if (ends_with_letters(output, ".png"))
+    else if (hasext(output, ".png"))
         format = Format::PNG;
     else
         return fail(plat::formatted(_("%s: the output's name must end in .pdf (a PDF) or .png (an image)"),

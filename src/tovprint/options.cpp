@@ -24,23 +24,11 @@ const char* const USAGE = N_(
     "  -h, --help  show this help\n"
     "  --version   show the program's name and version\n");
 
-bool ends_with_letters(std::string_view name, std::string_view ending)
-{
-    if (name.size() < ending.size())
-        return false;
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        char c = name[name.size() - ending.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i])
-            return false;
-    }
-    return true;
-}
-
 bool names_a_puzzle(std::string_view name)
 {
-    if (ends_with_letters(name, ".png"))
+    if (hasext(name, ".png"))
         return false;
-    if (name.ends_with(".non"))
+    if (hasext(name, ".non"))
         return true;
     std::int16_t kind = filekind(plat::program_name(name));
     return kind == KIND_PICTURE || kind == KIND_SAVEDGAME || kind == KIND_CLUES;

@@ -16,9 +16,6 @@ struct Options {
     std::string output;                // -o OUT, or empty
 };
 
-// True when `name` ends in `ending` (lower case), its letters in either case.
-bool ends_with_letters(std::string_view name, std::string_view ending);
-
 // A name ending in .png is a screen; one that names a puzzle file by its
 // letters, as tov tells the kinds (a picture, saved game or clue file), or
 // ends in .non is a puzzle; any other name is a screen.

@@ -109,9 +109,9 @@ int main(int argc, char** argv)
                 plat::formatted(_("%s not written: the puzzle has no single solution"), options.output.c_str()));
             return;
         }
-        std::string warning;
-        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output, warning);
-        if (!warning.empty())
+        std::vector<std::string> warnings;
+        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output, warnings);
+        for (const std::string& warning : warnings)
             std::cerr << complaint(warning);
         if (!error.empty()) {
             std::cerr << complaint(error);

@@ -74,9 +74,9 @@ int mendrun(const Options& options)
     for (const CellChange& change : mending.changes)
         text += changetext(change);
     std::cout << text << std::flush;
-    std::string warning;
-    std::string error = writesolution(puzzle, *mending.mended, options.fix, warning);
-    if (!warning.empty())
+    std::vector<std::string> warnings;
+    std::string error = writesolution(puzzle, *mending.mended, options.fix, warnings);
+    for (const std::string& warning : warnings)
         std::cerr << complaint(warning);
     if (!error.empty()) {
         std::cerr << complaint(error);

@@ -30,7 +30,7 @@ TEST(Clues, FullColumnIsOneRun)
     board.rows = 5;
     for (int r = 0; r < 5; ++r)
         board.cell[0][r] = FILLED;
-    makecolclues();
+    makecolclues(board);
     EXPECT_EQ(board.colclue[0][0], 5);
     EXPECT_EQ(board.colclue[0][1], 0);
 }
@@ -50,8 +50,8 @@ TEST_P(Derivation, GivesTheRunsOfOddCells)
     const ClueCase& c = GetParam();
     board = Board{};
     setpicture(c.picture);
-    makerowclues();
-    makecolclues();
+    makerowclues(board);
+    makecolclues(board);
     EXPECT_EQ(liststexts(board.rowclue, board.rows), c.rowlists);
     EXPECT_EQ(liststexts(board.colclue, board.cols), c.collists);
 }
@@ -72,7 +72,7 @@ TEST(Clues, TwentyRunsFillTheLineAndLaterRunsAreDropped)
         board = Board{};
         setpicture({alternating(length)});
         board.rowclue[0].fill(9);
-        makerowclues();
+        makerowclues(board);
         EXPECT_EQ(listtext(board.rowclue[0]), ones(20)) << length << " cells";
         EXPECT_EQ(board.rowclue[0][MAXCLUE - 1], 1) << length << " cells";
     }
@@ -85,8 +85,8 @@ TEST(Clues, DerivationZeroesStaleSlotsAndOnlyTouchesLinesOfTheBoard)
         for (auto& line : *table)
             line.fill(7);
     setpicture({"#.", ".."});
-    makerowclues();
-    makecolclues();
+    makerowclues(board);
+    makecolclues(board);
     EXPECT_EQ(board.rowclue[0], cluelist({1}));
     EXPECT_EQ(board.rowclue[1], cluelist({}));
     EXPECT_EQ(board.colclue[1], cluelist({}));
@@ -102,8 +102,8 @@ TEST(Clues, CellsBeyondTheBoardTakeNoPart)
     board.cols = 2;
     board.rows = 1;
     board.cell[0][0] = EMPTY;
-    makerowclues();
-    makecolclues();
+    makerowclues(board);
+    makecolclues(board);
     EXPECT_EQ(listtext(board.rowclue[0]), "1");
     EXPECT_EQ(listtext(board.colclue[0]), "");
     EXPECT_EQ(listtext(board.colclue[1]), "1");
@@ -116,8 +116,8 @@ TEST(Clues, ZeroColumnsGiveEveryRowAnEmptyListAndNoColumnList)
     board.colclue[0].fill(5);
     for (int r = 0; r < 3; ++r)
         board.rowclue[r].fill(5);
-    makecolclues();
-    makerowclues();
+    makecolclues(board);
+    makerowclues(board);
     EXPECT_EQ(board.colclue[0][0], 5);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(board.rowclue[r], cluelist({}));
@@ -136,7 +136,7 @@ TEST(Answer, KeepanswerCopiesUpToTheTerminatingZeroOnly)
     for (auto* table : {&board.rowans, &board.colans})
         for (auto& line : *table)
             line.fill(9);
-    keepanswer();
+    keepanswer(board);
 
     ClueLine row0 = cluelist({3, 1});
     for (int k = 3; k < MAXCLUE; ++k)
@@ -165,11 +165,11 @@ TEST_P(Check, JudgesTheCluesOfTheCellsAgainstTheAnswer)
     const CheckCase& c = GetParam();
     board = Board{};
     setpicture(c.answer);
-    makerowclues();
-    makecolclues();
-    keepanswer();
+    makerowclues(board);
+    makecolclues(board);
+    keepanswer(board);
     setpicture(c.cells);
-    EXPECT_EQ(checkanswer(), c.verdict);
+    EXPECT_EQ(checkanswer(board), c.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,9 +190,9 @@ TEST(Answer, WithoutKeptAnswerOnlyABoardWithNoOddCellMatches)
 {
     board = Board{};
     setpicture({"x.x", "..."});
-    EXPECT_EQ(checkanswer(), 0);
+    EXPECT_EQ(checkanswer(board), 0);
     setpicture({"x.x", "..3"});
-    EXPECT_EQ(checkanswer(), 1);
+    EXPECT_EQ(checkanswer(board), 1);
 }
 
 TEST(Answer, CheckLeavesDerivedCluesAndTheAnswerAsRead)
@@ -204,7 +204,7 @@ TEST(Answer, CheckLeavesDerivedCluesAndTheAnswerAsRead)
     board.colclue[0] = board.colans[0] = cluelist({1});
     board.colclue[1] = board.colans[1] = cluelist({1});
     setpicture({"#."});
-    EXPECT_EQ(checkanswer(), 1);
+    EXPECT_EQ(checkanswer(board), 1);
     EXPECT_EQ(listtext(board.rowclue[0]), "1");
     EXPECT_EQ(listtext(board.colclue[1]), "");
     EXPECT_EQ(listtext(board.rowans[0]), "2");
@@ -223,11 +223,11 @@ TEST(Cells, InvertTurnsOddToEmptyAndEvenToFilled)
 {
     board = Board{};
     setpicture({".#x3"});
-    invertcells();
+    invertcells(board);
     EXPECT_EQ(picture(), (std::vector<std::string>{"#.#."}));
     setpicture({"#..#", ".##."});
-    invertcells();
-    invertcells();
+    invertcells(board);
+    invertcells(board);
     EXPECT_EQ(picture(), (std::vector<std::string>{"#..#", ".##."}));
 }
 
@@ -240,12 +240,12 @@ TEST(Cells, InvertAndEraseVisitRowByRowAndLeaveTheRestOfTheGrid)
         board.cols = 3;
         board.rows = 2;
         visited.clear();
-        change(record);
+        change(board, record);
         EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
         EXPECT_EQ(board.cell[3][0], MARKED);
         EXPECT_EQ(board.cell[0][2], MARKED);
     }
-    erasecells();
+    erasecells(board);
     EXPECT_EQ(picture(), (std::vector<std::string>{"...", "..."}));
 }
 
@@ -257,13 +257,13 @@ TEST(Cells, ClearcellsVisitsColumnByColumnWithinItsCount)
     board.cols = 1;  // clearing ignores the board's size
     board.rows = 1;
     visited.clear();
-    clearcells(2, record);
+    clearcells(board, 2, record);
     EXPECT_EQ(visited, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
     EXPECT_EQ(board.cell[1][1], EMPTY);
     EXPECT_EQ(board.cell[2][0], FILLED);
     EXPECT_EQ(board.cell[0][2], FILLED);
 
-    clearcells(80);
+    clearcells(board, 80);
     for (const auto& column : board.cell)
         for (auto cell : column)
             ASSERT_EQ(cell, EMPTY);
@@ -274,12 +274,12 @@ TEST(Cells, EmptyBoardIsAcceptedByEveryOperation)
     board = Board{};
     board.cell[0][0] = FILLED;
     visited.clear();
-    invertcells(record);
-    erasecells(record);
-    makerowclues();
-    makecolclues();
-    keepanswer();
-    EXPECT_EQ(checkanswer(), 0);
+    invertcells(board, record);
+    erasecells(board, record);
+    makerowclues(board);
+    makecolclues(board);
+    keepanswer(board);
+    EXPECT_EQ(checkanswer(board), 0);
     EXPECT_TRUE(visited.empty());
     EXPECT_EQ(board.cell[0][0], FILLED);
 }

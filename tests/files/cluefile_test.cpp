@@ -65,7 +65,7 @@ TEST_P(NumReading, ReadsListsUpToTheirZeroOrTwentyNumbers)
     const NumCase& c = GetParam();
     writebytes(path("in.num"), c.bytes);
     staleboard();
-    FileResult result = loadnum(path("in.num"));
+    FileResult result = loadnum(board, path("in.num"));
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(board.cols, c.cols);
     EXPECT_EQ(board.rows, c.rows);
@@ -114,7 +114,7 @@ TEST_F(Clues, LoadnumReturnsTheTitleAndTouchesNoCellNorAnswerNorOtherLine)
     writebytes(path("cup.num"), cupnum);
     staleboard();
     const Board before = board;
-    FileResult result = loadnum(path("cup.num"));
+    FileResult result = loadnum(board, path("cup.num"));
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.title, "cup.num");
     EXPECT_EQ(board.cell, before.cell);
@@ -136,7 +136,7 @@ TEST_F(Clues, NegativeNumberIsRefusedAndNothingStored)
         writebytes(path("bad.num"), bytes);
         staleboard();
         const Board before = board;
-        EXPECT_EQ(loadnum(path("bad.num")).status, FileStatus::badclue) << bytes;
+        EXPECT_EQ(loadnum(board, path("bad.num")).status, FileStatus::badclue) << bytes;
         EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << bytes;
     }
 }
@@ -147,7 +147,7 @@ TEST_F(Clues, SizeOutsideTheGridIsRefusedAndNothingStored)
         writebytes(path("big.num"), std::string("t\n") + size + "\n1 0\na");
         staleboard();
         const Board before = board;
-        EXPECT_EQ(loadnum(path("big.num")).status, FileStatus::badsize) << size;
+        EXPECT_EQ(loadnum(board, path("big.num")).status, FileStatus::badsize) << size;
         EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << size;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(Clues, MissingFileCannotBeOpened)
 {
     staleboard();
     const Board before = board;
-    FileResult result = loadnum(path("none.num"));
+    FileResult result = loadnum(board, path("none.num"));
     EXPECT_EQ(result.status, FileStatus::cannotopen);
     EXPECT_EQ(result.error, ENOENT);
     EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0);
@@ -166,6 +166,6 @@ TEST_F(Clues, LongAuthorIsCutBeforeADoubleByteCharacter)
 {
     writebytes(path("a.num"), "a.num\n  0,  0\n" + std::string(38, 'a') + "\x82\xa0" + "bbb\n");
     staleboard();
-    ASSERT_TRUE(loadnum(path("a.num")).ok());
+    ASSERT_TRUE(loadnum(board, path("a.num")).ok());
     EXPECT_EQ(authortext(), std::string(38, 'a'));
 }

@@ -36,6 +36,18 @@ TEST(Names, FilekindSumsTheWeightOfEachPatternFoundOnce)
         EXPECT_EQ(filekind(c.name), c.kind) << c.name;
 }
 
+TEST(Names, HasextIsBlindToTheCaseOfTheEndOnly)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"cup.non", true},      {"CUP.NON", true}, {"cup.NoN", true}, {".non", true},
+        {"dir.non/cup", false}, {"cup.non.", false}, {"cupnon", false}, {"non", false}, {"", false},
+        // Only ASCII letters fold: a byte with the high bit set is no letter.
+        {"cup.\xce\xcf\xce", false},
+    };
+    for (auto [name, expected] : cases)
+        EXPECT_EQ(hasext(name, ".non"), expected) << name;
+}
+
 TEST(Names, StripextCutsAtTheLastDotOfTheFilesOwnNameAfterItsFirstByte)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -17,7 +17,7 @@ const std::string cupnum = "cup.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n2 0\r\n1 0\r\n
 
 struct Loader {
     const char* name;
-    FileResult (*load)(std::string_view);
+    FileResult (*load)(Board&, std::string_view);
     const std::string& puzzle;  // a puzzle it reads
 };
 const Loader loaders[] = {{"loadfile", loadfile, cupdat}, {"loadnum", loadnum, cupnum}};
@@ -59,7 +59,7 @@ TEST_F(Refusal, NoTitleOrNoSizeAtAllIsNoPuzzle)
             writebytes(path("in"), bytes);
             staleboard();
             const Board before = board;
-            EXPECT_EQ(loader.load(path("in")).status, FileStatus::notpuzzle);
+            EXPECT_EQ(loader.load(board, path("in")).status, FileStatus::notpuzzle);
             EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0);
         }
 }
@@ -78,7 +78,7 @@ TEST_F(Refusal, ASizeLineReadInPartIsStillASize)
             SCOPED_TRACE(std::string(loader.name) + ": " + c.bytes);
             writebytes(path("in"), c.bytes);
             staleboard();
-            ASSERT_TRUE(loader.load(path("in")).ok());
+            ASSERT_TRUE(loader.load(board, path("in")).ok());
             EXPECT_EQ(board.cols, c.cols);
             EXPECT_EQ(board.rows, c.rows);
         }
@@ -99,13 +99,13 @@ TEST_F(Refusal, FilesLargerThanAnyPuzzleAreRefusedUnread)
         for (const char* name : {"over", "sparse", "zero"}) {
             staleboard();
             const Board before = board;
-            EXPECT_EQ(loader.load(path(name)).status, FileStatus::toolarge) << name;
+            EXPECT_EQ(loader.load(board, path(name)).status, FileStatus::toolarge) << name;
             EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << name;
         }
         // The limit counts the text up to its Ctrl-Z, nothing after it.
         for (const char* name : {"limit", "tail"}) {
             staleboard();
-            ASSERT_TRUE(loader.load(path(name)).ok()) << name;
+            ASSERT_TRUE(loader.load(board, path(name)).ok()) << name;
             EXPECT_EQ(board.cols, 6) << name;
             EXPECT_EQ(authortext(), "sample") << name;
         }

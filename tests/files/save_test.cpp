@@ -29,7 +29,7 @@ protected:
 TEST_F(Saving, ReplacesTheOldFileAndLeavesNoTemporaryFile)
 {
     writebytes(path("p.dat"), "old contents\r\n");
-    ASSERT_TRUE(savefile(path("p.dat"), "p.dat").ok());
+    ASSERT_TRUE(savefile(board, path("p.dat"), "p.dat").ok());
     EXPECT_EQ(readbytes(path("p.dat")).substr(0, 18), "p.dat\r\n 80, 80\r\n55");
     EXPECT_EQ(entries(), (std::vector<std::string>{"p.dat"}));
 }
@@ -38,7 +38,7 @@ TEST_F(Saving, TargetThatIsADirectoryIsLeftWhole)
 {
     std::filesystem::create_directory(path("p.dat"));
     writebytes(path("p.dat/inside"), "kept");
-    FileResult result = savefile(path("p.dat"), "p.dat");
+    FileResult result = savefile(board, path("p.dat"), "p.dat");
     EXPECT_EQ(result.status, FileStatus::cannotwrite);
     EXPECT_EQ(result.error, EISDIR);
     EXPECT_EQ(readbytes(path("p.dat/inside")), "kept");
@@ -48,7 +48,7 @@ TEST_F(Saving, TargetThatIsADirectoryIsLeftWhole)
 TEST_F(Saving, ParentThatIsARegularFileFails)
 {
     writebytes(path("plain"), "kept");
-    FileResult result = savefile(path("plain/p.dat"), "p.dat");
+    FileResult result = savefile(board, path("plain/p.dat"), "p.dat");
     EXPECT_EQ(result.status, FileStatus::cannotwrite);
     EXPECT_EQ(result.error, ENOTDIR);
     EXPECT_EQ(readbytes(path("plain")), "kept");
@@ -66,7 +66,7 @@ TEST_F(Saving, WriteFailingMidwayLeavesTheOldFileWhole)
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    FileResult result = savefile(path("p.dat"), "p.dat");
+    FileResult result = savefile(board, path("p.dat"), "p.dat");
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldsignal);
 
@@ -93,7 +93,7 @@ TEST_F(Saving, DeathInTheMiddleOfASaveLeavesTheOldFileWholeAndNothingBeside)
         setrlimit(RLIMIT_CORE, &none);
         setrlimit(RLIMIT_FSIZE, &small);
         std::signal(SIGXFSZ, SIG_DFL);
-        savefile(path("p.dat"), "p.dat");
+        savefile(board, path("p.dat"), "p.dat");
         _exit(0);
     }
     int status = 0;

@@ -14,8 +14,8 @@ void cluesofpicture(const std::vector<std::string>& picture, const char* author)
 {
     board = Board{};
     setpicture(picture);
-    makerowclues();
-    makecolclues();
+    makerowclues(board);
+    makecolclues(board);
     setauthor(board.author, author);
 }
 
@@ -26,8 +26,8 @@ class ClueWriting : public Scratch {};
 TEST_F(ClueWriting, WritesTheCupAsTheBundledExampleHoldsIt)
 {
     cluesofpicture({"##..##", ".####.", "..##.."}, "sample");
-    EXPECT_EQ(numtext("cup.num"), "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nsample\n");
-    ASSERT_TRUE(savenum(path("cup.num"), "cup.num").ok());
+    EXPECT_EQ(numtext(board, "cup.num"), "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nsample\n");
+    ASSERT_TRUE(savenum(board, path("cup.num"), "cup.num").ok());
     EXPECT_EQ(readbytes(path("cup.num")),
               "cup.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n2 0\r\n1 0\r\n2 0\r\n2 0\r\n2 0\r\n2 0\r\n1 0\r\nsample\r\n");
 }
@@ -52,16 +52,16 @@ TEST_F(ClueWriting, ListsOfTwentyRunsHaveNoZeroAndEveryListReadsBack)
     };
     for (const Case& c : cases) {
         cluesofpicture(c.picture, "");
-        std::string text = numtext("t.num");
+        std::string text = numtext(board, "t.num");
         std::size_t lists = text.find('\n', text.find('\n') + 1) + 1;
         EXPECT_EQ(text.substr(lists, c.lines.size()), c.lines) << text;
         EXPECT_EQ(text.substr(text.size() - 1), "\n");
 
         // What is written reads back the same, list for list.
         const Board written = board;
-        ASSERT_TRUE(savenum(path("t.num"), "t.num").ok());
+        ASSERT_TRUE(savenum(board, path("t.num"), "t.num").ok());
         board = Board{};
-        FileResult read = loadnum(path("t.num"));
+        FileResult read = loadnum(board, path("t.num"));
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.title, "t.num");
         EXPECT_EQ(board.cols, written.cols);
@@ -76,13 +76,13 @@ TEST_F(ClueWriting, RefusesWhatTheFormatCannotHoldAndWritesNothing)
     writebytes(path("old.num"), "old");
     cluesofpicture({"#"}, "me");
     board.cols = 81;
-    EXPECT_EQ(savenum(path("old.num"), "old.num").status, FileStatus::badsize);
+    EXPECT_EQ(savenum(board, path("old.num"), "old.num").status, FileStatus::badsize);
     cluesofpicture({"#"}, "me");
     board.colclue[0][0] = 81;
-    EXPECT_EQ(savenum(path("old.num"), "old.num").status, FileStatus::badclue);
+    EXPECT_EQ(savenum(board, path("old.num"), "old.num").status, FileStatus::badclue);
     EXPECT_EQ(readbytes(path("old.num")), "old");
     cluesofpicture({"#"}, "me");
-    FileResult missing = savenum(path("no/such/folder.num"), "folder.num");
+    FileResult missing = savenum(board, path("no/such/folder.num"), "folder.num");
     EXPECT_EQ(missing.status, FileStatus::cannotwrite);
     EXPECT_EQ(missing.error, ENOENT);
     EXPECT_EQ(entries(), std::vector<std::string>{"old.num"});

@@ -108,7 +108,7 @@ TEST_F(Display, BlankcellsEmptiesEverySquareAndKeepsGridAndClues)
     setcells({"##", "#."});
     gridlines(board.rows, board.cols);
     drawcells();
-    makerowclues();
+    makerowclues(board);
     drawrowclues();
     blankcells();
     for (int y = 0; y < 16; ++y) {
@@ -125,7 +125,7 @@ TEST_F(Display, BlankcellsEmptiesEverySquareAndKeepsGridAndClues)
 TEST_F(Display, RowCluesStandRightOfTheBoardNearestFirst)
 {
     setcells({"..........", "..........", "###.#.##..", ".........."});
-    makerowclues();
+    makerowclues(board);
     drawrowclues();
     EXPECT_TRUE(showsnumber(3, 88, 16));
     EXPECT_TRUE(showsnumber(1, 96, 16));
@@ -139,7 +139,7 @@ TEST_F(Display, ColumnCluesStandBelowTheBoardNearestFirst)
     std::vector<std::string> rows(10, ".");
     rows[1] = rows[2] = rows[5] = "#";
     setcells(rows);
-    makecolclues();
+    makecolclues(board);
     drawcolclues();
     EXPECT_TRUE(showsnumber(2, 0, 88));
     EXPECT_TRUE(showsnumber(1, 0, 96));
@@ -152,7 +152,7 @@ TEST_F(Display, AFullDerivedLineDrawsExactlyTwentyBlocks)
     for (int i = 0; i < 20; ++i)
         alternating += "#.";
     setcells({alternating});
-    makerowclues();
+    makerowclues(board);
     drawrowclues();
     for (int k = 0; k < MAXCLUE; ++k)
         EXPECT_TRUE(showsnumber(1, 8 * (board.cols + 1 + k), 0)) << k;

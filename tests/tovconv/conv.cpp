@@ -24,7 +24,7 @@ std::string picturefile(const std::vector<std::string>& rows, const std::string&
             board.cell[c][r] = rows[r][c] == '#' ? FILLED : EMPTY;
     setauthor(board.author, author);
     std::string text;
-    for (char ch : picturetext(title)) {
+    for (char ch : picturetext(board, title)) {
         if (ch == '\n')
             text += '\r';
         text += ch;
@@ -35,7 +35,7 @@ std::string picturefile(const std::vector<std::string>& rows, const std::string&
 std::vector<std::string> cellsoffile(const std::string& path)
 {
     board = Board{};
-    if (!loadfile(path).ok())
+    if (!loadfile(board, path).ok())
         return {};
     std::vector<std::string> rows;
     for (int r = 0; r < board.rows; ++r) {

@@ -160,6 +160,18 @@ TEST(Tovprint, NamedOutputReplacesTheFileThereWhole)
     EXPECT_EQ(files, 2) << "a temporary file was left behind";
 }
 
+TEST(Tovprint, ReadsANonFileWhateverTheCaseOfItsExtension)
+{
+    TempDir dir;
+    for (const char* name : {"cup.non", "CUP.NON"}) {
+        write_file(dir / name, "width 6\nheight 3\nrows\n2,2\n4\n2\ncolumns\n1\n2\n2\n2\n2\n1\n");
+        Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / name}, no_printer());
+        EXPECT_EQ(ran.status, 0) << name << ": " << ran.err;
+        EXPECT_TRUE(read_file(dir / "page.pdf").starts_with("%PDF-")) << name;
+        std::filesystem::remove(dir / "page.pdf");
+    }
+}
+
 TEST(Tovprint, HelpGoesToStandardOutput)
 {
     Ran ran = run({TOVPRINT, "-h"});

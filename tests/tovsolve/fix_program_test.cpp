@@ -25,8 +25,8 @@ protected:
     {
         std::string path = scratch.path(name);
         Puzzle puzzle = cluesof(picture(rows));
-        std::string warning;
-        EXPECT_EQ(writesolution(puzzle, picture(rows), path, warning), "");
+        std::vector<std::string> warnings;
+        EXPECT_EQ(writesolution(puzzle, picture(rows), path, warnings), "");
         return path;
     }
     Scratch scratch;

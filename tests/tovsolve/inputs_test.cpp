@@ -55,6 +55,19 @@ TEST(Inputs, SavedGameFindsItsPuzzleBesideIt)
     }
 }
 
+TEST(Inputs, ANonFileIsToldByItsExtensionInEitherCase)
+{
+    Scratch scratch;
+    const std::string cup = "width 6\nheight 3\nrows\n2,2\n4\n2\ncolumns\n1\n2\n2\n2\n2\n1\n";
+    for (const char* name : {"cup.non", "CUP.NON", "cup.Non"}) {
+        LoadResult loaded = loadpuzzle(scratch.write(name, cup));
+        ASSERT_TRUE(loaded.ok()) << name << ": " << loaded.error;
+        EXPECT_EQ(loaded.puzzles.at(0).rows, CUP_ROWS) << name;
+        EXPECT_EQ(loaded.puzzles.at(0).cols, CUP_COLS) << name;
+        EXPECT_EQ(loaded.puzzles.at(0).origin, Origin::text) << name;
+    }
+}
+
 TEST(Inputs, PictureLinesOfMoreThanTwentyRunsKeepTheFirstTwentyAndWarn)
 {
     Scratch scratch;

@@ -118,7 +118,7 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     Outcome run = tovsolve("-o " + out + " " + clues);
     ASSERT_EQ(run.status, 0) << run.out;
     board = Board{};
-    FileResult read = loadfile(out);
+    FileResult read = loadfile(board, out);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.title, "cup.num");
     EXPECT_STREQ(board.author.data(), "sample");
@@ -132,7 +132,7 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     run = tovsolve("-o " + out + " " + unique);
     ASSERT_EQ(run.status, 0) << run.out;
     board = Board{};
-    EXPECT_EQ(loadfile(out).title, out);
+    EXPECT_EQ(loadfile(board, out).title, out);
 }
 
 TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
@@ -142,7 +142,7 @@ TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
     Outcome run = tovsolve("-o '" + out + "' " + unique);
     ASSERT_EQ(run.status, 0) << run.out;
     board = Board{};
-    FileResult read = loadfile(out);
+    FileResult read = loadfile(board, out);
     EXPECT_EQ(read.title, "cup.dat");
     EXPECT_EQ(board.cols, 6);
 

@@ -1,8 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "solver/text_formats.h"
+#include "foreign/puzzle_io.h"
+#include "solver/inputs.h"
 
 namespace {
+
+using TextResult = LoadResult;
+
+// The puzzles of a file's text as tovsolve reads them, the error naming no
+// file.
+TextResult parsenon(std::string_view text, const std::string& name)
+{
+    return puzzlesof(readpuzzles(text, name, PuzzleFormat::non, SOLVER_READING), name);
+}
+
+TextResult parsetaai(std::string_view text, const std::string& name)
+{
+    return puzzlesof(readpuzzles(text, name, PuzzleFormat::taai, SOLVER_READING), name);
+}
 
 const char* const CUP_NON =
     "catalogue \"sample #1\"\n"
