@@ -19,14 +19,8 @@ int main(int argc, char** argv)
         cli::tell_usage_error("tovconv", parsed.error);
         return 1;
     }
-    if (parsed.options.help) {
-        std::fputs(_(USAGE), stdout);
+    if (cli::told_help_or_version("tovconv", parsed.options.help, parsed.options.version, USAGE))
         return 0;
-    }
-    if (parsed.options.version) {
-        std::fputs(cli::version_line("tovconv").c_str(), stdout);
-        return 0;
-    }
     Conversion done = convert(parsed.options);
     // Names and texts from files in a message have their control bytes shown
     // as escapes, so that none acts on the terminal.

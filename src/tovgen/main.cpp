@@ -26,14 +26,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const Options& options = parsed.options;
-    if (options.help) {
-        std::fputs(_(USAGE), stdout);
+    if (cli::told_help_or_version("tovgen", options.help, options.version, USAGE))
         return 0;
-    }
-    if (options.version) {
-        std::fputs(cli::version_line("tovgen").c_str(), stdout);
-        return 0;
-    }
     if (auto problem = outputproblem(options.output)) {
         complain(*problem);
         return 1;

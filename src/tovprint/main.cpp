@@ -175,14 +175,8 @@ int main(int argc, char** argv)
         cli::tell_usage_error("tovprint", error);
         return 1;
     }
-    if (options.help) {
-        std::fputs(_(USAGE), stdout);
+    if (cli::told_help_or_version("tovprint", options.help, options.version, USAGE))
         return 0;
-    }
-    if (options.version) {
-        std::fputs(cli::version_line("tovprint").c_str(), stdout);
-        return 0;
-    }
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
     const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
     if (!options.screen.empty() && options.solution)

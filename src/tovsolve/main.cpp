@@ -50,14 +50,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const Options& options = parsed.options;
-    if (options.help) {
-        std::cout << _(USAGE);
+    if (cli::told_help_or_version("tovsolve", options.help, options.version, USAGE))
         return 0;
-    }
-    if (options.version) {
-        std::cout << cli::version_line("tovsolve");
-        return 0;
-    }
     if (!options.fix.empty())
         return mendrun(options);
 
