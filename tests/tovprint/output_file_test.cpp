@@ -12,7 +12,8 @@
 #include <filesystem>
 
 #include "tovprint/output_file.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 namespace {
 
