@@ -5,7 +5,7 @@
 #include <cstring>
 #include <random>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/names.h"
 #include "files/picture.h"
 #include "support/temp_dir_fixture.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/cluefile.h"
 #include "files/picture.h"
 #include "support/temp_dir_fixture.h"

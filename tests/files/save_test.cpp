@@ -8,7 +8,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/picture.h"
 #include "support/temp_dir_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/cluefile.h"
 #include "support/temp_dir_fixture.h"
 
