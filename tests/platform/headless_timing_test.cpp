@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "screen/console.h"
 #include "screen/mouse.h"
 

@@ -10,7 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
+#include "support/temp_dir_fixture.h"
 #include "system/png.h"
 
 namespace {
@@ -30,14 +31,11 @@ void spit(const std::string& path, const std::string& bytes, bool program = fals
         chmod(path.c_str(), 0755);
 }
 
-// A directory of its own for each test, removed afterwards.
-class ProgramEnd : public testing::Test {
+// A folder of its own for each test, removed afterwards.
+class ProgramEnd : public TempDirFixture {
 protected:
     void SetUp() override
     {
-        std::string tmpl = testing::TempDir() + "program_end_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
         fresh_screens();
         run_script("");
         unsetenv("TOV_SCREEN");
@@ -47,9 +45,8 @@ protected:
     {
         unsetenv("TOV_SCREEN");
         unsetenv("TOV_TEXT");
-        std::system(("rm -rf '" + dir + "'").c_str());
     }
-    std::string at(const std::string& name) const { return dir + "/" + name; }
+    std::string at(const std::string& name) const { return dir / name; }
 
     // Something to see on both screens.
     static void draw()
@@ -59,7 +56,6 @@ protected:
         dos::write("bye\r\n");
     }
 
-    std::string dir;
 };
 
 // The 16 palette entries of a PNG file as its PLTE chunk holds them.
@@ -203,7 +199,7 @@ TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
          "#!/bin/sh\nPATH=/usr/bin:/bin\necho \"$0 $# $TOV_SCREEN $(stat -c %a \"$TOV_SCREEN\")\" > \"" + at("ran") +
              "\"\ncp \"$TOV_SCREEN\" \"" + at("copy.png") + "\"\nexit 7\n",
          true);
-    const std::string path = std::string("/nonexistent:") + dir;
+    const std::string path = std::string("/nonexistent:") + dir.path;
     for (bool named : {true, false}) {
         if (named)
             setenv("TOV_SCREEN", at("given.png").c_str(), 1);
@@ -314,7 +310,7 @@ TEST_F(ProgramEnd, ExecReturnsWhenNoProgramIsFound)
     const std::string saved = old_path ? old_path : "";
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    ASSERT_EQ(chdir(dir.path.c_str()), 0);
     setenv("PATH", "/nonexistent", 1);
     const std::string missing = at("missing");
     const std::string plain = at("plain");
