@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "fixtures.h"
 #include "solver/output_file.h"
@@ -11,14 +9,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string bytesof(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class Fixing : public ::testing::Test {
 protected:
@@ -55,7 +45,7 @@ TEST_F(Fixing, CopiesAUniquePictureUnchanged)
     EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_EQ(run.out, cup + ": unique; copied unchanged to " + out + "\n");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(bytesof(out), bytesof(cup));
+    EXPECT_EQ(read_file(out), read_file(cup));
 }
 
 TEST_F(Fixing, RefusesWhatItCannotMend)
