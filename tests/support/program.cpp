@@ -238,7 +238,14 @@ Ran Process::wait()
             if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == input.size())
                 close_fd(in_);
         }
-        exited = waitpid(pid_, &wstatus, WNOHANG) == pid_;
+        const pid_t reaped = waitpid(pid_, &wstatus, WNOHANG);
+        if (reaped < 0 && errno == ECHILD) {
+            // Reaped elsewhere (SIGCHLD ignored, say): how it ended is lost.
+            ran_.failure = "its exit status was taken by someone else";
+            wstatus = -1;
+            break;
+        }
+        exited = reaped == pid_;
     }
     close_fd(ended);
     // What the program wrote before it ended is in the pipes still; a
@@ -260,7 +267,9 @@ Ran Process::wait()
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 
-    if (WIFEXITED(wstatus)) {
+    if (wstatus == -1) {
+        ran_.status = -1;
+    } else if (WIFEXITED(wstatus)) {
         ran_.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {
         ran_.signal = WTERMSIG(wstatus);
