@@ -55,16 +55,23 @@ TEST(Program, AProgramThatLeavesItsInputUnreadDoesNotEndTheTest)
 
 TEST(Program, SeesNoSettingOfTheCallerButWhatTheTestGives)
 {
-    setenv("TOV_SCREEN", "/caller/screen.png", 1);
-    setenv("PRINTER", "caller", 1);
-    setenv("DISPLAY", ":99", 1);
-    setenv("LC_ALL", "ja_JP.UTF-8", 1);
-    setenv("LANGUAGE", "ja", 1);
+    const std::pair<const char*, const char*> callers[] = {
+        {"TOV_SCREEN", "/caller/screen.png"}, {"PRINTER", "caller"}, {"DISPLAY", ":99"},
+        {"LC_ALL", "ja_JP.UTF-8"},            {"LANGUAGE", "ja"}};
+    std::map<std::string, std::optional<std::string>> before;
+    for (auto [name, value] : callers) {
+        const char* old = std::getenv(name);
+        before[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv(name, value, 1);
+    }
     Command given;
     given.env = {{"TOV_INPUT", "/test/script"}, {"LC_MESSAGES", ""}};
     Ran ran = shell("env | sort", given);
-    for (const char* name : {"TOV_SCREEN", "PRINTER", "DISPLAY", "LC_ALL", "LANGUAGE"})
-        unsetenv(name);
+    for (const auto& [name, old] : before)
+        if (old)
+            setenv(name.c_str(), old->c_str(), 1);
+        else
+            unsetenv(name.c_str());
     EXPECT_NE(ran.out.find("\nTOV_INPUT=/test/script\n"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("LANG=C.UTF-8\n"), std::string::npos) << ran.out;
     for (const char* gone : {"TOV_SCREEN=", "PRINTER=", "DISPLAY=", "LC_ALL=", "LANGUAGE=", "LC_MESSAGES="})
