@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
-#include "board/board_text.h"
+#include "support/board_text.h"
 
 namespace {
 

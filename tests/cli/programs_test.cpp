@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tovprint/run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "icon_layout.h"
 #include "icon_raster.h"
 #include "icon_svg.h"

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/cluefile.h"
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool zeroafterend(const ClueLine& line)
 
 }  // namespace
 
-class Clues : public Scratch {};
+class Clues : public TempDirFixture {};
 
 struct NumCase {
     const char* name;
@@ -58,14 +58,14 @@ struct NumCase {
 };
 void PrintTo(const NumCase& c, std::ostream* os) { *os << c.name; }
 
-class NumReading : public Scratch, public testing::WithParamInterface<NumCase> {};
+class NumReading : public TempDirFixture, public testing::WithParamInterface<NumCase> {};
 
 TEST_P(NumReading, ReadsListsUpToTheirZeroOrTwentyNumbers)
 {
     const NumCase& c = GetParam();
-    writebytes(path("in.num"), c.bytes);
+    write_file(dir / "in.num", c.bytes);
     staleboard();
-    FileResult result = loadnum(board, path("in.num"));
+    FileResult result = loadnum(board, dir / "in.num");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(board.cols, c.cols);
     EXPECT_EQ(board.rows, c.rows);
@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Clues, LoadnumReturnsTheTitleAndTouchesNoCellNorAnswerNorOtherLine)
 {
-    writebytes(path("cup.num"), cupnum);
+    write_file(dir / "cup.num", cupnum);
     staleboard();
     const Board before = board;
-    FileResult result = loadnum(board, path("cup.num"));
+    FileResult result = loadnum(board, dir / "cup.num");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.title, "cup.num");
     EXPECT_EQ(board.cell, before.cell);
@@ -133,10 +133,10 @@ TEST_F(Clues, NegativeNumberIsRefusedAndNothingStored)
         "t\n  0,  1\n1 2 -5\na",
     };
     for (const char* bytes : files) {
-        writebytes(path("bad.num"), bytes);
+        write_file(dir / "bad.num", bytes);
         staleboard();
         const Board before = board;
-        EXPECT_EQ(loadnum(board, path("bad.num")).status, FileStatus::badclue) << bytes;
+        EXPECT_EQ(loadnum(board, dir / "bad.num").status, FileStatus::badclue) << bytes;
         EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << bytes;
     }
 }
@@ -144,10 +144,10 @@ TEST_F(Clues, NegativeNumberIsRefusedAndNothingStored)
 TEST_F(Clues, SizeOutsideTheGridIsRefusedAndNothingStored)
 {
     for (const char* size : {" 81,  1", "  1, 81", " -1,  0", "  0,-80"}) {
-        writebytes(path("big.num"), std::string("t\n") + size + "\n1 0\na");
+        write_file(dir / "big.num", std::string("t\n") + size + "\n1 0\na");
         staleboard();
         const Board before = board;
-        EXPECT_EQ(loadnum(board, path("big.num")).status, FileStatus::badsize) << size;
+        EXPECT_EQ(loadnum(board, dir / "big.num").status, FileStatus::badsize) << size;
         EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << size;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(Clues, MissingFileCannotBeOpened)
 {
     staleboard();
     const Board before = board;
-    FileResult result = loadnum(board, path("none.num"));
+    FileResult result = loadnum(board, dir / "none.num");
     EXPECT_EQ(result.status, FileStatus::cannotopen);
     EXPECT_EQ(result.error, ENOENT);
     EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0);
@@ -164,8 +164,8 @@ TEST_F(Clues, MissingFileCannotBeOpened)
 
 TEST_F(Clues, LongAuthorIsCutBeforeADoubleByteCharacter)
 {
-    writebytes(path("a.num"), "a.num\n  0,  0\n" + std::string(38, 'a') + "\x82\xa0" + "bbb\n");
+    write_file(dir / "a.num", "a.num\n  0,  0\n" + std::string(38, 'a') + "\x82\xa0" + "bbb\n");
     staleboard();
-    ASSERT_TRUE(loadnum(board, path("a.num")).ok());
+    ASSERT_TRUE(loadnum(board, dir / "a.num").ok());
     EXPECT_EQ(authortext(), std::string(38, 'a'));
 }

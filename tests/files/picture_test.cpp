@@ -5,10 +5,10 @@
 #include <cstring>
 #include <random>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/names.h"
 #include "files/picture.h"
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void freshboard(const std::vector<std::string>& cells, const char* author)
 
 }  // namespace
 
-class Picture : public Scratch {};
+class Picture : public TempDirFixture {};
 
 struct WriteCase {
     const char* name;
@@ -54,8 +54,8 @@ TEST_F(Picture, SavefileWritesTheFormatToTheByte)
     };
     for (const WriteCase& c : cases) {
         freshboard(c.cells, c.author.c_str());
-        ASSERT_TRUE(savefile(board, path("cup.dat"), "cup.dat").ok()) << c.name;
-        EXPECT_EQ(readbytes(path("cup.dat")), c.bytes) << c.name;
+        ASSERT_TRUE(savefile(board, dir / "cup.dat", "cup.dat").ok()) << c.name;
+        EXPECT_EQ(read_file(dir / "cup.dat"), c.bytes) << c.name;
     }
 }
 
@@ -63,8 +63,8 @@ TEST_F(Picture, ZeroRowsWithColumnsWriteNoRowLines)
 {
     freshboard({}, "a");
     board.cols = 3;
-    ASSERT_TRUE(savefile(board, path("p.dat"), "p.dat").ok());
-    EXPECT_EQ(readbytes(path("p.dat")), "p.dat\r\n  3,  0\r\na\r\n");
+    ASSERT_TRUE(savefile(board, dir / "p.dat", "p.dat").ok());
+    EXPECT_EQ(read_file(dir / "p.dat"), "p.dat\r\n  3,  0\r\na\r\n");
 }
 
 TEST_F(Picture, LastPairCarriesTheGridBeyondTheBoard)
@@ -73,16 +73,16 @@ TEST_F(Picture, LastPairCarriesTheGridBeyondTheBoard)
     board.cell[6][0] = FILLED;
     board.cell[7][0] = MARKED;
     board.cell[8][0] = FILLED;  // beyond the last pair: not written
-    ASSERT_TRUE(savefile(board, path("cup.dat"), "cup.dat").ok());
-    EXPECT_EQ(readbytes(path("cup.dat")), "cup.dat\r\n  6,  3\r\n5056\r\n1540\r\n0500\r\nsample\r\n");
+    ASSERT_TRUE(savefile(board, dir / "cup.dat", "cup.dat").ok());
+    EXPECT_EQ(read_file(dir / "cup.dat"), "cup.dat\r\n  6,  3\r\n5056\r\n1540\r\n0500\r\nsample\r\n");
 }
 
 TEST_F(Picture, LoadfileReadsTheCupPictureAndSavedGame)
 {
     for (auto [bytes, cells] : {std::pair{cupdat, cup}, std::pair{cupgam, cupgame}}) {
-        writebytes(path("cup"), bytes);
+        write_file(dir / "cup", bytes);
         board = Board{};
-        FileResult result = loadfile(board, path("cup"));
+        FileResult result = loadfile(board, dir / "cup");
         ASSERT_TRUE(result.ok());
         EXPECT_EQ(result.title, "cup.dat");
         EXPECT_EQ(picture(), cells);
@@ -105,9 +105,9 @@ TEST_F(Picture, EverySizeRoundTripsWithItsCells)
             board.rows = static_cast<std::int16_t>(rows);
             setauthor(board.author, "\x8d\xec\x8e\xd2");
             const Board saved = board;
-            ASSERT_TRUE(savefile(board, path("round.dat"), "round.dat").ok());
+            ASSERT_TRUE(savefile(board, dir / "round.dat", "round.dat").ok());
 
-            std::string bytes = readbytes(path("round.dat"));
+            std::string bytes = read_file(dir / "round.dat");
             char size[16];
             std::snprintf(size, sizeof size, "%3d,%3d\r\n", cols, rows);
             std::string head = std::string("round.dat\r\n") + size;
@@ -124,7 +124,7 @@ TEST_F(Picture, EverySizeRoundTripsWithItsCells)
             board = Board{};
             for (auto& column : board.cell)
                 column.fill(MARKED);
-            FileResult result = loadfile(board, path("round.dat"));
+            FileResult result = loadfile(board, dir / "round.dat");
             ASSERT_TRUE(result.ok());
             EXPECT_EQ(result.title, "round.dat");
             EXPECT_EQ(board.cols, cols);
@@ -150,14 +150,14 @@ struct ReadCase {
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
-class Reading : public Scratch, public testing::WithParamInterface<ReadCase> {};
+class Reading : public TempDirFixture, public testing::WithParamInterface<ReadCase> {};
 
 TEST_P(Reading, TakesEachFieldAsFormattedInputDoes)
 {
     const ReadCase& c = GetParam();
-    writebytes(path("in"), c.bytes);
+    write_file(dir / "in", c.bytes);
     freshboard({}, "before");
-    FileResult result = loadfile(board, path("in"));
+    FileResult result = loadfile(board, dir / "in");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.title, c.title);
     EXPECT_EQ(board.cols, c.cols);
@@ -205,8 +205,8 @@ TEST_F(Picture, LoadfileTouchesNoClueTableAndNoCellOutsideTheBoard)
         for (auto& line : *table)
             line.fill(7);
     const Board before = board;
-    writebytes(path("cup.dat"), cupdat);
-    ASSERT_TRUE(loadfile(board, path("cup.dat")).ok());
+    write_file(dir / "cup.dat", cupdat);
+    ASSERT_TRUE(loadfile(board, dir / "cup.dat").ok());
     EXPECT_EQ(picture(), cup);
     EXPECT_EQ(board.rowclue, before.rowclue);
     EXPECT_EQ(board.colclue, before.colclue);
@@ -223,10 +223,10 @@ TEST_F(Picture, SizeOutsideTheGridIsRefusedAndNothingStored)
 {
     const char* lines[] = {" 81,  1", "  1, 81", " -1,  1", "  1, -1", "999,  0", "100 ,3"};
     for (const char* size : lines) {
-        writebytes(path("big.dat"), std::string("big.dat\r\n") + size + "\r\n40\r\nsomeone\r\n");
+        write_file(dir / "big.dat", std::string("big.dat\r\n") + size + "\r\n40\r\nsomeone\r\n");
         freshboard(cup, "before");
         const Board before = board;
-        FileResult result = loadfile(board, path("big.dat"));
+        FileResult result = loadfile(board, dir / "big.dat");
         EXPECT_EQ(result.status, FileStatus::badsize) << size;
         EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << size;
     }
@@ -236,13 +236,13 @@ TEST_F(Picture, MissingFileCannotBeOpened)
 {
     freshboard(cup, "before");
     const Board before = board;
-    for (const std::string& name : {path("none.dat"), dir.string()}) {
+    for (const std::string& name : {dir / "none.dat", dir.path}) {
         FileResult result = loadfile(board, name);
         EXPECT_EQ(result.status, FileStatus::cannotopen) << name;
         EXPECT_NE(result.error, 0) << name;
     }
-    EXPECT_EQ(loadfile(board, path("none.dat")).error, ENOENT);
-    EXPECT_EQ(loadfile(board, dir.string()).error, EISDIR);
+    EXPECT_EQ(loadfile(board, dir / "none.dat").error, ENOENT);
+    EXPECT_EQ(loadfile(board, dir.path).error, EISDIR);
     EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0);
 }
 
@@ -250,9 +250,9 @@ TEST_F(Picture, LongTitleIsCutAndTheSizeLineStillRead)
 {
     std::string title(5000, 't');
     freshboard(cup, "sample");
-    ASSERT_TRUE(savefile(board, path("long.dat"), title).ok());
+    ASSERT_TRUE(savefile(board, dir / "long.dat", title).ok());
     board = Board{};
-    FileResult result = loadfile(board, path("long.dat"));
+    FileResult result = loadfile(board, dir / "long.dat");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.title, std::string(MAXNAME, 't'));
     EXPECT_EQ(picture(), cup);
@@ -262,23 +262,23 @@ TEST_F(Picture, LongTitleIsCutAndTheSizeLineStillRead)
 TEST_F(Picture, LongAuthorIsCutBeforeADoubleByteCharacter)
 {
     std::string word = std::string(38, 'a') + "\x82\xa0" + "bbb";
-    writebytes(path("a.dat"), "a.dat\r\n  1,  1\r\n40\r\n" + word + "\r\n");
+    write_file(dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\n" + word + "\r\n");
     freshboard({}, "before");
-    ASSERT_TRUE(loadfile(board, path("a.dat")).ok());
+    ASSERT_TRUE(loadfile(board, dir / "a.dat").ok());
     EXPECT_EQ(authortext(), std::string(38, 'a'));
 
-    writebytes(path("a.dat"), "a.dat\r\n  1,  1\r\n40\r\n" + std::string(37, 'a') + "\x82\xa0" + "bbb\r\n");
-    ASSERT_TRUE(loadfile(board, path("a.dat")).ok());
+    write_file(dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\n" + std::string(37, 'a') + "\x82\xa0" + "bbb\r\n");
+    ASSERT_TRUE(loadfile(board, dir / "a.dat").ok());
     EXPECT_EQ(authortext(), std::string(37, 'a') + "\x82\xa0");
 }
 
 TEST_F(Picture, ShiftJisNameIsTheHostsUtf8Name)
 {
     freshboard(cup, "sample");
-    ASSERT_TRUE(savefile(board, path("\x92\xb9.dat"), "\x92\xb9.dat").ok());
-    EXPECT_EQ(entries(), (std::vector<std::string>{"\xe9\xb3\xa5.dat"}));
+    ASSERT_TRUE(savefile(board, dir / "\x92\xb9.dat", "\x92\xb9.dat").ok());
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"\xe9\xb3\xa5.dat"}));
     board = Board{};
-    FileResult result = loadfile(board, path("\x92\xb9.dat"));
+    FileResult result = loadfile(board, dir / "\x92\xb9.dat");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.title, "\x92\xb9.dat");
     EXPECT_EQ(picture(), cup);

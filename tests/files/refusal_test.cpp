@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/cluefile.h"
 #include "files/picture.h"
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void staleboard()
 
 }  // namespace
 
-class Refusal : public Scratch {};
+class Refusal : public TempDirFixture {};
 
 TEST_F(Refusal, NoTitleOrNoSizeAtAllIsNoPuzzle)
 {
@@ -56,10 +56,10 @@ TEST_F(Refusal, NoTitleOrNoSizeAtAllIsNoPuzzle)
     for (const Loader& loader : loaders)
         for (const auto& [name, bytes] : files) {
             SCOPED_TRACE(std::string(loader.name) + ": " + name);
-            writebytes(path("in"), bytes);
+            write_file(dir / "in", bytes);
             staleboard();
             const Board before = board;
-            EXPECT_EQ(loader.load(board, path("in")).status, FileStatus::notpuzzle);
+            EXPECT_EQ(loader.load(board, dir / "in").status, FileStatus::notpuzzle);
             EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0);
         }
 }
@@ -76,9 +76,9 @@ TEST_F(Refusal, ASizeLineReadInPartIsStillASize)
     for (const Loader& loader : loaders)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(loader.name) + ": " + c.bytes);
-            writebytes(path("in"), c.bytes);
+            write_file(dir / "in", c.bytes);
             staleboard();
-            ASSERT_TRUE(loader.load(board, path("in")).ok());
+            ASSERT_TRUE(loader.load(board, dir / "in").ok());
             EXPECT_EQ(board.cols, c.cols);
             EXPECT_EQ(board.rows, c.rows);
         }
@@ -89,27 +89,27 @@ TEST_F(Refusal, FilesLargerThanAnyPuzzleAreRefusedUnread)
     for (const Loader& loader : loaders) {
         SCOPED_TRACE(loader.name);
         const std::string& puzzle = loader.puzzle;
-        writebytes(path("limit"), puzzle + std::string(MAXFILESIZE - puzzle.size(), ' '));
-        writebytes(path("over"), puzzle + std::string(MAXFILESIZE + 1 - puzzle.size(), ' '));
-        writebytes(path("tail"), puzzle + "\x1a" + std::string(2 * MAXFILESIZE, 'z'));
-        writebytes(path("sparse"), "");
-        std::filesystem::resize_file(path("sparse"), std::uintmax_t{1} << 30);
-        std::filesystem::create_symlink("/dev/zero", path("zero"));
+        write_file(dir / "limit", puzzle + std::string(MAXFILESIZE - puzzle.size(), ' '));
+        write_file(dir / "over", puzzle + std::string(MAXFILESIZE + 1 - puzzle.size(), ' '));
+        write_file(dir / "tail", puzzle + "\x1a" + std::string(2 * MAXFILESIZE, 'z'));
+        write_file(dir / "sparse", "");
+        std::filesystem::resize_file(dir / "sparse", std::uintmax_t{1} << 30);
+        std::filesystem::create_symlink("/dev/zero", dir / "zero");
 
         for (const char* name : {"over", "sparse", "zero"}) {
             staleboard();
             const Board before = board;
-            EXPECT_EQ(loader.load(board, path(name)).status, FileStatus::toolarge) << name;
+            EXPECT_EQ(loader.load(board, dir / name).status, FileStatus::toolarge) << name;
             EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << name;
         }
         // The limit counts the text up to its Ctrl-Z, nothing after it.
         for (const char* name : {"limit", "tail"}) {
             staleboard();
-            ASSERT_TRUE(loader.load(board, path(name)).ok()) << name;
+            ASSERT_TRUE(loader.load(board, dir / name).ok()) << name;
             EXPECT_EQ(board.cols, 6) << name;
             EXPECT_EQ(authortext(), "sample") << name;
         }
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path))
             std::filesystem::remove(entry.path());
     }
 }

@@ -3,9 +3,9 @@
 
 #include <cerrno>
 
-#include "board/board_text.h"
+#include "support/board_text.h"
 #include "files/cluefile.h"
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ void cluesofpicture(const std::vector<std::string>& picture, const char* author)
 
 }  // namespace
 
-class ClueWriting : public Scratch {};
+class ClueWriting : public TempDirFixture {};
 
 TEST_F(ClueWriting, WritesTheCupAsTheBundledExampleHoldsIt)
 {
     cluesofpicture({"##..##", ".####.", "..##.."}, "sample");
     EXPECT_EQ(numtext(board, "cup.num"), "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nsample\n");
-    ASSERT_TRUE(savenum(board, path("cup.num"), "cup.num").ok());
-    EXPECT_EQ(readbytes(path("cup.num")),
+    ASSERT_TRUE(savenum(board, dir / "cup.num", "cup.num").ok());
+    EXPECT_EQ(read_file(dir / "cup.num"),
               "cup.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n2 0\r\n1 0\r\n2 0\r\n2 0\r\n2 0\r\n2 0\r\n1 0\r\nsample\r\n");
 }
 
@@ -59,9 +59,9 @@ TEST_F(ClueWriting, ListsOfTwentyRunsHaveNoZeroAndEveryListReadsBack)
 
         // What is written reads back the same, list for list.
         const Board written = board;
-        ASSERT_TRUE(savenum(board, path("t.num"), "t.num").ok());
+        ASSERT_TRUE(savenum(board, dir / "t.num", "t.num").ok());
         board = Board{};
-        FileResult read = loadnum(board, path("t.num"));
+        FileResult read = loadnum(board, dir / "t.num");
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.title, "t.num");
         EXPECT_EQ(board.cols, written.cols);
@@ -73,17 +73,17 @@ TEST_F(ClueWriting, ListsOfTwentyRunsHaveNoZeroAndEveryListReadsBack)
 
 TEST_F(ClueWriting, RefusesWhatTheFormatCannotHoldAndWritesNothing)
 {
-    writebytes(path("old.num"), "old");
+    write_file(dir / "old.num", "old");
     cluesofpicture({"#"}, "me");
     board.cols = 81;
-    EXPECT_EQ(savenum(board, path("old.num"), "old.num").status, FileStatus::badsize);
+    EXPECT_EQ(savenum(board, dir / "old.num", "old.num").status, FileStatus::badsize);
     cluesofpicture({"#"}, "me");
     board.colclue[0][0] = 81;
-    EXPECT_EQ(savenum(board, path("old.num"), "old.num").status, FileStatus::badclue);
-    EXPECT_EQ(readbytes(path("old.num")), "old");
+    EXPECT_EQ(savenum(board, dir / "old.num", "old.num").status, FileStatus::badclue);
+    EXPECT_EQ(read_file(dir / "old.num"), "old");
     cluesofpicture({"#"}, "me");
-    FileResult missing = savenum(board, path("no/such/folder.num"), "folder.num");
+    FileResult missing = savenum(board, dir / "no/such/folder.num", "folder.num");
     EXPECT_EQ(missing.status, FileStatus::cannotwrite);
     EXPECT_EQ(missing.error, ENOENT);
-    EXPECT_EQ(entries(), std::vector<std::string>{"old.num"});
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"old.num"});
 }

@@ -46,7 +46,7 @@ TEST(BadFiles, AFileThatSaysZeroByZeroIsAnEmptyBoard)
     TovDir dir;
     dir.write("none.dat", "none.dat\r\n  0,  0\r\nme\r\n");
     TovResult r = dir.run({"none.dat"}, endnosave());
-    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.status, 0) << r.describe();
     EXPECT_FALSE(contains(r.out, BADSIZE_END));
 }
 

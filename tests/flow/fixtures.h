@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tovrun.h"
+#include "support/tov_headless.h"
 
 inline const std::string BANNER = "Tovarin version 2.30.  A nonogram maker, editor and player.\n";
 
@@ -23,16 +23,5 @@ inline std::string drawcup()
     return s;
 }
 
-// Ends the editing loop and answers the save question.
-inline std::string endandsave() { return rightclick() + "key y\n"; }
-inline std::string endnosave() { return rightclick() + "key n\n"; }
-
-inline const std::string WRONG = "\t\t\t\t\t\t\t\t間違っています!\n";
-inline const std::string MATCH = "\t\t\t\t\t\t\t\t一致しました！\n";
 inline const std::string ASKSAVE = "ファイルに記録しますか? (y/n)\n";
 inline const std::string ASKPRINT = "印刷しますか? (y/n)\n";
-
-inline bool contains(const std::string& haystack, const std::string& needle)
-{
-    return haystack.find(needle) != std::string::npos;
-}

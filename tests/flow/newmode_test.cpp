@@ -15,7 +15,7 @@ TEST(NewMode, TypedNameAndAuthorWriteThePictureFile)
 {
     TovDir dir;
     TovResult r = dir.run({"-n"}, "line 3\nline 6\n" + drawcup() + endandsave() + "line cup\nline sample\n");
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 0) << r.describe();
     EXPECT_EQ(dir.read("cup.dat"), CUP_DAT);
     EXPECT_EQ(r.out, BANNER + ASKROWS + "3\n" + ASKCOLS + "6\n" + ASKSAVE + ASKNAME + "cup\n" + ASKAUTHOR + "sample\n");
 }

@@ -28,7 +28,7 @@ TEST(PlayMode, APictureShowsItsCluesAndAnEmptyBoard)
     TovDir dir;
     dir.write("cup.dat", CUP_DAT);
     TovResult r = dir.run({"cup.dat"}, playcup() + endandsave());
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 0) << r.describe();
     EXPECT_EQ(dir.read("cup.gam"), CUP_GAM);
     EXPECT_EQ(dir.read("cup.dat"), CUP_DAT);
 }
@@ -69,7 +69,7 @@ TEST(PlayMode, ASavedGameFindsItsPuzzleAndIsWrittenBack)
     dir.write("cup.gam", CUP_GAM);
     // Unmark (2,0) and (3,0): marked -> empty.
     TovResult r = dir.run({"cup.gam"}, clickcell(2, 0) + clickcell(3, 0) + "key c\n" + endandsave());
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 0) << r.describe();
     EXPECT_EQ(dir.read("cup.gam"), "cup.dat\r\n  6,  3\r\n5050\r\n9560\r\n0400\r\nsample\r\n");
     EXPECT_TRUE(contains(r.out, WRONG));  // row 2 still lacks a cell
     plat::ScreenImage s = dir.screen();
@@ -84,7 +84,7 @@ TEST(PlayMode, ASavedGameLooksForItsPuzzleBesideIt)
     dir.write("games/cup.dat", CUP_DAT);
     dir.write("games/cup.gam", CUP_GAM);
     TovResult r = dir.run({"games/cup.gam"}, clickcell(3, 2) + "key c\n" + endandsave());
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 0) << r.describe();
     EXPECT_TRUE(contains(r.out, MATCH));
     EXPECT_EQ(dir.read("games/cup.gam"), "cup.dat\r\n  6,  3\r\n5a50\r\n9560\r\n0500\r\nsample\r\n");
 }
@@ -117,7 +117,7 @@ TEST(PlayMode, AClueFilesPuzzleIsSolvedAndChecked)
     TovDir dir;
     dir.write("cup.num", CUP_NUM);
     TovResult r = dir.run({"cup.num"}, "key c\n" + drawcup() + "key C\n" + endandsave());
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 0) << r.describe();
     EXPECT_TRUE(contains(r.out, WRONG + MATCH));
     EXPECT_EQ(dir.read("cup.gam"), "cup.num\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\nsample\r\n");
 }

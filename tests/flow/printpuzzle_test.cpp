@@ -38,7 +38,7 @@ TEST_P(NamesThePuzzle, ThatTheScreenShows)
     // A name inherited from whatever started tov never reaches the printer.
     TovResult r = dir.run(args, c.script + "key y\n",
                           {{"PATH", dir.at("bin") + ":/usr/bin:/bin"}, {"TOV_PUZZLE", "stale.dat"}});
-    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.status, 0) << r.describe();
     EXPECT_EQ(dir.read("puzzle.txt"), c.puzzle);
 }
 

@@ -2,13 +2,11 @@
 // allows, files it refuses, what it writes, and what the parser never does.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 
 #include "foreign/xml_format.h"
 #include "pictures.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -113,15 +111,11 @@ TEST(XmlFormat, LoadsNoDocumentTypeItNames)
 {
     // A DTD on disk that would define the entity: it is never read, so the
     // reference stays as it is written.
-    char dtd[] = "/tmp/tovconv-dtd-XXXXXX";
-    int fd = mkstemp(dtd);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    std::ofstream(dtd) << "<!ENTITY who \"someone\">\n";
+    TempDir dir;
+    const std::string dtd = dir.write("who.dtd", "<!ENTITY who \"someone\">\n");
     std::string text = std::string("<?xml version=\"1.0\"?>\n<!DOCTYPE puzzleset SYSTEM \"") + dtd +
                        "\">\n<puzzleset><puzzle><author>&who;</author>\n" + CUP_CLUES + "</puzzle></puzzleset>\n";
     ForeignRead read = readxml(text);
-    std::remove(dtd);
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.puzzles[0].author, "&who;");
 }

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tovprint/run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct Tree {
         write_file(dir / "marked.po", MARKED_PO);
         Ran compiled = run({MSGFMT_PROGRAM, "--check-format", "-o", dir / "share/locale/en/LC_MESSAGES/tovarin.mo",
                             dir / "marked.po"});
-        EXPECT_EQ(compiled.status, 0) << compiled.err;
+        EXPECT_EQ(compiled.status, 0) << compiled.describe();
     }
 };
 

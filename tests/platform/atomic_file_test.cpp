@@ -10,8 +10,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 #include "system/atomic_file.h"
 
 namespace {
@@ -25,52 +26,52 @@ struct Way {
 
 void PrintTo(const Way& way, std::ostream* os) { *os << way.name; }
 
-class AtomicFile : public Scratch, public testing::WithParamInterface<Way> {
+class AtomicFile : public TempDirFixture, public testing::WithParamInterface<Way> {
 protected:
-    int write(const std::string& name, std::string_view bytes) const { return GetParam().write(path(name), bytes).error; }
+    int write(const std::string& name, std::string_view bytes) const { return GetParam().write(dir / name, bytes).error; }
     mode_t mode_of(const std::string& name) const
     {
         struct stat st {};
-        EXPECT_EQ(lstat(path(name).c_str(), &st), 0) << name;
+        EXPECT_EQ(lstat((dir / name).c_str(), &st), 0) << name;
         return st.st_mode;
     }
 };
 
 TEST_P(AtomicFile, ReplacesAFileWholeInItsOwnModeAndMakesANewOneAsACreateWould)
 {
-    writebytes(path("old.dat"), "old contents\r\n");
-    ASSERT_EQ(chmod(path("old.dat").c_str(), 0640), 0);
+    write_file(dir / "old.dat", "old contents\r\n");
+    ASSERT_EQ(chmod((dir / "old.dat").c_str(), 0640), 0);
     const mode_t mask = umask(027);
     const int replaced = write("old.dat", "new\r\n");
     const int created = write("new.dat", "fresh\r\n");
     umask(mask);
     ASSERT_EQ(replaced, 0) << std::strerror(replaced);
     ASSERT_EQ(created, 0) << std::strerror(created);
-    EXPECT_EQ(readbytes(path("old.dat")), "new\r\n");
-    EXPECT_EQ(readbytes(path("new.dat")), "fresh\r\n");
+    EXPECT_EQ(read_file(dir / "old.dat"), "new\r\n");
+    EXPECT_EQ(read_file(dir / "new.dat"), "fresh\r\n");
     EXPECT_EQ(mode_of("old.dat") & 07777, 0640u);
     EXPECT_EQ(mode_of("new.dat") & 07777, 0640u) << "0666 less the umask";
-    EXPECT_EQ(entries(), (std::vector<std::string>{"new.dat", "old.dat"}));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"new.dat", "old.dat"}));
 }
 
 TEST_P(AtomicFile, ReplacesALinkRatherThanWritingThroughIt)
 {
-    writebytes(path("elsewhere"), "kept");
-    ASSERT_EQ(symlink(path("elsewhere").c_str(), path("link.png").c_str()), 0);
-    ASSERT_EQ(symlink(path("nowhere").c_str(), path("dangling.png").c_str()), 0);
+    write_file(dir / "elsewhere", "kept");
+    ASSERT_EQ(symlink((dir / "elsewhere").c_str(), (dir / "link.png").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "nowhere").c_str(), (dir / "dangling.png").c_str()), 0);
     ASSERT_EQ(write("link.png", "screen"), 0);
     ASSERT_EQ(write("dangling.png", "screen"), 0);
     EXPECT_TRUE(S_ISREG(mode_of("link.png")));
     EXPECT_TRUE(S_ISREG(mode_of("dangling.png")));
-    EXPECT_EQ(readbytes(path("link.png")), "screen");
-    EXPECT_EQ(readbytes(path("elsewhere")), "kept");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"dangling.png", "elsewhere", "link.png"}));
+    EXPECT_EQ(read_file(dir / "link.png"), "screen");
+    EXPECT_EQ(read_file(dir / "elsewhere"), "kept");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"dangling.png", "elsewhere", "link.png"}));
 }
 
 TEST_P(AtomicFile, APipeOrADeviceIsWrittenAsItStands)
 {
-    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
-    const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const int reader = open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     ASSERT_EQ(write("pipe", "text"), 0);
     char got[8] = {};
@@ -78,7 +79,7 @@ TEST_P(AtomicFile, APipeOrADeviceIsWrittenAsItStands)
     close(reader);
     EXPECT_STREQ(got, "text");
     EXPECT_TRUE(S_ISFIFO(mode_of("pipe")));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"pipe"}));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"pipe"}));
 
     // A terminal of the test's own, where no file can be made beside it.
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -100,15 +101,15 @@ TEST_P(AtomicFile, TheLongestNameTheFolderTakesStillFits)
 {
     const std::string longest(NAME_MAX, 'n');
     ASSERT_EQ(write(longest, "page"), 0);
-    EXPECT_EQ(readbytes(path(longest)), "page");
-    EXPECT_EQ(entries(), (std::vector<std::string>{longest}));
+    EXPECT_EQ(read_file(dir / longest), "page");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{longest}));
 }
 
 TEST_P(AtomicFile, AFailureLeavesTheFolderAsItWas)
 {
-    std::filesystem::create_directory(path("folder.dat"));
-    writebytes(path("folder.dat/inside"), "kept");
-    writebytes(path("plain"), "kept");
+    std::filesystem::create_directory(dir / "folder.dat");
+    write_file(dir / "folder.dat/inside", "kept");
+    write_file(dir / "plain", "kept");
     struct Case {
         std::string name;
         int error;
@@ -121,9 +122,9 @@ TEST_P(AtomicFile, AFailureLeavesTheFolderAsItWas)
     };
     for (const Case& c : cases)
         EXPECT_EQ(write(c.name, "new"), c.error) << c.name;
-    EXPECT_EQ(readbytes(path("folder.dat/inside")), "kept");
-    EXPECT_EQ(readbytes(path("plain")), "kept");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.dat", "plain"}));
+    EXPECT_EQ(read_file(dir / "folder.dat/inside"), "kept");
+    EXPECT_EQ(read_file(dir / "plain"), "kept");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"folder.dat", "plain"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AtomicFile,

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
+#include "support/temp_dir.h"
 #include "screen/console.h"
 #include "screen/mouse.h"
 
@@ -24,14 +24,6 @@ int reads_until_left_up()
     while (!leftup())
         ++reads;
     return reads;
-}
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 TEST_F(Timing, ClickIsSeenAtTheReadAfterTheButtonReadThatSawItsMove)
@@ -170,14 +162,14 @@ TEST_F(Timing, ThousandthReadCountsAsSeeingAMoveThatIsNeverRead)
 
 TEST_F(Timing, DumpIsMadeAtTheFirstReadAfterTheKeysBeforeItAreTaken)
 {
-    const std::string path = testing::TempDir() + "timing_dump.txt";
-    std::remove(path.c_str());
+    TempDir dir;
+    const std::string path = dir / "timing_dump.txt";
     run_script("key a\ntext " + path + "\nmove 1 1\n");
     EXPECT_EQ(conkey(), 'a');
     conprint("after the key");
     EXPECT_FALSE(std::ifstream(path).good()) << "no read of input yet";
     mousex();
-    EXPECT_EQ(slurp(path).substr(0, 14), "after the key\n");
+    EXPECT_EQ(read_file(path).substr(0, 14), "after the key\n");
     EXPECT_EQ(mousex(), 1) << "the move follows the dump at the same read";
 }
 

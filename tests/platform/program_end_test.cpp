@@ -8,36 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
+#include "support/temp_dir_fixture.h"
 #include "system/png.h"
 
 namespace {
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const std::string& path, const std::string& bytes, bool program = false)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-    if (program)
-        chmod(path.c_str(), 0755);
-}
-
-// A directory of its own for each test, removed afterwards.
-class ProgramEnd : public testing::Test {
+// A folder of its own for each test, removed afterwards.
+class ProgramEnd : public TempDirFixture {
 protected:
     void SetUp() override
     {
-        std::string tmpl = testing::TempDir() + "program_end_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
         fresh_screens();
         run_script("");
         unsetenv("TOV_SCREEN");
@@ -47,9 +29,8 @@ protected:
     {
         unsetenv("TOV_SCREEN");
         unsetenv("TOV_TEXT");
-        std::system(("rm -rf '" + dir + "'").c_str());
     }
-    std::string at(const std::string& name) const { return dir + "/" + name; }
+    std::string at(const std::string& name) const { return dir / name; }
 
     // Something to see on both screens.
     static void draw()
@@ -59,7 +40,6 @@ protected:
         dos::write("bye\r\n");
     }
 
-    std::string dir;
 };
 
 // The 16 palette entries of a PNG file as its PLTE chunk holds them.
@@ -87,14 +67,14 @@ TEST_F(ProgramEnd, EveryEndDumpsBothScreens)
         ASSERT_TRUE(plat::read_screen_png(at("end.png"), screen, error)) << error;
         EXPECT_EQ(screen.at(8, 8), 2);
         EXPECT_EQ(screen.at(16, 8), 0);
-        EXPECT_EQ(slurp(at("end.txt")), "bye\n" + std::string(24, '\n'));
+        EXPECT_EQ(read_file(at("end.txt")), "bye\n" + std::string(24, '\n'));
     }
 }
 
 TEST_F(ProgramEnd, DumpsReplaceALinkRatherThanWriteThroughIt)
 {
-    spit(at("kept.png"), "kept");
-    spit(at("kept.txt"), "kept");
+    write_file(at("kept.png"), "kept");
+    write_file(at("kept.txt"), "kept");
     ASSERT_EQ(symlink(at("kept.png").c_str(), at("end.png").c_str()), 0);
     ASSERT_EQ(symlink(at("kept.txt").c_str(), at("end.txt").c_str()), 0);
     setenv("TOV_SCREEN", at("end.png").c_str(), 1);
@@ -105,13 +85,13 @@ TEST_F(ProgramEnd, DumpsReplaceALinkRatherThanWriteThroughIt)
             dos::terminate(0);
         },
         testing::ExitedWithCode(0), "");
-    EXPECT_EQ(slurp(at("kept.png")), "kept");
-    EXPECT_EQ(slurp(at("kept.txt")), "kept");
+    EXPECT_EQ(read_file(at("kept.png")), "kept");
+    EXPECT_EQ(read_file(at("kept.txt")), "kept");
     plat::ScreenImage screen;
     std::string error;
     ASSERT_TRUE(plat::read_screen_png(at("end.png"), screen, error)) << error;
     EXPECT_EQ(screen.at(8, 8), 2);
-    EXPECT_EQ(slurp(at("end.txt")).substr(0, 4), "bye\n");
+    EXPECT_EQ(read_file(at("end.txt")).substr(0, 4), "bye\n");
     struct stat st {};
     ASSERT_EQ(lstat(at("end.png").c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
@@ -139,7 +119,7 @@ TEST_F(ProgramEnd, ScreenDumpShowsEachLevelLAs17L)
     set(6, 204, 204, 0);
     set(7, 187, 187, 187);
     set(15, 255, 17, 51);
-    EXPECT_EQ(palette_bytes(slurp(at("levels.png"))), expected);
+    EXPECT_EQ(palette_bytes(read_file(at("levels.png"))), expected);
 }
 
 TEST_F(ProgramEnd, ScriptEndWritesTheDumpsToo)
@@ -153,7 +133,7 @@ TEST_F(ProgramEnd, ScriptEndWritesTheDumpsToo)
             dos::getkey();
         },
         testing::ExitedWithCode(130), "input script ended");
-    EXPECT_EQ(slurp(at("end.txt")).substr(0, 8), "waiting\n");
+    EXPECT_EQ(read_file(at("end.txt")).substr(0, 8), "waiting\n");
 }
 
 TEST_F(ProgramEnd, DumpsThatEndTheScriptAreMadeAtTheEnd)
@@ -199,11 +179,11 @@ TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
 {
     // The print program tells what it found, keeps a copy of the screen and
     // ends with a status of its own.
-    spit(at("printer"),
+    write_file(at("printer"),
          "#!/bin/sh\nPATH=/usr/bin:/bin\necho \"$0 $# $TOV_SCREEN $(stat -c %a \"$TOV_SCREEN\")\" > \"" + at("ran") +
              "\"\ncp \"$TOV_SCREEN\" \"" + at("copy.png") + "\"\nexit 7\n",
          true);
-    const std::string path = std::string("/nonexistent:") + dir;
+    const std::string path = std::string("/nonexistent:") + dir.path;
     for (bool named : {true, false}) {
         if (named)
             setenv("TOV_SCREEN", at("given.png").c_str(), 1);
@@ -214,7 +194,7 @@ TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
                 dos::exec("printer");
             },
             testing::ExitedWithCode(7), "");
-        std::istringstream ran(slurp(at("ran")));
+        std::istringstream ran(read_file(at("ran")));
         std::string argv0, argc, screen_path, mode;
         ran >> argv0 >> argc >> screen_path >> mode;
         EXPECT_EQ(argc, "0") << "no arguments";
@@ -239,7 +219,7 @@ TEST_F(ProgramEnd, ExecRunsTheProgramFoundAlongPathWithTheScreen)
 
 TEST_F(ProgramEnd, DumpsThatEndTheScriptAreMadeBeforeThePrintProgramRuns)
 {
-    spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
+    write_file(at("printer"), "#!/bin/sh\nexit 9\n", true);
     setenv("TOV_SCREEN", at("handed.png").c_str(), 1);
     EXPECT_EXIT(
         {
@@ -249,7 +229,7 @@ TEST_F(ProgramEnd, DumpsThatEndTheScriptAreMadeBeforeThePrintProgramRuns)
             dos::exec(at("printer").c_str());
         },
         testing::ExitedWithCode(9), "");
-    EXPECT_EQ(slurp(at("last.txt")).substr(0, 4), "bye\n");
+    EXPECT_EQ(read_file(at("last.txt")).substr(0, 4), "bye\n");
 }
 
 // Sends `signal` to this process once `ready` exists (giving up after a
@@ -273,11 +253,11 @@ TEST_F(ProgramEnd, SignalsWhileThePrintProgramRunsReachItAndItsEndIsTheRunsEnd)
 {
     // One print program ends on the signal with a status of its own, the
     // other is ended by it.
-    spit(at("trapping"),
+    write_file(at("trapping"),
          "#!/bin/sh\ntrap 'touch \"" + at("got") + "\"; exit 5' TERM HUP\ntouch \"" + at("ready") +
              "\"\nwhile :; do sleep 0.01; done\n",
          true);
-    spit(at("sleeping"), "#!/bin/sh\ntouch \"" + at("ready") + "\"\nexec sleep 30\n", true);
+    write_file(at("sleeping"), "#!/bin/sh\ntouch \"" + at("ready") + "\"\nexec sleep 30\n", true);
     for (int signal : {SIGTERM, SIGHUP}) {
         std::remove(at("ready").c_str());
         EXPECT_EXIT(
@@ -302,19 +282,19 @@ TEST_F(ProgramEnd, SignalsWhileThePrintProgramRunsReachItAndItsEndIsTheRunsEnd)
 
 TEST_F(ProgramEnd, ExecRunsANameWithASlashAsItStands)
 {
-    spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
+    write_file(at("printer"), "#!/bin/sh\nexit 9\n", true);
     EXPECT_EXIT(dos::exec(at("printer").c_str()), testing::ExitedWithCode(9), "");
 }
 
 TEST_F(ProgramEnd, ExecReturnsWhyWhenNoProgramIsFound)
 {
-    spit(at("printer"), "#!/bin/sh\nexit 9\n", true);
-    spit(at("plain"), "not a program\n");
+    write_file(at("printer"), "#!/bin/sh\nexit 9\n", true);
+    write_file(at("plain"), "not a program\n");
     const char* old_path = std::getenv("PATH");
     const std::string saved = old_path ? old_path : "";
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    ASSERT_EQ(chdir(dir.path.c_str()), 0);
     setenv("PATH", "/nonexistent", 1);
     const std::string missing = at("missing");
     const std::string plain = at("plain");

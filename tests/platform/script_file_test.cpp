@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "platform/input_script.h"
 #include "screen/mouse.h"
 

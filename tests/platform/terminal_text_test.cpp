@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "system/terminal_text.h"
 
 namespace {

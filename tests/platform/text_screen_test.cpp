@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "platform/text_screen.h"
 
 namespace {

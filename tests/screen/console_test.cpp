@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "screen/console.h"
 
 namespace {

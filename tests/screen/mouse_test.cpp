@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "screen/mouse.h"
 
 namespace {

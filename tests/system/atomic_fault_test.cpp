@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 #include "system/atomic_file.h"
 #include "system/dosfile.h"
 #include "system/png.h"
@@ -113,11 +113,11 @@ int fake_linkat(int from_folder, const char* from, int to_folder, const char* to
 
 int fake_rename(const char* from, const char* to) { return fails(Step::rename) ? -1 : real().rename(from, to); }
 
-class Faulty : public Scratch {
+class Faulty : public TempDirFixture {
 protected:
     void SetUp() override
     {
-        Scratch::SetUp();
+        TempDirFixture::SetUp();
         faults = Faults{};
         plat::SystemCalls& calls = plat::system_calls();
         calls.open = fake_open;
@@ -132,7 +132,7 @@ protected:
     void TearDown() override
     {
         plat::system_calls() = real();
-        Scratch::TearDown();
+        TempDirFixture::TearDown();
     }
     void fail(Step step, int error)
     {
@@ -142,7 +142,7 @@ protected:
     }
     bool has_unnamed_files() const
     {
-        const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+        const int fd = ::open(dir.path.c_str(), O_TMPFILE | O_WRONLY, 0600);
         if (fd >= 0)
             ::close(fd);
         return fd >= 0;
@@ -182,21 +182,21 @@ TEST_F(Faulty, EachStepThatFailsLeavesTheOldFileWholeOrTheNewOneComplete)
             if (c.unnamed_only && (way.write != plat::write_atomically || !has_unnamed_files()))
                 continue;
             SCOPED_TRACE(std::string(way.name) + ": " + c.what);
-            writebytes(path("pic.dat"), OLD);
+            write_file((dir / "pic.dat"), OLD);
             fail(c.step, c.error);
-            const plat::Replaced result = way.write(path("pic.dat"), NEW);
+            const plat::Replaced result = way.write((dir / "pic.dat"), NEW);
             const Faults seen = faults;
             faults.failing = Step::none;
             if (c.replaced) {
                 EXPECT_EQ(result.error, 0) << std::strerror(result.error);
                 EXPECT_EQ(result.sync_error, c.error);
-                EXPECT_EQ(readbytes(path("pic.dat")), NEW);
+                EXPECT_EQ(read_file((dir / "pic.dat")), NEW);
             } else {
                 EXPECT_EQ(result.error, c.error) << std::strerror(result.error);
                 EXPECT_EQ(result.sync_error, 0);
-                EXPECT_EQ(readbytes(path("pic.dat")), OLD);
+                EXPECT_EQ(read_file((dir / "pic.dat")), OLD);
             }
-            EXPECT_EQ(entries(), std::vector<std::string>{"pic.dat"}) << "a temporary file was left";
+            EXPECT_EQ(dir.names(), std::vector<std::string>{"pic.dat"}) << "a temporary file was left";
             EXPECT_EQ(seen.opened, seen.closed) << "a descriptor was left open";
         }
 }
@@ -205,34 +205,34 @@ TEST_F(Faulty, AFolderThatCannotBeSyncedIsAWarningThatNamesTheFileAndTheReason)
 {
     fail(Step::sync_folder, EIO);
     std::string error, warning;
-    ASSERT_TRUE(plat::write_screen_png(path("screen.png"), plat::ScreenImage{}, error, warning)) << error;
-    EXPECT_EQ(warning, path("screen.png") + " is written, but its folder could not be synced: Input/output error");
+    ASSERT_TRUE(plat::write_screen_png((dir / "screen.png"), plat::ScreenImage{}, error, warning)) << error;
+    EXPECT_EQ(warning, (dir / "screen.png") + " is written, but its folder could not be synced: Input/output error");
     faults.failing = Step::none;
-    ASSERT_TRUE(plat::write_screen_png(path("screen.png"), plat::ScreenImage{}, error, warning)) << error;
+    ASSERT_TRUE(plat::write_screen_png((dir / "screen.png"), plat::ScreenImage{}, error, warning)) << error;
     EXPECT_EQ(warning, "");
 }
 
 TEST_F(Faulty, TheDosFileLayerGoesThroughTheSameCalls)
 {
-    writebytes(path("pic.dat"), "old\r\n");
+    write_file((dir / "pic.dat"), "old\r\n");
     fail(Step::write_part, ENOSPC);
-    EXPECT_EQ(plat::write_dos_text(path("pic.dat"), "new line\n").error, ENOSPC);
-    EXPECT_EQ(readbytes(path("pic.dat")), "old\r\n");
+    EXPECT_EQ(plat::write_dos_text((dir / "pic.dat"), "new line\n").error, ENOSPC);
+    EXPECT_EQ(read_file((dir / "pic.dat")), "old\r\n");
 
     fail(Step::sync_folder, EIO);
-    const plat::Replaced written = plat::write_dos_text(path("pic.dat"), "new line\n");
+    const plat::Replaced written = plat::write_dos_text((dir / "pic.dat"), "new line\n");
     EXPECT_EQ(written.error, 0);
     EXPECT_EQ(written.sync_error, EIO);
-    EXPECT_EQ(readbytes(path("pic.dat")), "new line\r\n");
+    EXPECT_EQ(read_file((dir / "pic.dat")), "new line\r\n");
 
     // Nothing read part-way is taken for the whole file.
     fail(Step::read_part, EIO);
     int error = 0;
-    EXPECT_EQ(plat::read_dos_text(path("pic.dat"), 100, error), std::nullopt);
+    EXPECT_EQ(plat::read_dos_text((dir / "pic.dat"), 100, error), std::nullopt);
     EXPECT_EQ(error, EIO);
     EXPECT_EQ(faults.opened, faults.closed);
     faults.failing = Step::none;
-    EXPECT_EQ(plat::read_dos_text(path("pic.dat"), 100, error), "new line\n") << "read three bytes at a time";
+    EXPECT_EQ(plat::read_dos_text((dir / "pic.dat"), 100, error), "new line\n") << "read three bytes at a time";
 }
 
 }  // namespace

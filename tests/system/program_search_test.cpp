@@ -5,17 +5,18 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 #include "system/program_search.h"
 
 namespace {
 
-class ProgramSearch : public Scratch {
+class ProgramSearch : public TempDirFixture {
 protected:
     void SetUp() override
     {
-        Scratch::SetUp();
+        TempDirFixture::SetUp();
         const char* search = std::getenv("PATH");
         had_path = search != nullptr;
         old_path = search ? search : "";
@@ -28,7 +29,7 @@ protected:
         program("two/plain", true);
         program("one/locked", false);
         program("here/local", true);
-        ASSERT_EQ(chdir(path("here").c_str()), 0);
+        ASSERT_EQ(chdir((dir / "here").c_str()), 0);
     }
     void TearDown() override
     {
@@ -37,12 +38,12 @@ protected:
             setenv("PATH", old_path.c_str(), 1);
         else
             unsetenv("PATH");
-        Scratch::TearDown();
+        TempDirFixture::TearDown();
     }
     void program(const std::string& name, bool runnable)
     {
-        writebytes(path(name), "#!/bin/sh\n");
-        ASSERT_EQ(chmod(path(name).c_str(), runnable ? 0755 : 0644), 0);
+        write_file((dir / name), "#!/bin/sh\n");
+        ASSERT_EQ(chmod((dir / name).c_str(), runnable ? 0755 : 0644), 0);
     }
 
     bool had_path = false;
@@ -58,7 +59,7 @@ TEST_F(ProgramSearch, FindsTheFirstProgramAlongThePathOrSaysWhyNone)
         std::string found;  // relative to the scratch folder, or "" for none
         int error;
     };
-    const std::string one = path("one"), two = path("two");
+    const std::string one = (dir / "one"), two = (dir / "two");
     const Case cases[] = {
         {"plain", one + ":" + two, "two/plain", 0},  // a file that cannot run is passed over
         {"locked", one + ":" + two, "", EACCES},      // found, but it cannot run
@@ -73,7 +74,7 @@ TEST_F(ProgramSearch, FindsTheFirstProgramAlongThePathOrSaysWhyNone)
         setenv("PATH", c.path.c_str(), 1);
         const plat::FoundProgram got = plat::find_program(c.name);
         const std::string want =
-            c.found.empty() ? "" : c.found.starts_with("./") ? c.found : (dir / c.found).string();
+            c.found.empty() ? "" : c.found.starts_with("./") ? c.found : (dir / c.found);
         EXPECT_EQ(got.path, want) << c.name << " along " << c.path;
         EXPECT_EQ(got.error, c.error) << c.name << " along " << c.path;
     }
@@ -81,13 +82,13 @@ TEST_F(ProgramSearch, FindsTheFirstProgramAlongThePathOrSaysWhyNone)
 
 TEST_F(ProgramSearch, ANameWithASlashIsTakenAsItStands)
 {
-    setenv("PATH", path("two").c_str(), 1);
+    setenv("PATH", (dir / "two").c_str(), 1);
     struct Case {
         std::string name;
         int error;
     };
     const Case cases[] = {
-        {path("two/plain"), 0}, {path("one/plain"), EACCES}, {path("one/missing"), ENOENT}, {"./local", 0},
+        {(dir / "two/plain"), 0}, {(dir / "one/plain"), EACCES}, {(dir / "one/missing"), ENOENT}, {"./local", 0},
         {"../two/plain", 0},    {"local/", ENOTDIR},
     };
     for (const Case& c : cases) {

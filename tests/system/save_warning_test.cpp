@@ -6,9 +6,9 @@
 #include <cerrno>
 
 #include "board/board.h"
-#include "files/scratch.h"
+#include "support/temp_dir_fixture.h"
 #include "flow/saving.h"
-#include "platform/machine_fixture.h"
+#include "support/machine_fixture.h"
 #include "system/system_calls.h"
 
 namespace {
@@ -25,11 +25,11 @@ int fsync_but_folders(int fd)
     return plat::real_system_calls().fsync(fd);
 }
 
-class SaveWarning : public Scratch {
+class SaveWarning : public TempDirFixture {
 protected:
     void SetUp() override
     {
-        Scratch::SetUp();
+        TempDirFixture::SetUp();
         run_script("");
         fresh_screens();
         board = Board{};
@@ -42,13 +42,13 @@ protected:
     {
         plat::system_calls() = plat::real_system_calls();
         folder_fsync_fails = false;
-        Scratch::TearDown();
+        TempDirFixture::TearDown();
     }
     // What the save shows on standard output.
     std::string save(const std::string& name)
     {
         testing::internal::CaptureStdout();
-        saved = savework({.path = path(name), .title = "pic.dat", .extension = ".dat", .askfirst = false});
+        saved = savework({.path = (dir / name), .title = "pic.dat", .extension = ".dat", .askfirst = false});
         return testing::internal::GetCapturedStdout();
     }
     std::string saved;
@@ -56,13 +56,13 @@ protected:
 
 TEST_F(SaveWarning, AFolderThatCannotBeSyncedIsToldAfterTheSave)
 {
-    writebytes(path("pic.dat"), "old");
+    write_file((dir / "pic.dat"), "old");
     folder_fsync_fails = true;
     EXPECT_EQ(save("pic.dat"),
-              "ファイル " + path("pic.dat") +
+              "ファイル " + (dir / "pic.dat") +
                   " に記録しましたが, ディレクトリの書き込みを確認できませんでした.\nInput/output error\n");
-    EXPECT_EQ(saved, path("pic.dat")) << "saved, so no other name is asked";
-    EXPECT_EQ(readbytes(path("pic.dat")), "pic.dat\r\n  2,  1\r\n10\r\n\r\n");
+    EXPECT_EQ(saved, (dir / "pic.dat")) << "saved, so no other name is asked";
+    EXPECT_EQ(read_file((dir / "pic.dat")), "pic.dat\r\n  2,  1\r\n10\r\n\r\n");
 
     folder_fsync_fails = false;
     EXPECT_EQ(save("pic.dat"), "") << "a save that went well says nothing";

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 // tovconv with `args`, in `dir`.
 Ran tovconv(const std::vector<std::string>& args, const std::string& dir);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "conv.h"
-#include "fixtures.h"
+#include "support/tov_headless.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(Play, TovSolvesAPuzzleThatAnotherProgramWrote)
     dir.write("frame.non", "catalogue \"by hand\"\ntitle \"Frame\"\nby \"A Maker\"\nwidth 4\nheight 5\n\nrows\n4\n1,1\n"
                            "1,1\n1,2\n3\n\ncolumns\n5\n1,1\n1,2\n4\n");
     Ran converted = tovconv({"frame.non", "frame.num"}, dir.path());
-    ASSERT_EQ(converted.status, 0) << converted.err;
+    ASSERT_EQ(converted.status, 0) << converted.describe();
     std::string script;
     const char* rows[] = {"####", "#..#", "#..#", "#.##", "###."};
     for (int r = 0; r < 5; ++r)
@@ -29,7 +29,7 @@ TEST(Play, TovSolvesAPuzzleThatAnotherProgramWrote)
             if (rows[r][c] == '#')
                 script += clickcell(c, r);
     TovResult played = dir.run({"frame.num"}, script + "key c\n" + endandsave());
-    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(played.status, 0) << played.describe();
     EXPECT_TRUE(contains(played.out, MATCH)) << played.out;
     // The saved game finds the clue file by its title, its own name.
     EXPECT_EQ(dir.read("frame.gam").substr(0, 11), "frame.num\r\n");
@@ -41,10 +41,10 @@ TEST(Play, TheClueFileShowsWhatItsPictureShows)
     dir.write("bird.dat", example("bird.dat"));
     ASSERT_EQ(tovconv({"bird.dat", "bird.num"}, dir.path()).status, 0);
     TovResult picture = dir.run({"bird.dat"}, endnosave());
-    ASSERT_EQ(picture.status, 0) << picture.err;
+    ASSERT_EQ(picture.status, 0) << picture.describe();
     plat::ScreenImage shown = dir.screen();
     TovResult clues = dir.run({"bird.num"}, endnosave());
-    ASSERT_EQ(clues.status, 0) << clues.err;
+    ASSERT_EQ(clues.status, 0) << clues.describe();
     plat::ScreenImage fromclues = dir.screen();
     // Play mode draws a picture's empty line as a 0 and a clue file's as
     // nothing, as it always has; every other pixel is the same.

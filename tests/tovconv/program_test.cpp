@@ -149,13 +149,13 @@ TEST_F(Program, OtherProgramsClueFormatsHoldThePictureTheCluesGive)
     // clue file and from there to .non again.
     for (const char* output : {"c.num", "c.non", "c.xml"}) {
         Ran ran = tovconv({"cup.non", output}, dir.path);
-        ASSERT_EQ(ran.status, 0) << ran.err;
+        ASSERT_EQ(ran.status, 0) << ran.describe();
         EXPECT_EQ(ran.err, "") << output;
     }
     EXPECT_NE(read_file(dir / "c.xml").find("<image>\n|XX..XX|\n|.XXXX.|\n|..XX..|\n</image>"), std::string::npos);
     EXPECT_TRUE(read_file(dir / "c.non").ends_with("\ngoal \"110011011110001100\"\n")) << read_file(dir / "c.non");
     Ran again = tovconv({"c.num", "again.non"}, dir.path);
-    ASSERT_EQ(again.status, 0) << again.err;
+    ASSERT_EQ(again.status, 0) << again.describe();
     std::string text = read_file(dir / "again.non");
     EXPECT_TRUE(text.starts_with("title \"c\"\n")) << text;
     EXPECT_EQ(text.substr(text.find("width")), read_file(dir / "c.non"));
@@ -167,7 +167,7 @@ TEST_F(Program, IndexChoosesThePuzzleOfAnXmlSet)
                                 "<puzzle><solution><image>|.X|\n|XX|</image></solution></puzzle>\n</puzzleset>\n");
     for (auto [index, cells] : {std::pair{"1", std::vector<std::string>{"#."}}, {"2", {".#", "##"}}}) {
         Ran ran = tovconv({"--index", index, "set.xml", "chosen.dat"}, dir.path);
-        ASSERT_EQ(ran.status, 0) << ran.err;
+        ASSERT_EQ(ran.status, 0) << ran.describe();
         EXPECT_EQ(cellsoffile(dir / "chosen.dat"), cells) << index;
     }
     EXPECT_EQ(tovconv({"--index=3", "set.xml", "chosen.dat"}, dir.path).err,
@@ -180,7 +180,7 @@ TEST_F(Program, AnExistingOutputIsReplaced)
     write_file(dir / "cup.non", "an old file");
     for (const char* output : {"cup.num", "cup.non"}) {
         Ran ran = tovconv({"cup.dat", output}, dir.path);
-        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.status, 0) << ran.describe();
         EXPECT_NE(read_file(dir / output), "an old file") << output;
     }
     EXPECT_EQ(read_file(dir / "cup.num"), example("cup.num"));
@@ -192,7 +192,7 @@ TEST_F(Program, CarriesTextsBetweenShiftJisAndUtf8)
     // and its extension.
     write_file(dir / "jp.dat", picturefile({"#"}, "pics/jp.dat", "\x92\xb9\x8e\x52"));  // 鳥山
     Ran out = tovconv({"jp.dat", "jp.non"}, dir.path);
-    ASSERT_EQ(out.status, 0) << out.err;
+    ASSERT_EQ(out.status, 0) << out.describe();
     EXPECT_TRUE(read_file(dir / "jp.non").starts_with("title \"jp\"\nby \"鳥山\"\n")) << read_file(dir / "jp.non");
 
     std::string tenbirds;
@@ -215,7 +215,7 @@ TEST_F(Program, CarriesTextsBetweenShiftJisAndUtf8)
     for (const Case& c : cases) {
         write_file(dir / "t.non", "title \"Ignored\"\nby \"" + c.by + "\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n");
         Ran ran = tovconv({"t.non", "t.num"}, dir.path);
-        ASSERT_EQ(ran.status, 0) << ran.err;
+        ASSERT_EQ(ran.status, 0) << ran.describe();
         EXPECT_EQ(ran.err, c.said) << c.by;
         // The clue file's title is its own name.
         EXPECT_EQ(read_file(dir / "t.num"), "t.num\r\n  1,  1\r\n1 0\r\n1 0\r\n" + c.author + "\r\n") << c.by;

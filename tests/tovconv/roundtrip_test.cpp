@@ -57,14 +57,14 @@ TEST(RoundTrips, TheBundledGameKeepsItsPuzzleAndItsCells)
     write_file(dir / "bird.gam", example("bird.gam"));
     // Another saved game of it, by way of nothing but tov's own writer.
     Ran copied = tovconv({"bird.gam", "copy.gam"}, dir.path);
-    ASSERT_EQ(copied.status, 0) << copied.err;
+    ASSERT_EQ(copied.status, 0) << copied.describe();
     EXPECT_EQ(read_file(dir / "copy.gam"), example("bird.gam"));
     // The other formats get its puzzle, and hear that its cells stay behind.
     Ran carried = tovconv({"bird.gam", "bird.non"}, dir.path);
-    ASSERT_EQ(carried.status, 0) << carried.err;
+    ASSERT_EQ(carried.status, 0) << carried.describe();
     EXPECT_EQ(carried.err, "tovconv: bird.gam: the game's own cells are not carried; bird.non holds its puzzle\n");
     Ran back = tovconv({"bird.non", "back.dat"}, dir.path);
-    ASSERT_EQ(back.status, 0) << back.err;
+    ASSERT_EQ(back.status, 0) << back.describe();
     EXPECT_EQ(cellsoffile(dir / "back.dat"), cellsoffile(dir / "bird.dat"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ TEST(Program, TovsolveSaysTheLevelTovgenMade)
     for (const Case& c : cases) {
         std::string name = c.level + c.size + ".dat";
         Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", "1", name}, dir.path);
-        ASSERT_EQ(made.status, 0) << made.err;
+        ASSERT_EQ(made.status, 0) << made.describe();
         EXPECT_EQ(made.out.rfind(name + ": " + c.method, 0), 0u) << made.out;
         EXPECT_NE(made.out.find(", " + c.level + ", seed 1\n"), std::string::npos) << made.out;
         Ran solved = tovsolve({name}, dir.path);
-        EXPECT_EQ(solved.status, 0) << solved.out;
+        EXPECT_EQ(solved.status, 0) << solved.describe();
         EXPECT_EQ(solved.out.rfind(name + ": " + c.method, 0), 0u) << solved.out;
         if (c.level == "hard") {
             EXPECT_EQ(solved.out.find("(line logic"), std::string::npos) << solved.out;
@@ -81,10 +82,10 @@ TEST(Program, WritesTheFormatTheNameSays)
     EXPECT_EQ(read_file(dir / "p.pbm").rfind("P4\n64 48\n", 0), 0u);  // 8 pixels a cell
     EXPECT_NE(read_file(dir / "p.non").find("width 8\nheight 6\n"), std::string::npos);
     Ran solved = tovsolve({"p.num", "p.non"}, dir.path);
-    EXPECT_EQ(solved.status, 0) << solved.out;
+    EXPECT_EQ(solved.status, 0) << solved.describe();
 
     Ran preview = tovgen({"-s", "8x6", "--seed", "3", "-"}, dir.path);
-    EXPECT_EQ(preview.status, 0) << preview.err;
+    EXPECT_EQ(preview.status, 0) << preview.describe();
     EXPECT_NE(preview.err.find("-: unique (line logic"), std::string::npos) << preview.err;
     EXPECT_FALSE(preview.out.empty());
 }
@@ -93,7 +94,7 @@ TEST(Program, WarnsWhenTheScreenCannotShowTheBoard)
 {
     TempDir dir;
     Ran made = tovgen({"-s", "75x10", "--seed", "2", "wide.dat"}, dir.path);
-    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.status, 0) << made.describe();
     EXPECT_NE(made.err.find("tovgen: wide.dat: the board and its clues take "), std::string::npos) << made.err;
     EXPECT_NE(made.err.find("tov's screen of 640 x 400 shows only part of it"), std::string::npos) << made.err;
     EXPECT_TRUE(exists(dir / "wide.dat"));

@@ -7,7 +7,8 @@
 #include "page_image.h"
 #include "page_text.h"
 #include "system/png.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "screens.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
     plat::ScreenImage screen = puzzle_screen(patterned_picture(10, 10));
     save_screen(dir / "screen.png", screen);
     Ran printed = run({usr + "/bin/tovprint", "-o", dir / "page.pdf", dir / "screen.png"}, {{"PATH", "/nonexistent"}});
-    ASSERT_EQ(printed.status, 0) << printed.err;
+    ASSERT_EQ(printed.status, 0) << printed.describe();
     EXPECT_TRUE(page_shows(screen, render_pdf(dir / "page.pdf", 144), 2, false));
 
     // The installed tovsolve on a picture file.
@@ -65,7 +66,7 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
     if (*TOVCONV_PROGRAM) {
         write_file(dir / "conv.dat", "conv.dat\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\nsample\r\n");
         Ran converted = run({usr + "/bin/tovconv", "conv.dat", "conv.num"}, {}, dir.path);
-        EXPECT_EQ(converted.status, 0) << converted.err;
+        EXPECT_EQ(converted.status, 0) << converted.describe();
         EXPECT_EQ(read_file(dir / "conv.num"),
                   "conv.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n2 0\r\n1 0\r\n2 0\r\n2 0\r\n2 0\r\n2 0\r\n1 0\r\nsample\r\n");
     }

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "page_image.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "screens.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_P(Printing, GoesToLpWhenThereIsADefaultPrinterElseToAFile)
         env["TOVPRINT_OUT"] = dir / env["TOVPRINT_OUT"];
 
     Ran ran = run({TOVPRINT}, env, dir / "work");
-    EXPECT_EQ(ran.status, c.status) << ran.err;
+    EXPECT_EQ(ran.status, c.status) << ran.describe();
     EXPECT_NE((c.status == 0 ? ran.out : ran.err).find(c.said), std::string::npos) << ran.out << ran.err;
     EXPECT_EQ(ran.err.find("nobody should see"), std::string::npos);
     EXPECT_EQ(exists(dir / "lp-args"), c.printed);
@@ -109,7 +110,7 @@ TEST(Printing, FileInTheCurrentDirectoryNeverOverwritesOne)
     save_screen(dir / "screen.png", screen);
     write_file(dir / "tovprint.pdf", "yesterday's page");
     Ran ran = run({TOVPRINT, "screen.png"}, {{"PATH", "/nonexistent"}}, dir.path);
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out, "tovprint: no printer; page written to " + (dir / "tovprint-2.pdf") + "\n");
     EXPECT_EQ(read_file(dir / "tovprint.pdf"), "yesterday's page");
     EXPECT_TRUE(page_shows(screen, render_pdf(dir / "tovprint-2.pdf", 144), 2, false));

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tovprint/process.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "system/program_search.h"
 
 namespace {

@@ -14,7 +14,8 @@
 
 #include "system/system_calls.h"
 #include "tovprint/output_file.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 namespace {
 

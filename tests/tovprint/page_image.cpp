@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "tovprint/process.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "system/program_search.h"
 
 namespace {
@@ -53,7 +54,7 @@ GrayImage render_pdf(const std::string& pdf, int dpi, int page)
     TempDir dir;
     Ran ran = run({pdftoppm, "-r", std::to_string(dpi), "-gray", "-f", std::to_string(page), "-l",
                    std::to_string(page), "-singlefile", pdf, dir / "page"});
-    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.status, 0) << ran.describe();
     std::string bytes = read_file(dir / "page.pgm");
     std::istringstream header(bytes);
     std::string magic;

@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "tovprint/process.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "system/program_search.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string unescaped(std::string text)
 std::vector<Word> words_of(const std::string& pdf)
 {
     Ran ran = run({program("pdftotext"), "-bbox", pdf, "-"});
-    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.status, 0) << ran.describe();
     const std::regex word_line(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">(.*)</word>)re");
     std::vector<Word> words;
@@ -64,7 +65,7 @@ std::string page_text(const std::vector<Word>& words, int page)
 int page_count(const std::string& pdf)
 {
     Ran ran = run({program("pdfinfo"), pdf});
-    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.status, 0) << ran.describe();
     std::smatch m;
     const std::regex pages(R"(Pages:\s+([0-9]+))");
     return std::regex_search(ran.out, m, pages) ? std::stoi(m[1]) : 0;

@@ -6,7 +6,8 @@
 #include <tuple>
 
 #include "page_image.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "screens.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_P(PrintsBoard, PdfShowsEveryDrawnPixelInBlackOnWhiteCentred)
     plat::ScreenImage screen = puzzle_screen(patterned_picture(c.rows, c.cols), c.show_cells);
     save_screen(dir / "screen.png", screen);
     Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "screen.png"}, no_printer());
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out, "tovprint: page written to " + (dir / "page.pdf") + "\n");
     EXPECT_EQ(pdf_page_size(dir / "page.pdf"), "595 x 842");
     EXPECT_TRUE(page_shows(screen, render_pdf(dir / "page.pdf", 144), 2, false));
@@ -114,7 +115,7 @@ TEST(Tovprint, PngPageIsA300DpiImageOfPureBlackAndWhite)
     for (auto [papersize, width, height] : {std::tuple{"a4", 2479, 3508}, std::tuple{"letter", 2550, 3300}}) {
         Ran ran = run({TOVPRINT, "-o", dir / "page.PNG", dir / "screen.png"},
                       {{"PATH", "/nonexistent"}, {"PAPERSIZE", papersize}});
-        ASSERT_EQ(ran.status, 0) << ran.err;
+        ASSERT_EQ(ran.status, 0) << ran.describe();
         GrayImage page = load_png(dir / "page.PNG");
         EXPECT_EQ(page.width, width);
         EXPECT_EQ(page.height, height);
@@ -130,7 +131,7 @@ TEST(Tovprint, ReadsTovScreenAndWritesTovprintOutWhenRunWithoutArguments)
     plat::ScreenImage screen = puzzle_screen(patterned_picture(10, 15));
     save_screen(dir / "screen.png", screen);
     Ran ran = run({TOVPRINT}, no_printer({{"TOV_SCREEN", dir / "screen.png"}, {"TOVPRINT_OUT", dir / "out.pdf"}}));
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_TRUE(page_shows(screen, render_pdf(dir / "out.pdf", 144), 2, false));
 }
 
@@ -142,7 +143,7 @@ TEST(Tovprint, CommandLineWinsOverTheEnvironment)
     write_file(dir / "other.png", "not a screen");
     Ran ran = run({TOVPRINT, "-o", dir / "named.pdf", dir / "screen.png"},
                   no_printer({{"TOV_SCREEN", dir / "other.png"}, {"TOVPRINT_OUT", dir / "env.pdf"}}));
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_TRUE(exists(dir / "named.pdf"));
     EXPECT_FALSE(exists(dir / "env.pdf"));
 }

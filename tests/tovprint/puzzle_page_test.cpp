@@ -11,7 +11,8 @@
 #include "page_text.h"
 #include "tovprint/paper.h"
 #include "puzzle_files.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "screens.h"
 #include "tovprint/sheet.h"
 
@@ -65,7 +66,7 @@ TEST_P(PuzzlePage, TitleAuthorAndSizeAboveAndEveryClueNumberAsTextInItsOwnCell)
     TempDir dir;
     write_puzzles(dir);
     Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / c.file}, no_printer(), dir.path);
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out, "tovprint: page written to " + (dir / "page.pdf") + "\n");
     EXPECT_EQ(ran.err, "");
 
@@ -196,7 +197,7 @@ TEST_P(AnswerPage, FollowsThePuzzleWithTheAnswersCellsFilled)
     TempDir dir;
     write_puzzles(dir);
     Ran ran = run({TOVPRINT, "--solution", "-o", dir / "page.pdf", dir / c.file}, no_printer(), dir.path);
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out, "tovprint: 2 pages written to " + (dir / "page.pdf") + "\n");
     ASSERT_EQ(page_count(dir / "page.pdf"), 2);
     std::vector<Word> words = words_of(dir / "page.pdf");
@@ -233,7 +234,7 @@ TEST(Book, APuzzleAPageAndWithSolutionTheAnswersAtTheBack)
             args.push_back("--solution");
         args.insert(args.end(), files.begin(), files.end());
         Ran ran = run(args, no_printer());
-        ASSERT_EQ(ran.status, 0) << ran.err;
+        ASSERT_EQ(ran.status, 0) << ran.describe();
         const int pages = answers ? 6 : 3;
         EXPECT_EQ(ran.out, "tovprint: " + std::to_string(pages) + " pages written to " + (dir / "book.pdf") + "\n");
         ASSERT_EQ(page_count(dir / "book.pdf"), pages);
@@ -275,7 +276,7 @@ TEST_P(PuzzlePaper, IsTheSystemsTurnedForAWidePuzzleAndHoldsThePuzzleWithinTheMa
     write_file(dir / "p.dat", board_file("p.dat", c.picture, "me"));
     Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.dat"},
                   {{"PATH", "/nonexistent"}, {"PAPERSIZE", c.papersize}});
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(pdf_page_size(dir / "page.pdf"), c.size);
     GrayImage page = render_pdf(dir / "page.pdf", 72);
     int left = page.width, top = page.height, right = 0, bottom = 0;
@@ -309,7 +310,7 @@ TEST(PuzzlePage, PngIsTheSheetAt300Dpi)
     write_puzzles(dir);
     for (auto [file, width, height] : {std::tuple{"cup.dat", 2479, 3508}, std::tuple{"wide.dat", 3508, 2479}}) {
         Ran ran = run({TOVPRINT, "-o", dir / "page.png", dir / file}, no_printer());
-        ASSERT_EQ(ran.status, 0) << ran.err;
+        ASSERT_EQ(ran.status, 0) << ran.describe();
         GrayImage page = load_png(dir / "page.png");
         EXPECT_EQ(page.width, width) << file;
         EXPECT_EQ(page.height, height) << file;
@@ -348,7 +349,7 @@ TEST_P(PrintsFromTheEnvironment, ThePuzzleTovNamesElseItsScreen)
         env[name] = in_dir(value);
     // Names in TOV_PUZZLE are relative to the directory tov ran in.
     Ran ran = run(args, no_printer(env), dir.path);
-    ASSERT_EQ(ran.status, 0) << ran.err;
+    ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, c.note);
     std::string text = page_text(words_of(dir / "page.pdf"), 1);
     if (c.puzzle_page)

@@ -12,7 +12,8 @@
 #include <memory>
 
 #include "system/png.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 #include "screens.h"
 
 namespace {

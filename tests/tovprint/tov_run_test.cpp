@@ -8,7 +8,8 @@
 #include "page_image.h"
 #include "page_text.h"
 #include "system/png.h"
-#include "run.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(TovHandsOver, NothingWhenThePrintQuestionIsDeclined)
     write_file(dir / "script", "rclick 600 390\nkey n\nkey n\n");
     Ran ran = run({TOV, "-p" + TOVPRINT, "cup.dat"},
                   {{"TOV_INPUT", dir / "script"}, {"TOVPRINT_OUT", dir / "page.pdf"}}, dir.path);
-    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out.find("tovprint"), std::string::npos) << ran.out;
     EXPECT_FALSE(exists(dir / "page.pdf"));
 }

@@ -1,35 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "fixtures.h"
 #include "solver/output_file.h"
 #include "run_tovsolve.h"
-#include "scratch.h"
+#include "support/temp_dir.h"
 
 namespace {
-
-std::string bytesof(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class Fixing : public ::testing::Test {
 protected:
     std::string picturefile(const std::string& name, const std::vector<std::string>& rows)
     {
-        std::string path = scratch.path(name);
+        std::string path = scratch / name;
         Puzzle puzzle = cluesof(picture(rows));
         std::vector<std::string> warnings;
         EXPECT_EQ(writesolution(puzzle, picture(rows), path, warnings), "");
         return path;
     }
-    Scratch scratch;
+    TempDir scratch;
 };
 
 }  // namespace
@@ -37,45 +28,47 @@ protected:
 TEST_F(Fixing, WritesTheMendedPictureAndListsItsChanges)
 {
     std::string pair = picturefile("pair.dat", {"#..", ".#.", "..."});
-    std::string out = scratch.path("mended.dat");
-    Outcome run = tovsolve("--fix " + out + " " + pair);
-    EXPECT_EQ(run.status, 0) << run.out;
+    std::string out = scratch / "mended.dat";
+    Ran run = tovsolve({"--fix", out, pair});
+    EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_EQ(run.out, pair + ": multiple; unique with 1 cell changed, the fewest\n  column 1, row 1: empty\n");
-    Outcome check = tovsolve("-v " + out);
-    EXPECT_EQ(check.status, 0) << check.out;
+    EXPECT_EQ(run.err, "");
+    Ran check = tovsolve({"-v", out});
+    EXPECT_EQ(check.status, 0) << check.describe();
     EXPECT_NE(check.out.find("...\n.#.\n...\n"), std::string::npos) << check.out;
 }
 
 TEST_F(Fixing, CopiesAUniquePictureUnchanged)
 {
     std::string cup = picturefile("cup.dat", {"##..##", ".####.", "..##.."});
-    std::string out = scratch.path("copy.dat");
-    Outcome run = tovsolve("--fix " + out + " " + cup);
-    EXPECT_EQ(run.status, 0) << run.out;
+    std::string out = scratch / "copy.dat";
+    Ran run = tovsolve({"--fix", out, cup});
+    EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_EQ(run.out, cup + ": unique; copied unchanged to " + out + "\n");
-    EXPECT_EQ(bytesof(out), bytesof(cup));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(read_file(out), read_file(cup));
 }
 
 TEST_F(Fixing, RefusesWhatItCannotMend)
 {
     std::string pair = picturefile("pair.dat", {"#.", ".#"});
     std::string clues = scratch.write("cup.num", "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nme\n");
-    std::string out = scratch.path("out.dat");
+    std::string out = scratch / "out.dat";
     struct Case {
-        std::string arguments;
-        std::string message;
+        std::vector<std::string> arguments;
+        std::string message;  // on standard error
     };
     const Case cases[] = {
-        {"--fix " + out + " " + clues, clues + " holds clues, not a picture; --fix mends a picture file"},
-        {"--fix " + out + " " + pair + " " + pair, "--fix mends one picture file; give one"},
-        {"--fix " + out + " -o " + out + " " + pair, "--fix writes the mended picture itself; -o is not for it"},
-        {"--fix " + pair + " " + pair, "--fix " + pair + " is the picture's own file"},
-        {"--fix", "--fix needs a value"},
+        {{"--fix", out, clues}, clues + " holds clues, not a picture; --fix mends a picture file"},
+        {{"--fix", out, pair, pair}, "--fix mends one picture file; give one"},
+        {{"--fix", out, "-o", out, pair}, "--fix writes the mended picture itself; -o is not for it"},
+        {{"--fix", pair, pair}, "--fix " + pair + " is the picture's own file"},
+        {{"--fix"}, "--fix needs a value"},
     };
     for (const Case& c : cases) {
-        Outcome run = tovsolve(c.arguments);
-        EXPECT_EQ(run.status, 1) << c.arguments;
-        EXPECT_NE(run.out.find("tovsolve: " + c.message + "\n"), std::string::npos) << run.out;
+        Ran run = tovsolve(c.arguments);
+        EXPECT_EQ(run.status, 1) << run.describe();
+        EXPECT_NE(run.err.find("tovsolve: " + c.message + "\n"), std::string::npos) << run.describe();
     }
     EXPECT_FALSE(std::filesystem::exists(out));
 }

@@ -5,7 +5,7 @@
 #include "files/result.h"
 #include "fixtures.h"
 #include "solver/inputs.h"
-#include "scratch.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const std::vector<Runs> CUP_COLS{{1}, {2}, {2}, {2}, {2}, {1}};
 
 TEST(Inputs, PictureFileGivesTheCluesOfItsCells)
 {
-    Scratch scratch;
+    TempDir scratch;
     LoadResult loaded = loadpuzzle(scratch.write("cup.dat", CUP_DAT));
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     const Puzzle& puzzle = loaded.puzzles.at(0);
@@ -29,7 +29,7 @@ TEST(Inputs, PictureFileGivesTheCluesOfItsCells)
 
 TEST(Inputs, ClueFileGivesItsLists)
 {
-    Scratch scratch;
+    TempDir scratch;
     LoadResult loaded = loadpuzzle(scratch.write("cup.num", CUP_NUM));
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     EXPECT_EQ(loaded.puzzles.at(0).rows, CUP_ROWS);
@@ -42,7 +42,7 @@ TEST(Inputs, SavedGameFindsItsPuzzleBesideIt)
     // The title is a bare name and the test runs elsewhere, so only the
     // saved game's folder holds the puzzle.
     for (const char* puzzlefile : {"cup.dat", "cup.num"}) {
-        Scratch scratch;
+        TempDir scratch;
         scratch.write("cup.dat", CUP_DAT);
         scratch.write("cup.num", CUP_NUM);
         std::string game = scratch.write("cup.gam", std::string(puzzlefile) + "\n  6,  3\n5a50\n9560\n0400\nsample\n");
@@ -57,7 +57,7 @@ TEST(Inputs, SavedGameFindsItsPuzzleBesideIt)
 
 TEST(Inputs, ANonFileIsToldByItsExtensionInEitherCase)
 {
-    Scratch scratch;
+    TempDir scratch;
     const std::string cup = "width 6\nheight 3\nrows\n2,2\n4\n2\ncolumns\n1\n2\n2\n2\n2\n1\n";
     for (const char* name : {"cup.non", "CUP.NON", "cup.Non"}) {
         LoadResult loaded = loadpuzzle(scratch.write(name, cup));
@@ -70,7 +70,7 @@ TEST(Inputs, ANonFileIsToldByItsExtensionInEitherCase)
 
 TEST(Inputs, PictureLinesOfMoreThanTwentyRunsKeepTheFirstTwentyAndWarn)
 {
-    Scratch scratch;
+    TempDir scratch;
     // 44 columns alternating filled and empty (pairs 44h): 22 runs of 1.
     std::string text = "wide.dat\n 44,  1\n";
     for (int g = 0; g < 11; ++g)
@@ -86,7 +86,7 @@ TEST(Inputs, PictureLinesOfMoreThanTwentyRunsKeepTheFirstTwentyAndWarn)
 
 TEST(Inputs, RefusesWhatCannotBeAPuzzle)
 {
-    Scratch scratch;
+    TempDir scratch;
     scratch.write("big.num", "big.num\n 81,  1\n0\n");
     scratch.write("minus.num", "minus.num\n  1,  1\n-1\n0\nme\n");
     scratch.write("other.gam", "lost.dat\n  1,  1\n00\nme\n");
@@ -97,33 +97,33 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
     scratch.write("cup.dat", "Dear reader,\nthis is a letter.\n");
     scratch.write("over.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n" + std::string(MAXFILESIZE, '\n'));
     scratch.write("esc.gam", "\x1b]0;owned\x07\x1b[2J.dat\n  1,  1\n40\nme\n");
-    std::filesystem::create_directory(scratch.path("folder.non"));
-    std::filesystem::create_directory(scratch.path("folder.dat"));
-    std::filesystem::create_symlink("/dev/zero", scratch.path("zero.dat"));
-    std::filesystem::create_symlink("/dev/zero", scratch.path("zero.non"));
+    std::filesystem::create_directory(scratch / "folder.non");
+    std::filesystem::create_directory(scratch / "folder.dat");
+    std::filesystem::create_symlink("/dev/zero", scratch / "zero.dat");
+    std::filesystem::create_symlink("/dev/zero", scratch / "zero.non");
     struct Case {
         std::string name;
         std::string error;
     };
     const Case cases[] = {
-        {scratch.path("missing.dat"), "cannot open " + scratch.path("missing.dat") + ": No such file or directory"},
-        {scratch.path("big.num"), scratch.path("big.num") + ": the board's size is not 0 to 80"},
-        {scratch.path("minus.num"), scratch.path("minus.num") + ": a clue number is negative"},
-        {scratch.path("other.gam"), scratch.path("other.gam") + ": cannot open its puzzle lost.dat: No such file or directory"},
-        {scratch.path("loop.gam"),
-         scratch.path("loop.gam") + ": the saved game names \"loop.gam\", which is neither a picture file nor a clue file"},
-        {scratch.path("picture.png"), scratch.path("picture.png") +
+        {scratch / "missing.dat", "cannot open " + scratch / "missing.dat" + ": No such file or directory"},
+        {scratch / "big.num", scratch / "big.num" + ": the board's size is not 0 to 80"},
+        {scratch / "minus.num", scratch / "minus.num" + ": a clue number is negative"},
+        {scratch / "other.gam", scratch / "other.gam" + ": cannot open its puzzle lost.dat: No such file or directory"},
+        {scratch / "loop.gam",
+         scratch / "loop.gam" + ": the saved game names \"loop.gam\", which is neither a picture file nor a clue file"},
+        {scratch / "picture.png", scratch / "picture.png" +
                                           ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, or .non)"},
-        {scratch.path("empty.dat"), scratch.path("empty.dat") + ": no title and board size: not a puzzle file"},
-        {scratch.path("text.num"), scratch.path("text.num") + ": no title and board size: not a puzzle file"},
-        {scratch.path("text.gam"),
-         scratch.path("text.gam") + ": its puzzle cup.dat: no title and board size: not a puzzle file"},
-        {scratch.path("zero.dat"), scratch.path("zero.dat") + ": larger than 1 MiB: not a puzzle file"},
-        {scratch.path("zero.non"), scratch.path("zero.non") + ": larger than 1 MiB: not a puzzle file"},
-        {scratch.path("over.non"), scratch.path("over.non") + ": larger than 1 MiB: not a puzzle file"},
-        {scratch.path("folder.dat"), "cannot open " + scratch.path("folder.dat") + ": Is a directory"},
-        {scratch.path("folder.non"), "cannot open " + scratch.path("folder.non") + ": Is a directory"},
-        {scratch.path("esc.gam"), scratch.path("esc.gam") +
+        {scratch / "empty.dat", scratch / "empty.dat" + ": no title and board size: not a puzzle file"},
+        {scratch / "text.num", scratch / "text.num" + ": no title and board size: not a puzzle file"},
+        {scratch / "text.gam",
+         scratch / "text.gam" + ": its puzzle cup.dat: no title and board size: not a puzzle file"},
+        {scratch / "zero.dat", scratch / "zero.dat" + ": larger than 1 MiB: not a puzzle file"},
+        {scratch / "zero.non", scratch / "zero.non" + ": larger than 1 MiB: not a puzzle file"},
+        {scratch / "over.non", scratch / "over.non" + ": larger than 1 MiB: not a puzzle file"},
+        {scratch / "folder.dat", "cannot open " + scratch / "folder.dat" + ": Is a directory"},
+        {scratch / "folder.non", "cannot open " + scratch / "folder.non" + ": Is a directory"},
+        {scratch / "esc.gam", scratch / "esc.gam" +
                                       ": cannot open its puzzle \\x1b]0;owned\\x07\\x1b[2J.dat: No such file or directory"},
     };
     for (const Case& c : cases) {
@@ -135,19 +135,19 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
 
 TEST(Inputs, TaaiFileThatCannotBeReadSaysWhy)
 {
-    Scratch scratch;
-    std::filesystem::create_directory(scratch.path("folder"));
+    TempDir scratch;
+    std::filesystem::create_directory(scratch / "folder");
     scratch.write("sparse", "");
-    std::filesystem::resize_file(scratch.path("sparse"), std::uintmax_t{1} << 30);
-    EXPECT_EQ(loadtaai(scratch.path("folder")).error, "cannot open " + scratch.path("folder") + ": Is a directory");
-    EXPECT_EQ(loadtaai(scratch.path("missing")).error,
-              "cannot open " + scratch.path("missing") + ": No such file or directory");
-    EXPECT_EQ(loadtaai(scratch.path("sparse")).error, scratch.path("sparse") + ": larger than 4 MiB: not a puzzle file");
+    std::filesystem::resize_file(scratch / "sparse", std::uintmax_t{1} << 30);
+    EXPECT_EQ(loadtaai(scratch / "folder").error, "cannot open " + scratch / "folder" + ": Is a directory");
+    EXPECT_EQ(loadtaai(scratch / "missing").error,
+              "cannot open " + scratch / "missing" + ": No such file or directory");
+    EXPECT_EQ(loadtaai(scratch / "sparse").error, scratch / "sparse" + ": larger than 4 MiB: not a puzzle file");
 }
 
 TEST(Inputs, APicturesOwnCellsComeWithItsPuzzle)
 {
-    Scratch scratch;
+    TempDir scratch;
     scratch.write("cup.dat", CUP_DAT);
     scratch.write("cup.num", CUP_NUM);
     // States 3 and 2 in a row: 3 counts as filled, a mark as empty.
@@ -158,11 +158,11 @@ TEST(Inputs, APicturesOwnCellsComeWithItsPuzzle)
         std::optional<Picture> drawn;
     };
     const Case cases[] = {
-        {scratch.path("cup.dat"), cup},
-        {scratch.path("cup.num"), std::nullopt},
+        {scratch / "cup.dat", cup},
+        {scratch / "cup.num", std::nullopt},
         {scratch.write("picture.gam", "cup.dat\n  6,  3\n5a50\n9560\n0400\nsample\n"), cup},
         {scratch.write("clues.gam", "cup.num\n  6,  3\n5a50\n9560\n0400\nsample\n"), std::nullopt},
-        {scratch.path("odd.dat"), picture({"#.#."})},
+        {scratch / "odd.dat", picture({"#.#."})},
     };
     for (const Case& c : cases) {
         LoadResult loaded = loadpuzzle(c.file);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "board/board.h"
 #include "files/picture.h"
 #include "fixtures.h"
 #include "run_tovsolve.h"
-#include "scratch.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -44,55 +45,56 @@ protected:
         bad = scratch.write("bad.non", "width 2\n");
     }
 
-    Scratch scratch;
+    TempDir scratch;
     std::string unique, multiple, none, toolong, hard, bad;
 };
 
 TEST_F(Program, VerdictLinesAndExitStatus)
 {
     struct Case {
-        std::string arguments;
+        std::vector<std::string> arguments;
         int status;
         std::string verdict;  // a part of the output
+        bool error;           // on standard error
     };
     const Case cases[] = {
-        {unique, 0, unique + ": unique (line logic, "},
-        {multiple, 2, multiple + ": multiple ("},
-        {none, 3, none + ": none (line logic, "},
-        {toolong, 3, toolong + ": none (line logic, "},
-        {"-t 0.000001 " + hard, 4, hard + ": undecided ("},
-        {bad, 1, "tovsolve: " + bad + ": no height given"},
+        {{unique}, 0, unique + ": unique (line logic, ", false},
+        {{multiple}, 2, multiple + ": multiple (", false},
+        {{none}, 3, none + ": none (line logic, ", false},
+        {{toolong}, 3, toolong + ": none (line logic, ", false},
+        {{"-t", "0.000001", hard}, 4, hard + ": undecided (", false},
+        {{bad}, 1, "tovsolve: " + bad + ": no height given", true},
         // An error comes first, then none, then multiple, then undecided.
-        {unique + " " + bad, 1, unique + ": unique"},
-        {multiple + " " + none + " -t 0.000001 " + hard, 3, none + ": none"},
-        {"-t 0.000001 " + hard + " " + multiple, 2, multiple + ": multiple"},
-        {"-j 3 " + unique + " " + multiple + " " + none, 3, unique + ": unique"},
-        {"-j2 -t5 " + unique, 0, unique + ": unique"},
-        {"-x " + unique, 1, "tovsolve: unknown option -x\nTry 'tovsolve --help'.\n"},
-        {"-t 0 " + unique, 1, "-t takes a number of seconds above 0"},
-        {"", 1, "tovsolve: no puzzle file given"},
-        {"-h", 0, "Usage: tovsolve"},
+        {{unique, bad}, 1, unique + ": unique", false},
+        {{multiple, none, "-t", "0.000001", hard}, 3, none + ": none", false},
+        {{"-t", "0.000001", hard, multiple}, 2, multiple + ": multiple", false},
+        {{"-j", "3", unique, multiple, none}, 3, unique + ": unique", false},
+        {{"-j2", "-t5", unique}, 0, unique + ": unique", false},
+        {{"-x", unique}, 1, "tovsolve: unknown option -x\nTry 'tovsolve --help'.\n", true},
+        {{"-t", "0", unique}, 1, "-t takes a number of seconds above 0", true},
+        {{}, 1, "tovsolve: no puzzle file given", true},
+        {{"-h"}, 0, "Usage: tovsolve", false},
     };
     for (const Case& c : cases) {
-        Outcome run = tovsolve(c.arguments);
-        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
-        EXPECT_NE(run.out.find(c.verdict), std::string::npos) << c.arguments << "\n" << run.out;
+        Ran run = tovsolve(c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.describe();
+        EXPECT_NE((c.error ? run.err : run.out).find(c.verdict), std::string::npos) << run.describe();
     }
 }
 
 TEST_F(Program, ALimitTooLongForTheClockIsNoLimit)
 {
     for (const char* seconds : {"1e18", "1e308"}) {
-        Outcome run = tovsolve(std::string("-t ") + seconds + " " + hard);
-        EXPECT_NE(run.status, 4) << seconds << "\n" << run.out;
-        EXPECT_EQ(run.out.find("undecided"), std::string::npos) << seconds << "\n" << run.out;
+        Ran run = tovsolve({"-t", seconds, hard});
+        EXPECT_NE(run.status, 4) << run.describe();
+        EXPECT_EQ(run.out.find("undecided"), std::string::npos) << run.describe();
     }
 }
 
 TEST_F(Program, ParallelRunsReportInTheOrderGiven)
 {
-    Outcome run = tovsolve("-j 2 " + multiple + " " + unique + " " + none + " " + unique);
-    ASSERT_EQ(run.status, 3) << run.out;
+    Ran run = tovsolve({"-j", "2", multiple, unique, none, unique});
+    ASSERT_EQ(run.status, 3) << run.describe();
     std::size_t first = run.out.find(multiple + ":");
     std::size_t second = run.out.find(unique + ":", first);
     std::size_t third = run.out.find(none + ":", second);
@@ -102,21 +104,21 @@ TEST_F(Program, ParallelRunsReportInTheOrderGiven)
 
 TEST_F(Program, DrawsTwoSolutionsWithTheirDifferencesMarked)
 {
-    Outcome run = tovsolve("-v " + multiple);
+    Ran run = tovsolve({"-v", multiple});
     EXPECT_NE(run.out.find("first solution (X filled, o empty where the two differ):\nXo\noX\n"
                            "second solution:\noX\nXo\n"),
               std::string::npos)
         << run.out;
-    run = tovsolve("-v " + unique);
+    run = tovsolve({"-v", unique});
     EXPECT_NE(run.out.find("##..##\n.####.\n..##..\n"), std::string::npos) << run.out;
 }
 
 TEST_F(Program, WritesTheSolutionAsAPictureFile)
 {
     std::string clues = scratch.write("cup.num", "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nsample\n");
-    std::string out = scratch.path("solved.dat");
-    Outcome run = tovsolve("-o " + out + " " + clues);
-    ASSERT_EQ(run.status, 0) << run.out;
+    std::string out = scratch / "solved.dat";
+    Ran run = tovsolve({"-o", out, clues});
+    ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     FileResult read = loadfile(board, out);
     ASSERT_TRUE(read.ok());
@@ -129,56 +131,57 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     EXPECT_EQ(board.cell[3][2], FILLED);
 
     // A puzzle of no file of the program's own takes the picture's name.
-    run = tovsolve("-o " + out + " " + unique);
-    ASSERT_EQ(run.status, 0) << run.out;
+    run = tovsolve({"-o", out, unique});
+    ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     EXPECT_EQ(loadfile(board, out).title, out);
 }
 
 TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
 {
-    std::filesystem::create_directory(scratch.path("My Puzzles"));
-    std::string out = scratch.path("My Puzzles/cup.dat");
-    Outcome run = tovsolve("-o '" + out + "' " + unique);
-    ASSERT_EQ(run.status, 0) << run.out;
+    std::filesystem::create_directory(scratch / "My Puzzles");
+    std::string out = scratch / "My Puzzles/cup.dat";
+    Ran run = tovsolve({"-o", out, unique});
+    ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     FileResult read = loadfile(board, out);
     EXPECT_EQ(read.title, "cup.dat");
     EXPECT_EQ(board.cols, 6);
 
-    std::string blank = scratch.path("my cup.dat");
-    run = tovsolve("-o '" + blank + "' " + unique);
+    std::string blank = scratch / "my cup.dat";
+    run = tovsolve({"-o", blank, unique});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("cannot write " + blank + ": a blank or a control character"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("cannot write " + blank + ": a blank or a control character"), std::string::npos)
+        << run.describe();
     EXPECT_FALSE(std::filesystem::exists(blank));
 }
 
 TEST_F(Program, WritesNothingItShouldNot)
 {
-    std::string out = scratch.path("out.dat");
+    std::string out = scratch / "out.dat";
     struct Case {
-        std::string arguments;
+        std::vector<std::string> arguments;
         int status;
-        std::string message;
+        std::string message;  // on standard error
     };
     const Case cases[] = {
-        {"-o " + out + " " + multiple, 2, "not written: the puzzle has no single solution"},
-        {"-o " + out + " " + unique + " " + unique, 1, "-o writes one puzzle's solution; give one puzzle"},
-        {"-o " + unique + " " + unique, 1, "is the puzzle's own file"},
-        {"-o " + scratch.path("no/such/folder.dat") + " " + unique, 1,
-         "cannot write " + scratch.path("no/such/folder.dat") + ": No such file or directory"},
+        {{"-o", out, multiple}, 2, "not written: the puzzle has no single solution"},
+        {{"-o", out, unique, unique}, 1, "-o writes one puzzle's solution; give one puzzle"},
+        {{"-o", unique, unique}, 1, "is the puzzle's own file"},
+        {{"-o", scratch / "no/such/folder.dat", unique}, 1,
+         "cannot write " + scratch / "no/such/folder.dat" + ": No such file or directory"},
     };
     for (const Case& c : cases) {
-        Outcome run = tovsolve(c.arguments);
-        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
-        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        Ran run = tovsolve(c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.describe();
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.describe();
     }
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST_F(Program, InputsThatAreNoPuzzleAreErrorsShownWithoutControlBytes)
 {
-    std::filesystem::create_directory(scratch.path("folder.non"));
+    std::filesystem::create_directory(scratch / "folder.non");
     const std::string esc = "e\x1b[2Jx";
     struct Case {
         std::string file, bytes;  // placed first unless bytes is "-"
@@ -190,16 +193,16 @@ TEST_F(Program, InputsThatAreNoPuzzleAreErrorsShownWithoutControlBytes)
         {"folder.non", "-", "folder.non: Is a directory"},
         {"title.gam", "\x1b]0;owned\x07\x1b[2J.dat\n  1,  1\n40\nme\n",
          "cannot open its puzzle \\x1b]0;owned\\x07\\x1b[2J.dat: "},
-        {esc + ".non", "-", "cannot open " + scratch.path("e\\x1b[2Jx.non") + ": No such file"},
+        {esc + ".non", "-", "cannot open " + scratch / "e\\x1b[2Jx.non" + ": No such file"},
     };
     for (const Case& c : cases) {
         if (c.bytes != "-")
             scratch.write(c.file, c.bytes);
-        Outcome run = tovsolve("'" + scratch.path(c.file) + "'");
-        EXPECT_EQ(run.status, 1) << c.file << "\n" << run.out;
-        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find(": unique"), std::string::npos) << run.out;
+        Ran run = tovsolve({scratch / c.file});
+        EXPECT_EQ(run.status, 1) << run.describe();
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.describe();
+        EXPECT_EQ((run.out + run.err).find('\x1b'), std::string::npos) << run.describe();
+        EXPECT_EQ(run.out.find(": unique"), std::string::npos) << run.describe();
     }
 }
 

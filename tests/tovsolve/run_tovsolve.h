@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-struct Outcome {
-    int status = -1;
-    std::string out;  // standard output and standard error
-};
+#include "support/program.h"
 
-// `arguments` as a shell would split them.
-Outcome tovsolve(const std::string& arguments);
+inline Ran tovsolve(const std::vector<std::string>& args)
+{
+    std::vector<std::string> command{TOVSOLVE_PROGRAM};
+    command.insert(command.end(), args.begin(), args.end());
+    return run(command);
+}

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
+
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -13,14 +12,10 @@ namespace fs = std::filesystem;
 
 class FontFile : public ::testing::Test {
 protected:
-    std::string write(const std::string& text)
-    {
-        std::ofstream(path_, std::ios::binary) << text;
-        return path_.string();
-    }
-    void TearDown() override { fs::remove(path_); }
+    std::string write(const std::string& text) { return dir_.write("font.hex", text); }
 
-    fs::path path_ = fs::temp_directory_path() / ("font_test_" + std::to_string(::getpid()) + ".hex");
+    TempDir dir_;
+    fs::path path_ = dir_ / "font.hex";
 };
 
 TEST_F(FontFile, ReadsNarrowAndWideGlyphs)

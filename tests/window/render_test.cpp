@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using plat::Half;
 
 constexpr std::uint32_t INK = plat::TEXT_INK;
@@ -24,14 +21,13 @@ class Render : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const fs::path path = fs::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".hex");
-        std::ofstream(path) << "0041:0000000018242442427E424242420000\n"
-                               "03A9:FF000000000000000000000000000000\n"
-                            << "9CE5:FFFF" << std::string(56, '0') << "0001\n"
-                               "FFFD:FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n";
+        TempDir dir;
+        const std::string path = dir.write("font.hex", "0041:0000000018242442427E424242420000\n"
+                                                       "03A9:FF000000000000000000000000000000\n"
+                                                       "9CE5:FFFF" + std::string(56, '0') + "0001\n"
+                                                       "FFFD:FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n");
         std::string error;
-        ASSERT_TRUE(font_.load(path.string(), error)) << error;
-        fs::remove(path);
+        ASSERT_TRUE(font_.load(path, error)) << error;
         renderer_ = std::make_unique<plat::ScreenRenderer>(font_);
         machine_ = std::make_unique<plat::Machine>();
         machine_->screen.plane.fill(3);
