@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "tovgen/drawing.h"
+#include "tovgen/random_picture.h"
 #include "tovgen/level.h"
 
 namespace tovgen {

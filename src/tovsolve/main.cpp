@@ -14,7 +14,7 @@
 #include "solver/inputs.h"
 #include "tovsolve/mend_run.h"
 #include "tovsolve/options.h"
-#include "solver/output_file.h"
+#include "solver/solution_file.h"
 #include "solver/parallel.h"
 #include "system/language.h"
 #include "tovsolve/report.h"

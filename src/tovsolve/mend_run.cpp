@@ -5,7 +5,7 @@
 
 #include "solver/fix.h"
 #include "solver/inputs.h"
-#include "solver/output_file.h"
+#include "solver/solution_file.h"
 #include "system/language.h"
 #include "tovsolve/report.h"
 

@@ -1,4 +1,4 @@
-#include "tovgen/drawing.h"
+#include "tovgen/random_picture.h"
 
 namespace tovgen {
 
