@@ -16,7 +16,7 @@ import unittest
 
 sys.dont_write_bytecode = True
 # The X server harness the window tests share lives beside them.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "window"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import xvfb_harness as xh  # noqa: E402
 
 TOV = None
