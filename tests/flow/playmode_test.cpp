@@ -192,6 +192,7 @@ TEST(PlayMode, ACopiedPuzzlesGameNamesTheCopy)
         {"a copy, its original beside it", {{"cup.dat", other}, {"cup2.dat", CUP_DAT}}, "cup2.dat", "cup2.dat", 0, ""},
         {"a copy, its original gone", {{"cup2.dat", CUP_DAT}}, "cup2.dat", "cup2.dat", 0, ""},
         {"a copy in a folder", {{"cup.dat", other}, {"pics/mug.dat", CUP_DAT}}, "pics/mug.dat", "mug.dat", 0, ""},
+        {"a copied clue file", {{"cup.num", other}, {"cup2.num", CUP_NUM}}, "cup2.num", "cup2.num", 0, ""},
         {"a copy whose name no title carries", {{"my cup.dat", CUP_DAT}}, "my cup.dat", "", 1,
          "ファイル名 my cup.dat は使えません.\n"},
     };
