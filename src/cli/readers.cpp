@@ -101,6 +101,14 @@ Reader size(int& width, int& height, int least, int most)
     };
 }
 
+Reader text(std::optional<std::string>& target)
+{
+    return [&target](const std::string&, const std::string& value) {
+        target = value;
+        return std::string();
+    };
+}
+
 Reader file_name(std::string& target)
 {
     return [&target](const std::string& option, const std::string& value) {

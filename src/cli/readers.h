@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "cli/parser.h"
@@ -49,6 +50,9 @@ std::string read_share(const std::string& option, const std::string& value, doub
 // A board's size COLSxROWS (an x of either case), each side from `least`
 // to `most`.
 Reader size(int& width, int& height, int least, int most);
+
+// A text such as a title: any value, the empty one too, kept as given.
+Reader text(std::optional<std::string>& target);
 
 // A file's name: any text but the empty one.
 Reader file_name(std::string& target);

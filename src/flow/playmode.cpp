@@ -13,6 +13,7 @@
 #include "flow/saving.h"
 #include "flow/showclues.h"
 #include "platform/dos.h"
+#include "platform/filestate.h"
 #include "system/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
@@ -33,8 +34,8 @@ std::string besidename(std::string_view title, std::string_view savedgame)
 
 // The clues of the puzzle a saved game names by its title: a picture file's
 // derived from its cells, a clue file's as listed. Any other title gives no
-// clues, and so does a puzzle that opens neither as named nor beside the
-// saved game.
+// clues. A puzzle that opens neither as named nor beside the saved game ends
+// the program with status 1: a game without its clues cannot be solved.
 void loadpuzzle(std::string_view title, std::string_view savedgame)
 {
     std::int16_t kind = filekind(title);
@@ -55,7 +56,7 @@ void loadpuzzle(std::string_view title, std::string_view savedgame)
     }
     if (result.status == FileStatus::cannotopen) {
         conprint(text(MSG_NOPUZZLE), plat::visible(title).c_str());
-        return;
+        conexit(1);
     }
     mustload(result, path);
     shownpuzzle = path;
@@ -65,15 +66,46 @@ void loadpuzzle(std::string_view title, std::string_view savedgame)
         drawfileclues();
 }
 
+// True when a saved game written to `savepath` with the title `title` would
+// find the puzzle file `arg` by it, as loadpuzzle looks: under the title,
+// else beside the saved game.
+bool findsthepuzzle(const std::string& title, std::string_view arg, std::string_view savepath)
+{
+    if (filekind(title) != filekind(arg))
+        return false;
+    std::string found = title;
+    if (plat::what_stands(found) == plat::Standing::nothing)
+        found = besidename(title, savepath);
+    return !found.empty() && plat::same_file(found, arg);
+}
+
+// The title a saved game of the puzzle `arg` carries: the puzzle's own title
+// when the game finds the puzzle by it, else the puzzle's own name without
+// its folders, so that a copied or renamed puzzle's game finds the copy.
+// Ends the program with status 1 when that name reads back as no title.
+std::string gametitle(const std::string& title, std::string_view arg, std::string_view savepath)
+{
+    if (findsthepuzzle(title, arg, savepath))
+        return title;
+    std::string own(ownname(arg));
+    if (!readabletitle(own)) {
+        conprint(text(MSG_BADNAME), plat::visible(arg).c_str());
+        conexit(1);
+    }
+    return own;
+}
+
 // Loads the puzzle or saved game `arg`, draws its clues (and a saved game's
-// cells) and returns the title a saved game of it carries.
-std::string loadplay(std::string_view arg)
+// cells) and returns the title a saved game of it, saved to `savepath`,
+// carries.
+std::string loadplay(std::string_view arg, std::string_view savepath)
 {
     FileResult result;
     switch (filekind(arg)) {
     case KIND_PICTURE:
         result = loadfile(board, arg);
         mustload(result, arg);
+        result.title = gametitle(result.title, arg, savepath);
         shownpuzzle = arg;
         showclues();
         clearcells(board, MAXLINE);  // the solver starts from an empty board
@@ -89,6 +121,7 @@ std::string loadplay(std::string_view arg)
     case KIND_CLUES:
         result = loadnum(board, arg);
         mustload(result, arg);
+        result.title = gametitle(result.title, arg, savepath);
         shownpuzzle = arg;
         drawfileclues();
         clearcells(board, MAXLINE);
@@ -109,7 +142,7 @@ void playmode(std::string_view arg)
     dos::settitle(arg);
     conclear();
     makenumpat();
-    std::string title = loadplay(arg);
+    std::string title = loadplay(arg, savepath);
     keepanswer(board);
     gridlines(board.rows, board.cols);
 
@@ -118,7 +151,7 @@ void playmode(std::string_view arg)
     mousehide();
 
     // The saved game replaces the last one of its puzzle without a question,
-    // and keeps the puzzle's title under any name.
+    // and keeps the title that finds its puzzle under any name.
     if (asksave() == 0)
         savework({.path = savepath, .title = title, .extension = ".gam", .askfirst = false,
                   .loaded = std::string(arg)});

@@ -19,6 +19,9 @@ struct FilePuzzle {
     std::string title;
     std::string author;        // a saved game's is the game's own, which play mode shows
     std::string puzzleauthor;  // the puzzle file's own author: a saved game's puzzle's, else the same as author
+    // The author was given anew after the file was read (puzzle.author, in
+    // UTF-8): tov's files written take it from there, not from `author`.
+    bool authorgiven = false;
     // A saved game: its puzzle, where it was found (as the host names it),
     // and its own size and cells row by row, 0 to 3; the cells are empty for
     // any other file.

@@ -18,10 +18,6 @@ struct ForeignSettings {
     int threshold = -1;  // below it a pixel is filled (-1: 128)
     int scale = 0;       // pixels a cell of an image written (0: 8)
     ReadLimits limits = FOREIGN_LIMITS;  // what the readers of clue texts accept
-    // tov's files written: with it the title line is the puzzle's own title
-    // when it has one, else the name as given when it reads back whole;
-    // without it the file's own name.
-    bool keeptitle = false;
 };
 
 // Bytes read at most of a file in one of the other programs' formats.

@@ -43,3 +43,14 @@ const char* formatname(PuzzleFormat format)
     }
     return _("no known format");
 }
+
+std::string textproblem(bool title, bool author, PuzzleFormat out)
+{
+    bool holdstexts = out == PuzzleFormat::non || out == PuzzleFormat::xml;
+    if (title && !holdstexts)
+        return plat::formatted(_("--title is written to a .non or .xml file, and the output is %s"), formatname(out));
+    if (author && !holdstexts && !istovarin(out))
+        return plat::formatted(_("--author is written to a .non, .xml or tov's own file, and the output is %s"),
+                               formatname(out));
+    return {};
+}

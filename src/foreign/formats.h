@@ -35,3 +35,7 @@ bool isimage(PuzzleFormat format);
 // "a picture file", "a .non file", ... for messages, in the reader's
 // language.
 const char* formatname(PuzzleFormat format);
+// Why a title or an author given for the output cannot be written to it, or
+// nothing: a title only to a .non or XML file (tov's own files take their
+// name as their title), an author to those and tov's own files.
+std::string textproblem(bool title, bool author, PuzzleFormat out);

@@ -60,6 +60,6 @@ std::string writepuzzle(FilePuzzle& puzzle, const std::string& name, PuzzleForma
                         const ForeignSettings& settings)
 {
     if (istovarin(format))
-        return writetovarin(puzzle, name, format, settings.keeptitle);
+        return writetovarin(puzzle, name, format);
     return writeforeign(puzzle, name, format, settings);
 }

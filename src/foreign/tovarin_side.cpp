@@ -1,7 +1,6 @@
 #include "foreign/tovarin_side.h"
 
 #include <cstring>
-#include <optional>
 
 #include "board/board.h"
 #include "files/cluefile.h"
@@ -132,7 +131,8 @@ std::string sjisof(std::string_view utf8, bool& replaced)
 std::string authorfor(FilePuzzle& file, const std::string& name)
 {
     std::string author = file.author;
-    if (!file.fromtovarin) {
+    bool fromutf8 = !file.fromtovarin || file.authorgiven;
+    if (fromutf8) {
         bool replaced = false;
         author = sjisof(file.puzzle.author, replaced);
         if (replaced)
@@ -146,7 +146,7 @@ std::string authorfor(FilePuzzle& file, const std::string& name)
     if (written.size() < author.size())
         file.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
                                                 MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
-    if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && !file.fromtovarin)
+    if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && fromutf8)
         file.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
                                                   "as \"%s\""),
                                                 name.c_str(), plat::sjis_to_utf8_lossy(written).c_str(),
@@ -155,23 +155,10 @@ std::string authorfor(FilePuzzle& file, const std::string& name)
 }
 
 // The file's own name, without its folders: a saved game of it, written
-// beside it, then finds it. With `keeptitle` the puzzle's own title line
-// when it has one, else the name as given when it reads back whole, else
-// its own name: a solution written beside its puzzle carries the puzzle's
-// title.
-std::string titleline(const FilePuzzle& file, bool keeptitle, const std::string& sjisname, const std::string& name,
-                      std::string& error)
+// beside it, then finds it, and a file copied or mended under a new name
+// names itself, never the file it was made from.
+std::string titleline(const std::string& sjisname, const std::string& name, std::string& error)
 {
-    if (keeptitle) {
-        if (!file.title.empty())
-            return file.title;
-        std::optional<std::string> title = titlefor(sjisname);
-        if (!title)
-            error = plat::formatted(_("cannot write %s: a blank or a control character in its name would make a title "
-                                      "line that cannot be read back"),
-                                    name.c_str());
-        return title.value_or(std::string());
-    }
     std::string title(ownname(sjisname));
     if (!readabletitle(title))
         error = plat::formatted(_("%s: the file's own name is its title, and a title is one word without blanks or "
@@ -211,7 +198,7 @@ std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const ch
 
 }  // namespace
 
-std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format, bool keeptitle)
+std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format)
 {
     std::string sjisname = plat::program_name(name);
     if (sjisname.size() > MAXNAME)
@@ -229,7 +216,7 @@ std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat
                                    name.c_str());
         title = file.title;
     } else {
-        title = titleline(file, keeptitle, sjisname, name, error);
+        title = titleline(sjisname, name, error);
         if (!error.empty())
             return error;
     }

@@ -14,7 +14,7 @@
 std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& file);
 
 // Writes the puzzle as a picture file (its goal must be known), a clue file
-// or a saved game. The title line is the file's own name; with `keeptitle`
-// it is the puzzle's own title when it has one. Warnings go into the puzzle.
+// or a saved game. The title line of a picture or clue file is the file's
+// own name; a saved game's names its puzzle. Warnings go into the puzzle.
 // Returns an error message, or nothing.
-std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format, bool keeptitle);
+std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format);

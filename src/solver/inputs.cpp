@@ -22,11 +22,11 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
 LoadResult loadpuzzle(const std::string& argument)
 {
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
-    if (format != PuzzleFormat::non && plat::program_name(argument).size() > MAXNAME)
+    if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
         return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};
     if (format == PuzzleFormat::none)
         return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
-                                      "clue file .num, or .non)"),
+                                      "clue file .num, .non or .xml)"),
                                     argument.c_str())};
     return puzzlesof(openpuzzle(argument, format, SOLVER_READING), argument);
 }

@@ -15,7 +15,7 @@
 // The formats the solving programs tell by name, and how they read them:
 // within what the solver takes.
 inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
-                                        PuzzleFormat::non};
+                                        PuzzleFormat::non, PuzzleFormat::xml};
 inline constexpr ForeignSettings SOLVER_READING{.limits = TOVSOLVE_LIMITS};
 
 struct LoadResult {
@@ -25,8 +25,9 @@ struct LoadResult {
     bool ok() const { return error.empty(); }
 };
 
-// A name ending ".non" (in either case) is a .non file; every other name is
-// a picture file, saved game or clue file as the program tells them by name.
+// A name ending ".non" or ".xml" (in either case) is a .non file or an XML
+// puzzle (the first of a set); every other name is a picture file, saved
+// game or clue file as the program tells them by name.
 LoadResult loadpuzzle(const std::string& argument);
 // A TAAI question file of many puzzles.
 LoadResult loadtaai(const std::string& argument);

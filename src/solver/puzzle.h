@@ -9,12 +9,13 @@
 #include "foreign/file_puzzle.h"
 #include "foreign/nonogram.h"
 
-// Where a puzzle came from decides what a written solution's title line is.
+// Where a puzzle came from: the title of one of tov's own files is its
+// Shift-JIS title line, a text format's is UTF-8.
 enum class Origin { tovfile, text };
 
 struct Puzzle {
     std::string name;    // as shown before the verdict (UTF-8)
-    std::string title;   // Shift-JIS title line of the puzzle's own file
+    std::string title;   // Shift-JIS title line of the puzzle's own file, else the text format's (UTF-8)
     std::string author;  // Shift-JIS
     std::string shownauthor;  // UTF-8, every character the file holds, as a page shows it
     Origin origin = Origin::text;

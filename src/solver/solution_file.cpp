@@ -11,11 +11,7 @@ std::string writesolution(const Puzzle& puzzle, const Picture& picture, const st
     // The author is Shift-JIS already, as tov's own files hold it.
     file.fromtovarin = true;
     file.author = puzzle.author;
-    if (puzzle.origin == Origin::tovfile)
-        file.title = puzzle.title;
-    ForeignSettings settings;
-    settings.keeptitle = true;
-    std::string error = writepuzzle(file, path, PuzzleFormat::picture, settings);
+    std::string error = writepuzzle(file, path, PuzzleFormat::picture);
     warnings = std::move(file.warnings);
     return error;
 }

@@ -32,7 +32,7 @@ std::string misplaced(const Options& options, PuzzleFormat in, PuzzleFormat out)
                                formatname(in));
     if (options.scale && !isimage(out))
         return plat::formatted(_("--scale sizes an image written, and the output is %s"), formatname(out));
-    return {};
+    return textproblem(options.title.has_value(), options.author.has_value(), out);
 }
 
 bool needspicture(PuzzleFormat out)
@@ -78,6 +78,12 @@ Conversion convert(const Options& options)
     if (!file.puzzlefile.empty() && out != PuzzleFormat::preview && samefile(file.puzzlefile, output))
         return fail(1, plat::formatted(_("%s is the puzzle of the saved game %s; name another output"), output.c_str(),
                                        input.c_str()));
+    if (options.title)
+        file.puzzle.title = *options.title;
+    if (options.author) {
+        file.puzzle.author = *options.author;
+        file.authorgiven = true;
+    }
     bool played = std::any_of(file.game.begin(), file.game.end(), [](auto cell) { return cell; });
     if (out != PuzzleFormat::savedgame && played)
         file.warnings.push_back(plat::formatted(_("%s: the game's own cells are not carried; %s holds its puzzle"),

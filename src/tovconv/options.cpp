@@ -21,6 +21,9 @@ const char* const USAGE = N_(
     "  --fit WxH      scale an image larger than W x H down to fit, keeping its shape\n"
     "  --threshold N  a pixel darker than N (0 to 255, default 128) is a filled cell\n"
     "  --scale N      pixels a cell of an image written (1 to 64, default 8)\n"
+    "  --title TEXT   the puzzle's title in a .non or .xml written (default the input's)\n"
+    "  --author TEXT  its author in a .non, .xml or tov's file written (default the\n"
+    "                 input's; an image gives none)\n"
     "  -h, --help     this text\n"
     "  --version      the program's name and version\n"
     "Exit status: 0 written, 1 an error, 2 the clues have several solutions, 3 none,\n"
@@ -43,6 +46,8 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         {"fit", 0, true, cli::size(options.fitwidth, options.fitheight, 1, FOREIGN_LIMITS.maxside)},
         {"threshold", 0, true, cli::count(options.threshold, 0, 255)},
         {"scale", 0, true, cli::count(options.scale, 1, 64)},
+        {"title", 0, true, cli::text(options.title)},
+        {"author", 0, true, cli::text(options.author)},
     };
     std::vector<std::string> names;
     std::string error = cli::parse(table, arguments, [&](const std::string& name) {

@@ -1,6 +1,7 @@
 // The command line of tovconv.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Options {
     int fitheight = 0;
     int threshold = -1;   // --threshold: below it a pixel is filled (-1: not given, 128)
     int scale = 0;        // --scale: pixels a cell of an image written (0: not given, 8)
+    std::optional<std::string> title;   // --title: the puzzle's title written, in UTF-8
+    std::optional<std::string> author;  // --author: its author written, in UTF-8
     bool help = false;
     bool version = false;
 

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     const Options& options = parsed.options;
     if (cli::told_help_or_version("tovgen", options.help, options.version, USAGE))
         return 0;
-    if (auto problem = outputproblem(options.output)) {
+    if (auto problem = outputproblem(options.output, options.texts)) {
         complain(*problem);
         return 1;
     }
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         }
         std::string preview;
         std::vector<std::string> warnings;
-        std::string error = writepuzzle(*made.picture, name, preview, warnings);
+        std::string error = writepuzzle(*made.picture, name, options.texts, preview, warnings);
         for (const std::string& warning : warnings)
             complain(warning);
         if (!error.empty()) {

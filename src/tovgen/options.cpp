@@ -10,7 +10,7 @@ namespace tovgen {
 
 const char* const USAGE = N_(
     "Usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
-    "              [-n COUNT] [-j N] [-t SECONDS] OUTPUT\n"
+    "              [-n COUNT] [-j N] [-t SECONDS] [--title TEXT] [--author TEXT] OUTPUT\n"
     "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
     "it in the format OUTPUT's name says (.dat .num .non .xml .png .pbm, or - for a\n"
     "preview).\n"
@@ -27,6 +27,8 @@ const char* const USAGE = N_(
     "                 has the seed N + K - 1\n"
     "  -j N           make N puzzles at a time (default 1)\n"
     "  -t SECONDS     time for finding each puzzle before giving up (default 60)\n"
+    "  --title TEXT   the title of a .non or .xml written (default its own name)\n"
+    "  --author TEXT  the author of a .non, .xml or tov's file written (default none)\n"
     "  -h, --help     this text\n"
     "  --version      the program's name and version\n"
     "Exit status: 0 when every puzzle is written, else 1.\n");
@@ -72,6 +74,8 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         {"", 'n', true, cli::count(options.count, 1, 9999)},
         {"", 'j', true, cli::count(options.jobs, 1, 256)},
         {"", 't', true, cli::seconds(options.seconds)},
+        {"title", 0, true, cli::text(options.texts.title)},
+        {"author", 0, true, cli::text(options.texts.author)},
     };
     std::string error = cli::parse(table, arguments, [&](const std::string& name) {
         if (!options.output.empty())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tovgen/generate.h"
+#include "tovgen/output.h"
 
 namespace tovgen {
 
@@ -19,6 +20,7 @@ struct Options {
     int count = 1;  // -n
     int jobs = 1;   // -j
     double seconds = 60;  // -t: for each puzzle
+    Texts texts;          // --title, --author
     bool help = false;
     bool version = false;
 };

@@ -24,7 +24,7 @@ std::string numberedname(const std::string& output, int number, int count)
     return output.substr(0, dot) + "-" + digits + output.substr(dot);
 }
 
-std::optional<std::string> outputproblem(const std::string& output)
+std::optional<std::string> outputproblem(const std::string& output, const Texts& texts)
 {
     PuzzleFormat format = formatof(output, true);
     if (format == PuzzleFormat::none)
@@ -34,6 +34,8 @@ std::optional<std::string> outputproblem(const std::string& output)
     if (format == PuzzleFormat::savedgame)
         return plat::formatted(_("%s: a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)"),
                                output.c_str());
+    if (std::string problem = textproblem(texts.title.has_value(), texts.author.has_value(), format); !problem.empty())
+        return problem;
     return std::nullopt;
 }
 
@@ -66,13 +68,14 @@ std::optional<std::string> screenproblem(const Picture& picture)
                            wide * 8, high * 8);
 }
 
-std::string writepuzzle(const Picture& picture, const std::string& name, std::string& preview,
+std::string writepuzzle(const Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
                         std::vector<std::string>& warnings)
 {
     PuzzleFormat format = formatof(name, true);
     FilePuzzle file;
     file.puzzle = nonogramof(picture);
-    file.puzzle.title = stripext(ownname(name));
+    file.puzzle.title = texts.title.value_or(stripext(ownname(name)));
+    file.puzzle.author = texts.author.value_or(std::string());
     std::string error;
     if (format == PuzzleFormat::preview)
         preview = previewtext(file.puzzle);

@@ -10,21 +10,30 @@
 
 namespace tovgen {
 
+// The title and the author given for the puzzles written (UTF-8); without
+// a title a .non or XML file is titled by its own name, without an author
+// none is written.
+struct Texts {
+    std::optional<std::string> title;
+    std::optional<std::string> author;
+};
+
 // OUTPUT's name with the puzzle's number before its extension, at least
 // three digits: "p.dat", 7 -> "p-007.dat".
 std::string numberedname(const std::string& output, int number, int count);
 
-// Why OUTPUT's name names no format tovgen writes, or nothing.
-std::optional<std::string> outputproblem(const std::string& output);
+// Why OUTPUT's name names no format tovgen writes, or one that cannot hold
+// the texts given, or nothing.
+std::optional<std::string> outputproblem(const std::string& output, const Texts& texts);
 
 // When the board and its clues do not fit the 640 x 400 screen, where tov
 // could not show it whole, the message saying so.
 std::optional<std::string> screenproblem(const Picture& picture);
 
-// Writes the puzzle of the picture, with the picture as its goal; "-" gives
-// the text preview in `preview`. Warnings are added to `warnings`. Returns
-// an error message, or nothing.
-std::string writepuzzle(const Picture& picture, const std::string& name, std::string& preview,
+// Writes the puzzle of the picture, with the picture as its goal and the
+// texts given; "-" gives the text preview in `preview`. Warnings are added
+// to `warnings`. Returns an error message, or nothing.
+std::string writepuzzle(const Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
                         std::vector<std::string>& warnings);
 
 }  // namespace tovgen

@@ -29,7 +29,7 @@ bool names_a_puzzle(std::string_view name)
 {
     if (hasext(name, ".png"))
         return false;
-    if (hasext(name, ".non"))
+    if (hasext(name, ".non") || hasext(name, ".xml"))
         return true;
     std::int16_t kind = filekind(plat::program_name(name));
     return kind == KIND_PICTURE || kind == KIND_SAVEDGAME || kind == KIND_CLUES;

@@ -18,7 +18,7 @@ struct Options {
 
 // A name ending in .png is a screen; one that names a puzzle file by its
 // letters, as tov tells the kinds (a picture, saved game or clue file), or
-// ends in .non is a puzzle; any other name is a screen.
+// ends in .non or .xml is a puzzle; any other name is a screen.
 bool names_a_puzzle(std::string_view name);
 
 // Returns false with a message in `error` for an unknown option, a missing

@@ -13,8 +13,12 @@ namespace {
 
 std::string shown_title(const Puzzle& puzzle)
 {
-    // Tovarin's own files keep the title in Shift-JIS; the text formats in UTF-8.
-    std::string title = puzzle.origin == Origin::tovfile ? plat::sjis_to_utf8_lossy(puzzle.title) : puzzle.title;
+    // Tovarin's own files keep the title in Shift-JIS, a file's name with its
+    // folders and extension ("heart.num"), shown as the puzzle's name alone;
+    // the text formats keep it in UTF-8.
+    std::string title = puzzle.origin == Origin::tovfile
+                            ? plat::sjis_to_utf8_lossy(stripext(ownname(puzzle.title)))
+                            : puzzle.title;
     return title.empty() ? std::string(ownname(puzzle.name)) : title;
 }
 

@@ -17,7 +17,7 @@ struct Printable {
 };
 
 // Appends the puzzle of a picture file, clue file, saved game (its puzzle,
-// found as tov finds it) or .non file named `name`, with what it notes in
+// found as tov finds it), .non file or XML puzzle named `name`, with what it notes in
 // `warnings`. Returns false with the reason in `error`.
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
                     std::string& error);

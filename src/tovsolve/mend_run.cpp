@@ -17,6 +17,20 @@ std::string changetext(const CellChange& change)
                            change.col + 1, change.row + 1);
 }
 
+// Writes the picture, telling of what went wrong: status 1, else 0.
+int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string& path)
+{
+    std::vector<std::string> warnings;
+    std::string error = writesolution(puzzle, picture, path, warnings);
+    for (const std::string& warning : warnings)
+        std::cerr << complaint(warning);
+    if (!error.empty()) {
+        std::cerr << complaint(error);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int mendrun(const Options& options)
@@ -44,13 +58,9 @@ int mendrun(const Options& options)
     std::string shown = puzzle.name + ": " + answername(mending.before);
     if (mending.before == Answer::unique) {
         std::cout << shown << plat::formatted(_("; copied unchanged to %s"), options.fix.c_str()) << std::endl;
-        std::error_code error;
-        std::filesystem::copy_file(name, options.fix, std::filesystem::copy_options::overwrite_existing, error);
-        if (error) {
-            std::cerr << complaint(plat::formatted(_("cannot write %s: %s"), options.fix.c_str(), error.message().c_str()));
-            return 1;
-        }
-        return 0;
+        // The copy is written as any picture is, so that its title names the
+        // copy and a game saved from it finds it.
+        return writepicture(puzzle, *puzzle.drawn, options.fix);
     }
     if (!mending.mended) {
         std::cout << shown << plat::formatted(_("; no picture with one solution found within %g s"), options.seconds)
@@ -74,13 +84,5 @@ int mendrun(const Options& options)
     for (const CellChange& change : mending.changes)
         text += changetext(change);
     std::cout << text << std::flush;
-    std::vector<std::string> warnings;
-    std::string error = writesolution(puzzle, *mending.mended, options.fix, warnings);
-    for (const std::string& warning : warnings)
-        std::cerr << complaint(warning);
-    if (!error.empty()) {
-        std::cerr << complaint(error);
-        return 1;
-    }
-    return 0;
+    return writepicture(puzzle, *mending.mended, options.fix);
 }

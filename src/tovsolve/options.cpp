@@ -10,7 +10,7 @@ const char* const USAGE = N_(
     "Usage: tovsolve [-t SECONDS] [-v] [-o FILE] [-j N] [--taai FILE] FILE...\n"
     "Tells for each puzzle whether it has exactly one solution.\n"
     "  FILE         a picture file, saved game or clue file (told apart by name as tov\n"
-    "               does), or a .non file\n"
+    "               does), a .non file or an XML puzzle (.xml, the first of a set)\n"
     "  -t SECONDS   time limit for each puzzle (default 10)\n"
     "  -v           draw the solution, or two different solutions\n"
     "  -o FILE      write the solution of a unique puzzle as a picture file (one puzzle only)\n"

@@ -64,7 +64,7 @@ const Scene SCENES[] = {
      {{"ファイル big.dat の盤面の大きさが不正です.\n", "The board size in the file big.dat is not valid.\n"}}},
     {"bad clue", {"neg.num"}, "", {{"neg.num", "neg.num\r\n  1,  1\r\n-3 0\r\n1 0\r\nme\r\n"}}, 1,
      {{"ファイル neg.num の手がかり数字が不正です.\n", "The clue numbers in the file neg.num are not valid.\n"}}},
-    {"no puzzle", {"a.gam"}, endnosave(), {{"a.gam", "gone.dat\r\n  1,  1\r\n00\r\nme\r\n"}}, 0,
+    {"no puzzle", {"a.gam"}, "", {{"a.gam", "gone.dat\r\n  1,  1\r\n00\r\nme\r\n"}}, 1,
      {{"問題ファイル gone.dat が開けません.\n", "Cannot open the puzzle file gone.dat.\n"}}},
     {"cannot write", {"-n", "nodir/pic"}, "line 1\nline 1\n" + endandsave(), {}, 1,
      {{"ファイル nodir/pic.dat に記録できませんでした.\n", "Could not save to the file nodir/pic.dat.\n"},

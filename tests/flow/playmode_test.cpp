@@ -89,16 +89,23 @@ TEST(PlayMode, ASavedGameLooksForItsPuzzleBesideIt)
     EXPECT_EQ(dir.read("games/cup.gam"), "cup.dat\r\n  6,  3\r\n5a50\r\n9560\r\n0500\r\nsample\r\n");
 }
 
-TEST(PlayMode, ASavedGameWhosePuzzleIsGonePlaysWithoutClues)
+TEST(PlayMode, ASavedGameWhosePuzzleIsGoneEndsBeforeItIsPlayed)
 {
     TovDir dir;
-    dir.write("cup.gam", CUP_GAM);
-    TovResult r = dir.run({"cup.gam"}, "key c\n" + endandsave());
-    EXPECT_EQ(r.status, 0);
+    mkdir(dir.at("games").c_str(), 0755);
+    dir.write("games/cup.gam", CUP_GAM);
+    std::vector<std::string> before = dir.files();
+    TovResult r = dir.run({"games/cup.gam"}, "key c\n" + endandsave());
+    EXPECT_EQ(r.status, 1) << r.describe();
     EXPECT_TRUE(contains(r.text, "問題ファイル cup.dat が開けません."));
-    EXPECT_TRUE(contains(r.out, WRONG));  // no answer: only a board without filled cells matches
-    EXPECT_FALSE(showsclue(dir.screen(), 56, 0));
-    EXPECT_EQ(dir.read("cup.gam"), CUP_GAM);
+    EXPECT_FALSE(contains(r.out, WRONG));
+    // Nothing is drawn: no grid line, no cell, no clue.
+    plat::ScreenImage s = dir.screen();
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(s.at(x, y), 0) << x << ", " << y;
+    EXPECT_EQ(dir.read("games/cup.gam"), CUP_GAM);
+    EXPECT_EQ(dir.files(), before);
 }
 
 TEST(PlayMode, ASavedGameOfASavedGamePlaysWithoutClues)
@@ -146,15 +153,70 @@ TEST(PlayMode, ClueFileListsShowNothingForAnEmptyLine)
 
 TEST(PlayMode, TheSavedGameIsNamedAfterThePuzzlesOwnNameInItsFolder)
 {
-    for (auto [puzzle, game] : {std::pair{"pics.old/datcup", "pics.old/datcup.gam"}, {"pics.old/cup.dat", "pics.old/cup.gam"}}) {
+    struct Case {
+        std::string puzzle, game;
+        std::string title;  // the saved game's title line
+    };
+    const Case cases[] = {
+        // The title "cup.dat" finds the puzzle beside its game: kept.
+        {"pics.old/cup.dat", "pics.old/cup.gam", "cup.dat"},
+        // A renamed puzzle's title names no file: the game names the puzzle.
+        {"pics.old/datcup", "pics.old/datcup.gam", "datcup"},
+    };
+    for (const Case& c : cases) {
         TovDir dir;
         mkdir(dir.at("pics.old").c_str(), 0755);
-        dir.write(puzzle, CUP_DAT);
+        dir.write(c.puzzle, CUP_DAT);
         dir.write("pics.gam", "unrelated");
-        TovResult r = dir.run({puzzle}, playcup() + endandsave());
-        EXPECT_EQ(r.status, 0) << puzzle;
-        EXPECT_EQ(dir.read(game), CUP_GAM) << puzzle;
-        EXPECT_EQ(dir.read("pics.gam"), "unrelated") << puzzle;
+        TovResult r = dir.run({c.puzzle}, playcup() + endandsave());
+        EXPECT_EQ(r.status, 0) << c.puzzle;
+        EXPECT_EQ(dir.read(c.game), c.title + CUP_GAM.substr(CUP_GAM.find('\r'))) << c.puzzle;
+        EXPECT_EQ(dir.read("pics.gam"), "unrelated") << c.puzzle;
+    }
+}
+
+TEST(PlayMode, ACopiedPuzzlesGameNamesTheCopy)
+{
+    // The picture's own title line, CUP_DAT's "cup.dat", and the files there.
+    struct Case {
+        const char* behaviour;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string played;
+        std::string title;  // the saved game's, or "" when nothing is saved
+        int status;
+        std::string said;
+    };
+    const std::string other = "cup.dat\r\n  1,  1\r\n40\r\nother\r\n";
+    const Case cases[] = {
+        {"the title names the file played", {{"cup.dat", CUP_DAT}}, "cup.dat", "cup.dat", 0, ""},
+        {"a copy, its original beside it", {{"cup.dat", other}, {"cup2.dat", CUP_DAT}}, "cup2.dat", "cup2.dat", 0, ""},
+        {"a copy, its original gone", {{"cup2.dat", CUP_DAT}}, "cup2.dat", "cup2.dat", 0, ""},
+        {"a copy in a folder", {{"cup.dat", other}, {"pics/mug.dat", CUP_DAT}}, "pics/mug.dat", "mug.dat", 0, ""},
+        {"a copied clue file", {{"cup.num", other}, {"cup2.num", CUP_NUM}}, "cup2.num", "cup2.num", 0, ""},
+        {"a copy whose name no title carries", {{"my cup.dat", CUP_DAT}}, "my cup.dat", "", 1,
+         "ファイル名 my cup.dat は使えません.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        TovDir dir;
+        mkdir(dir.at("pics").c_str(), 0755);
+        for (const auto& [name, bytes] : c.files)
+            dir.write(name, bytes);
+        std::vector<std::string> before = dir.files();
+        TovResult r = dir.run({c.played}, playcup() + endandsave());
+        EXPECT_EQ(r.status, c.status) << r.describe();
+        std::string game = c.played.substr(0, c.played.size() - 4) + ".gam";
+        if (c.title.empty()) {
+            EXPECT_TRUE(contains(r.text, c.said)) << r.text;
+            EXPECT_EQ(dir.files(), before);
+            continue;
+        }
+        EXPECT_EQ(dir.read(game), c.title + CUP_GAM.substr(CUP_GAM.find('\r')));
+        // The game finds the puzzle it was played from: the cup's clues.
+        r = dir.run({game}, endnosave());
+        EXPECT_EQ(r.status, 0) << r.describe();
+        EXPECT_TRUE(showsclue(dir.screen(), 56, 0));
+        EXPECT_TRUE(showsclue(dir.screen(), 40, 32));
     }
 }
 

@@ -12,7 +12,8 @@ struct Shown {
     const char* name;
     std::vector<std::string> args;  // after the print option
     std::string script;             // up to the print question
-    const char* puzzle;             // TOV_PUZZLE as the print program finds it
+    const char* puzzle;             // TOV_PUZZLE as the print program finds it ("" when it never runs)
+    int status = 0;
 };
 
 void PrintTo(const Shown& c, std::ostream* os) { *os << c.name; }
@@ -38,7 +39,7 @@ TEST_P(NamesThePuzzle, ThatTheScreenShows)
     // A name inherited from whatever started tov never reaches the printer.
     TovResult r = dir.run(args, c.script + "key y\n",
                           {{"PATH", dir.at("bin") + ":/usr/bin:/bin"}, {"TOV_PUZZLE", "stale.dat"}});
-    EXPECT_EQ(r.status, 0) << r.describe();
+    EXPECT_EQ(r.status, c.status) << r.describe();
     EXPECT_EQ(dir.read("puzzle.txt"), c.puzzle);
 }
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{"PlayedClueFile", {"cup.num"}, endnosave(), "cup.num"},
                     Shown{"PlayedJapaneseName", {"鳥.dat"}, endnosave(), "鳥.dat"},
                     Shown{"SavedGameItsPuzzleBesideIt", {"games/beside.gam"}, endnosave(), "games/beside.dat"},
-                    Shown{"SavedGameWithoutItsPuzzle", {"games/lost.gam"}, endnosave(), "(unset)"},
+                    // A game without its puzzle ends before it is played or printed.
+                    Shown{"SavedGameWithoutItsPuzzle", {"games/lost.gam"}, endnosave(), "", 1},
                     Shown{"EditedAndSaved", {"-e", "cup.dat"}, clickcell(2, 2) + endandsave(), "cup.dat"},
                     Shown{"EditedUnsaved", {"-e", "cup.dat"}, clickcell(2, 2) + endnosave(), "(unset)"},
                     Shown{"NewSaved", {"-n", "bird"}, "line 2\nline 2\n" + clickcell(0, 0) + endandsave(), "bird.dat"},

@@ -28,9 +28,12 @@ class TovWindowTitleTest(xh.XvfbTestCase):
     def setUp(self):
         self.workdir = tempfile.mkdtemp(prefix="tov-window-title-test-")
         os.mkdir(os.path.join(self.workdir, "pics"))
-        for name in ("bird.dat", "bird.gam", "pics/bird.dat", "鳥.dat", "b\x01rd.dat"):
+        for name in ("bird.dat", "bird.gam", "pics/bird.dat", "鳥.dat"):
             with open(os.path.join(self.workdir, name), "wb") as f:
                 f.write(PICTURE)
+        # A name no title can carry plays only where the puzzle's title finds
+        # the same file, so that a game saved of it finds its puzzle.
+        os.symlink("bird.dat", os.path.join(self.workdir, "b\x01rd.dat"))
         self.process = None
 
     def tearDown(self):

@@ -57,7 +57,7 @@ TEST(TitleAndAuthor, TovsOwnFileKeepsItsShiftJisAuthor)
     Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "cup.num"}, no_printer());
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
-    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("cup.num 山田 · 2 × 2 "));
+    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("cup 山田 · 2 × 2 "));
 }
 
 TEST(TitleAndAuthor, ACharacterNoFontHasIsNamedOnceInAWarningAndTheRestPrinted)

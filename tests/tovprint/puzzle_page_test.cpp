@@ -52,10 +52,11 @@ struct PageCase {
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 const PageCase PAGES[] = {
-    {"Picture", "cup.dat", CUP, "cup.dat sample · 6 × 3"},
-    {"ClueFileWithAnEmptyRow", "lines.num", LINES, "lines.num me · 3 × 3"},
-    {"SavedGameShowsItsPuzzle", "cup.gam", CUP, "cup.dat sample · 6 × 3"},
-    {"FiftyByThirty", "wide.dat", fifty_by_thirty(), "wide.dat tester · 50 × 30"},
+    // The title is the puzzle's name, without the extension of its file.
+    {"Picture", "cup.dat", CUP, "cup sample · 6 × 3"},
+    {"ClueFileWithAnEmptyRow", "lines.num", LINES, "lines me · 3 × 3"},
+    {"SavedGameShowsItsPuzzle", "cup.gam", CUP, "cup sample · 6 × 3"},
+    {"FiftyByThirty", "wide.dat", fifty_by_thirty(), "wide tester · 50 × 30"},
 };
 
 class PuzzlePage : public testing::TestWithParam<PageCase> {};
@@ -217,9 +218,9 @@ TEST_P(AnswerPage, FollowsThePuzzleWithTheAnswersCellsFilled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, AnswerPage,
-                         testing::Values(AnswerCase{"PicturesOwnCells", "cup.dat", "cup.dat"},
-                                         AnswerCase{"ClueFileSolved", "cup.num", "cup.num"},
-                                         AnswerCase{"SavedGamesPuzzle", "cup.gam", "cup.dat"}),
+                         testing::Values(AnswerCase{"PicturesOwnCells", "cup.dat", "cup"},
+                                         AnswerCase{"ClueFileSolved", "cup.num", "cup"},
+                                         AnswerCase{"SavedGamesPuzzle", "cup.gam", "cup"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Book, APuzzleAPageAndWithSolutionTheAnswersAtTheBack)
@@ -227,7 +228,7 @@ TEST(Book, APuzzleAPageAndWithSolutionTheAnswersAtTheBack)
     TempDir dir;
     write_puzzles(dir);
     const std::vector<std::string> files{dir / "cup.dat", dir / "lines.num", dir / "wide.dat"};
-    const char* const titles[] = {"cup.dat", "lines.num", "wide.dat"};
+    const char* const titles[] = {"cup", "lines", "wide"};
     for (bool answers : {false, true}) {
         std::vector<std::string> args{TOVPRINT, "-o", dir / "book.pdf"};
         if (answers)
@@ -353,7 +354,7 @@ TEST_P(PrintsFromTheEnvironment, ThePuzzleTovNamesElseItsScreen)
     EXPECT_EQ(ran.err, c.note);
     std::string text = page_text(words_of(dir / "page.pdf"), 1);
     if (c.puzzle_page)
-        EXPECT_TRUE(text.starts_with("cup.dat sample · 6 × 3")) << text;
+        EXPECT_TRUE(text.starts_with("cup sample · 6 × 3")) << text;
     else
         EXPECT_TRUE(page_shows(screen, render_pdf(dir / "page.pdf", 144), 2, false));
 }

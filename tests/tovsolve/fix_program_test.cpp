@@ -46,7 +46,39 @@ TEST_F(Fixing, CopiesAUniquePictureUnchanged)
     EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_EQ(run.out, cup + ": unique; copied unchanged to " + out + "\n");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(read_file(out), read_file(cup));
+    // The same picture and author, under the copy's own name.
+    std::string original = read_file(cup);
+    EXPECT_EQ(read_file(out), "copy.dat" + original.substr(original.find('\r')));
+}
+
+// A picture mended or copied names itself, so that a game saved from it plays
+// the mended picture, not the one it was made from.
+TEST_F(Fixing, TheWrittenPictureNamesItself)
+{
+    struct Case {
+        const char* behaviour;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"mended", {"#..", ".#.", "..."}},
+        {"copied", {"##..##", ".####.", "..##.."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        std::filesystem::create_directory(scratch / "pics");
+        std::string pic = picturefile("pics/pic.dat", c.rows);
+        std::string out = scratch / "pics/mended.dat";
+        std::filesystem::remove(out);
+        Ran run = tovsolve({"--fix", out, pic});
+        EXPECT_EQ(run.status, 0) << run.describe();
+        std::string written = read_file(out);
+        EXPECT_EQ(written.substr(0, written.find('\r')), "mended.dat");
+        // A game of it, saved beside it with that title, is solved by its clues.
+        std::string game = scratch.write("pics/mended.gam", "mended.dat\r\n  0,  0\r\nme\r\n");
+        Ran check = tovsolve({game});
+        EXPECT_EQ(check.status, 0) << check.describe();
+        EXPECT_NE(check.out.find(": unique"), std::string::npos) << check.out;
+    }
 }
 
 TEST_F(Fixing, RefusesWhatItCannotMend)

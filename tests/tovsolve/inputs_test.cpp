@@ -113,7 +113,7 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
         {scratch / "loop.gam",
          scratch / "loop.gam" + ": the saved game names \"loop.gam\", which is neither a picture file nor a clue file"},
         {scratch / "picture.png", scratch / "picture.png" +
-                                          ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, or .non)"},
+                                          ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non or .xml)"},
         {scratch / "empty.dat", scratch / "empty.dat" + ": no title and board size: not a puzzle file"},
         {scratch / "text.num", scratch / "text.num" + ": no title and board size: not a puzzle file"},
         {scratch / "text.gam",

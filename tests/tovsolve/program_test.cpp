@@ -122,7 +122,8 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     board = Board{};
     FileResult read = loadfile(board, out);
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.title, "cup.num");
+    // The picture names itself, not the clue file it was solved from.
+    EXPECT_EQ(read.title, "solved.dat");
     EXPECT_STREQ(board.author.data(), "sample");
     ASSERT_EQ(board.cols, 6);
     ASSERT_EQ(board.rows, 3);
@@ -130,11 +131,11 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     EXPECT_EQ(board.cell[2][0], EMPTY);
     EXPECT_EQ(board.cell[3][2], FILLED);
 
-    // A puzzle of no file of the program's own takes the picture's name.
+    // So does a puzzle of no file of the program's own, without its folders.
     run = tovsolve({"-o", out, unique});
     ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
-    EXPECT_EQ(loadfile(board, out).title, out);
+    EXPECT_EQ(loadfile(board, out).title, "solved.dat");
 }
 
 TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
@@ -151,7 +152,8 @@ TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
     std::string blank = scratch / "my cup.dat";
     run = tovsolve({"-o", blank, unique});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("cannot write " + blank + ": a blank or a control character"), std::string::npos)
+    EXPECT_NE(run.err.find(blank + ": the file's own name is its title, and a title is one word without blanks"),
+              std::string::npos)
         << run.describe();
     EXPECT_FALSE(std::filesystem::exists(blank));
 }
