@@ -1,6 +1,8 @@
 # `make deb`: a Debian package of what `make install` puts in place, under
-# /usr. dpkg-shlibdeps finds the libraries the programs need; unifont is
-# named by hand, since the window reads its font file and links nothing.
+# /usr. dpkg-shlibdeps finds the libraries the programs need; the fonts are
+# named by hand, since nothing links them: the window reads unifont's font
+# file, and tovprint finds through fontconfig DejaVu Sans for Latin and
+# symbols and GNU Unifont for Japanese and the rest.
 include(GNUInstallDirs)
 
 set(TOV_PACKAGE_MAINTAINER "Tovarin maintainers <maintainers@tovarin.example>"
@@ -24,7 +26,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS unifont)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "unifont, fonts-dejavu-core, fonts-unifont")
 # tovprint sends the page to the printer through lp when there is one.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maker, editor, solver and printer of nonogram puzzles")

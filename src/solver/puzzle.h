@@ -16,6 +16,7 @@ struct Puzzle {
     std::string name;    // as shown before the verdict (UTF-8)
     std::string title;   // Shift-JIS title line of the puzzle's own file
     std::string author;  // Shift-JIS
+    std::string shownauthor;  // UTF-8, every character the file holds, as a page shows it
     Origin origin = Origin::text;
     int width = 0;
     int height = 0;
@@ -36,7 +37,9 @@ bool satisfies(const Picture& picture, const Puzzle& puzzle);
 // number). One of tov's own files keeps its title and author in Shift-JIS,
 // and a picture file (or the saved game of one) its cells as drawn, with no
 // more than MAXRUNS runs a line, as play mode shows them; each line cut
-// short is told in a warning. Another format's author becomes Shift-JIS.
+// short is told in a warning. Another format's author becomes Shift-JIS
+// (none when it holds a character Shift-JIS has not); `shownauthor` keeps it
+// whole.
 Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name);
 
 inline constexpr int MAXSIDE = 80;

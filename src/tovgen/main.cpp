@@ -51,14 +51,28 @@ int main(int argc, char** argv)
     makeall(requests, options.jobs, [&](std::size_t k, const Made& made) {
         const std::string& name = names[k];
         if (!made.picture) {
-            complain(plat::formatted(
-                plat::translated_plural("%s: no %s puzzle of %d x %d found in %d picture (seed %s); try another seed, "
-                                        "size, level or density, or more time with -t",
-                                        "%s: no %s puzzle of %d x %d found in %d pictures (seed %s); try another seed, "
-                                        "size, level or density, or more time with -t",
-                                        made.pictures),
-                name.c_str(), levelname(options.level), options.look.width, options.look.height, made.pictures,
-                std::to_string(requests[k].seed).c_str()));
+            // What stopped the search: the pictures it may draw, or its time.
+            const std::string seedtext = std::to_string(requests[k].seed);
+            if (made.pictures >= MAXPICTURES)
+                complain(plat::formatted(
+                    plat::translated_plural("%s: no %s puzzle of %d x %d found in %d picture, the most tovgen draws "
+                                            "for one (seed %s); try another seed, size, level or density",
+                                            "%s: no %s puzzle of %d x %d found in %d pictures, the most tovgen draws "
+                                            "for one (seed %s); try another seed, size, level or density",
+                                            made.pictures),
+                    name.c_str(), levelname(options.level), options.look.width, options.look.height, made.pictures,
+                    seedtext.c_str()));
+            else
+                complain(plat::formatted(
+                    plat::translated_plural("%s: no %s puzzle of %d x %d found in %d picture before the %g seconds "
+                                            "ran out (seed %s); try another seed, size, level or density, or more "
+                                            "time with -t",
+                                            "%s: no %s puzzle of %d x %d found in %d pictures before the %g seconds "
+                                            "ran out (seed %s); try another seed, size, level or density, or more "
+                                            "time with -t",
+                                            made.pictures),
+                    name.c_str(), levelname(options.level), options.look.width, options.look.height, made.pictures,
+                    options.seconds, seedtext.c_str()));
             status = 1;
             return;
         }

@@ -3,6 +3,7 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tovprint {
@@ -68,31 +69,65 @@ std::vector<Character> characters_of(std::string_view text)
     return characters;
 }
 
+// A font fontconfig found, and the characters it has; with no font found
+// at all, cairo's own sans-serif, taken to have every character.
+struct Font {
+    Pattern pattern;
+    FcCharSet* has = nullptr;  // the pattern's own
+    CairoFontFace face;
+
+    Font(Pattern found, Weight weight) : pattern(std::move(found)), face(face_of(pattern.get(), weight))
+    {
+        if (pattern && FcPatternGetCharSet(pattern.get(), FC_CHARSET, 0, &has) != FcResultMatch)
+            has = nullptr;
+    }
+    bool covers(FcChar32 code) const { return !has || FcCharSetHasChar(has, code); }
+};
+
 }  // namespace
 
 Lettering::Lettering(std::string_view text, Weight weight)
 {
-    Pattern family = matched(weight, nullptr);
-    FcCharSet* has = nullptr;
-    if (family && FcPatternGetCharSet(family.get(), FC_CHARSET, 0, &has) != FcResultMatch)
-        has = nullptr;
-    CairoFontFace family_face = face_of(family.get(), weight);
+    const Font family(matched(weight, nullptr), weight);
+    std::vector<std::unique_ptr<Font>> others;
+    auto other = [&](const FcCharSet* wanted) -> const Font& {
+        others.push_back(std::make_unique<Font>(matched(weight, wanted), weight));
+        return *others.back();
+    };
 
-    std::vector<Character> characters = characters_of(text);
+    // The font of each character: the family's, else its run's, else its own.
+    const std::vector<Character> characters = characters_of(text);
+    std::vector<const Font*> font_of(characters.size(), &family);
     std::size_t i = 0;
     while (i < characters.size()) {
-        const bool covered = !has || FcCharSetHasChar(has, characters[i].code);
-        Run run{{}, nullptr};
-        CharSet wanted(FcCharSetCreate());
-        for (; i < characters.size() && covered == (!has || FcCharSetHasChar(has, characters[i].code)); ++i) {
-            run.text += characters[i].bytes;
-            FcCharSetAddChar(wanted.get(), characters[i].code);
+        if (family.covers(characters[i].code)) {
+            ++i;
+            continue;
         }
-        if (covered)
-            run.face.reset(cairo_font_face_reference(family_face.get()));
-        else
-            run.face = face_of(matched(weight, wanted.get()).get(), weight);
-        runs_.push_back(std::move(run));
+        std::size_t end = i;
+        CharSet wanted(FcCharSetCreate());
+        for (; end < characters.size() && !family.covers(characters[end].code); ++end)
+            FcCharSetAddChar(wanted.get(), characters[end].code);
+        const Font& run = other(wanted.get());
+        for (; i < end; ++i) {
+            const FcChar32 code = characters[i].code;
+            font_of[i] = &run;
+            if (run.covers(code))
+                continue;
+            CharSet alone(FcCharSetCreate());
+            FcCharSetAddChar(alone.get(), code);
+            const Font& own = other(alone.get());
+            if (own.covers(code))
+                font_of[i] = &own;
+            else if (std::find(missing_.begin(), missing_.end(), code) == missing_.end())
+                missing_.push_back(code);
+        }
+    }
+
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+        if (k == 0 || font_of[k] != font_of[k - 1])
+            runs_.push_back({{}, CairoFontFace(cairo_font_face_reference(font_of[k]->face.get()))});
+        runs_.back().text += characters[k].bytes;
     }
 }
 

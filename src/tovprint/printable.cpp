@@ -1,6 +1,7 @@
 #include "tovprint/printable.h"
 
 #include "files/names.h"
+#include "tovprint/fonts.h"
 #include "solver/inputs.h"
 #include "system/encoding.h"
 #include "system/language.h"
@@ -15,6 +16,16 @@ std::string shown_title(const Puzzle& puzzle)
     // Tovarin's own files keep the title in Shift-JIS; the text formats in UTF-8.
     std::string title = puzzle.origin == Origin::tovfile ? plat::sjis_to_utf8_lossy(puzzle.title) : puzzle.title;
     return title.empty() ? std::string(ownname(puzzle.name)) : title;
+}
+
+// A warning for each character of `text` that no installed font has: the page
+// shows it as its font's sign for a missing character, or not at all.
+void tell_missing(const std::string& name, const std::string& text, Weight weight, std::vector<std::string>& warnings)
+{
+    const Lettering lettering(text, weight);
+    for (char32_t code : lettering.missing())
+        warnings.push_back(plat::formatted(_("%s: no installed font has the character U+%04X of \"%s\""),
+                                           name.c_str(), static_cast<unsigned>(code), text.c_str()));
 }
 
 }  // namespace
@@ -37,7 +48,9 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
             warnings.push_back(puzzle.name + ": " + warning);
         Printable printable;
         printable.title = shown_title(puzzle);
-        printable.author = plat::sjis_to_utf8_lossy(puzzle.author);
+        printable.author = puzzle.shownauthor;
+        tell_missing(puzzle.name, printable.title, Weight::bold, warnings);
+        tell_missing(puzzle.name, printable.author, Weight::regular, warnings);
         printable.puzzle = std::move(puzzle);
         into.push_back(std::move(printable));
     }

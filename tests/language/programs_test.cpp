@@ -46,8 +46,8 @@ msgstr[1] "TOVPRINT: %zu PAGES WRITTEN TO %s\n"
 msgid "no OUTPUT file named"
 msgstr "NO OUTPUT FILE NAMED"
 
-msgid "%s: no %s puzzle of %d x %d found in %d picture (seed %s); try another seed, size, level or density, or more time with -t"
-msgid_plural "%s: no %s puzzle of %d x %d found in %d pictures (seed %s); try another seed, size, level or density, or more time with -t"
+msgid "%s: no %s puzzle of %d x %d found in %d picture, the most tovgen draws for one (seed %s); try another seed, size, level or density"
+msgid_plural "%s: no %s puzzle of %d x %d found in %d pictures, the most tovgen draws for one (seed %s); try another seed, size, level or density"
 msgstr[0] "%s: NO %s PUZZLE OF %d x %d IN %d PICTURE (SEED %s)"
 msgstr[1] "%s: NO %s PUZZLE OF %d x %d IN %d PICTURES (SEED %s)"
 
@@ -123,7 +123,7 @@ TEST(Catalogue, EveryProgramSaysItsTextsThroughTheCatalogueBesideIt)
         {"tovgen", {}, true, "tovgen: no OUTPUT file named\n", "tovgen: NO OUTPUT FILE NAMED\n"},
         // A board this small has no puzzle that needs search.
         {"tovgen", {"-s", "3x3", "--level", "hard", "--seed", "1", "p.dat"}, true,
-         "tovgen: p.dat: no hard puzzle of 3 x 3 found in 2000 pictures (seed 1); try another seed",
+         "tovgen: p.dat: no hard puzzle of 3 x 3 found in 2000 pictures, the most tovgen draws for one (seed 1)",
          "tovgen: p.dat: NO hard PUZZLE OF 3 x 3 IN 2000 PICTURES (SEED 1)\n"},
         {"tov", {"missing.dat"}, false, "ファイル missing.dat が開けません.", "CANNOT OPEN missing.dat."},
     };

@@ -133,13 +133,42 @@ TEST(Program, RefusesBadOptions)
     EXPECT_FALSE(exists(dir / "p.dat"));
 }
 
-TEST(Program, SaysSoWhenNoPuzzleOfTheLevelIsFound)
+struct GiveUp {
+    const char* name;
+    std::vector<std::string> args;
+    std::string from, to;  // the message's start and end: the count of pictures between them may vary
+};
+
+void PrintTo(const GiveUp& c, std::ostream* os) { *os << c.name; }
+
+class GivesUp : public testing::TestWithParam<GiveUp> {};
+
+TEST_P(GivesUp, SayingWhatStoppedItAndWritingNothing)
 {
+    const GiveUp& c = GetParam();
     TempDir dir;
-    // A board this small has too few cells for a puzzle that needs search.
-    Ran made = tovgen({"-s", "3x3", "--level", "hard", "--seed", "1", "p.dat"}, dir.path);
+    Ran made = tovgen(c.args, dir.path);
     EXPECT_EQ(made.status, 1);
-    EXPECT_EQ(made.err, "tovgen: p.dat: no hard puzzle of 3 x 3 found in 2000 pictures (seed 1); try another seed, "
-                        "size, level or density, or more time with -t\n");
+    EXPECT_TRUE(made.err.starts_with(c.from)) << made.err;
+    EXPECT_TRUE(made.err.ends_with(c.to)) << made.err;
+    EXPECT_EQ(made.err.find('\n'), made.err.size() - 1) << made.err;
     EXPECT_FALSE(exists(dir / "p.dat"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, GivesUp,
+    testing::Values(
+        // A board this small has too few cells for a puzzle that needs search:
+        // every picture it may draw is drawn, long before its time is out.
+        GiveUp{"ItsPictures",
+               {"-s", "3x3", "--level", "hard", "--seed", "1", "p.dat"},
+               "tovgen: p.dat: no hard puzzle of 3 x 3 found in 2000 pictures, the most tovgen draws for one (seed 1); "
+               "try another seed, size, level or density\n",
+               ""},
+        // No picture this large is settled in a hundredth of a second.
+        GiveUp{"ItsTime",
+               {"-s", "80x80", "--level", "hard", "--seed", "1", "-t", "0.01", "p.dat"},
+               "tovgen: p.dat: no hard puzzle of 80 x 80 found in ",
+               " before the 0.01 seconds ran out (seed 1); try another seed, size, level or density, or more time "
+               "with -t\n"}),
+    [](const auto& info) { return std::string(info.param.name); });

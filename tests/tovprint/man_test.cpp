@@ -1,4 +1,5 @@
-// The manual pages: clean roff, and every option and variable told.
+// The manual pages: clean roff, every option and variable told, and each
+// naming the other programs; the README naming all five where it installs them.
 #include <gtest/gtest.h>
 
 #include "tovprint/process.h"
@@ -31,6 +32,9 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
          {"\\-t", "\\-\\-first", "\\-\\-index", "\\-\\-fit", "\\-\\-threshold", "\\-\\-scale", "\\-h", ".dat",
           ".num", ".gam", ".non", ".xml", ".png", ".pbm", "Shift-JIS", "39 bytes", "80 x 80", ".SH EXIT STATUS",
           "LANGUAGE", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tovsolve bird.dat"}},
+        {"man/tovgen.1",
+         {"\\-s", "\\-\\-level", "\\-\\-seed", "\\-\\-density", "\\-\\-symmetric", "\\-n", "\\-j", "\\-t", ".dat",
+          ".num", ".non", ".xml", ".SH EXIT STATUS", ".SH SEE ALSO"}},
     };
     std::string groff = plat::find_program("groff").path;
     ASSERT_FALSE(groff.empty()) << "groff (groff-base) is needed";
@@ -42,6 +46,42 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
         std::string source = read_file(path);
         for (const char* word : page.told)
             EXPECT_NE(source.find(word), std::string::npos) << page.file << " does not tell " << word;
+    }
+}
+
+const char* const PROGRAMS[] = {"tov", "tovsolve", "tovconv", "tovgen", "tovprint"};
+
+// The text from the heading `heading` to the next heading of its level or
+// higher, empty when there is none.
+std::string section(const std::string& text, const std::string& heading, const std::string& next)
+{
+    std::size_t from = text.find(heading);
+    if (from == std::string::npos)
+        return "";
+    std::size_t to = text.find(next, from + heading.size());
+    return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+TEST(ManPages, EachNamesTheOtherFourUnderSeeAlso)
+{
+    for (const char* program : PROGRAMS) {
+        const std::string page = std::string("man/") + program + ".1";
+        const std::string see_also = section(read_file(std::string(TOV_SOURCE_DIR) + "/" + page), ".SH SEE ALSO\n", "\n.SH ");
+        ASSERT_FALSE(see_also.empty()) << page;
+        for (const char* other : PROGRAMS)
+            EXPECT_EQ(see_also.find(std::string(".BR ") + other + " (1)") != std::string::npos,
+                      std::string(other) != program)
+                << page << " and " << other;
+    }
+}
+
+TEST(Readme, InstallingNamesEveryProgramAndItsManualPage)
+{
+    const std::string installing = section(read_file(std::string(TOV_SOURCE_DIR) + "/README.md"), "\n## Installing\n", "\n## ");
+    ASSERT_FALSE(installing.empty());
+    for (const char* program : PROGRAMS) {
+        EXPECT_NE(installing.find(std::string("`") + program + "`"), std::string::npos) << program;
+        EXPECT_NE(installing.find(std::string("`man ") + program + "`"), std::string::npos) << program;
     }
 }
 

@@ -173,12 +173,14 @@ TEST(Tovprint, ReadsANonFileWhateverTheCaseOfItsExtension)
     }
 }
 
-TEST(Tovprint, HelpGoesToStandardOutput)
+TEST(Tovprint, HelpGoesToStandardOutputAndNamesEveryKindItReads)
 {
     Ran ran = run({TOVPRINT, "-h"});
     EXPECT_EQ(ran.status, 0);
     EXPECT_TRUE(ran.out.starts_with("Usage: tovprint")) << ran.out;
     EXPECT_EQ(ran.err, "");
+    for (const char* kind : {"(.dat)", "(.num)", "(.gam)", ".non", "(.xml)", "(.png)"})
+        EXPECT_NE(ran.out.find(kind), std::string::npos) << kind;
 }
 
 struct BadInput {
