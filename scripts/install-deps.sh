@@ -1,11 +1,18 @@
 #!/bin/sh
-# Installs the Debian packages listed in packages.txt that are missing: through
-# apt-get when run as root, otherwise it names them and fails. Then makes the
-# English locale the tests use, where it is missing.
+# Installs the Debian packages that are missing: through apt-get when run as
+# root, otherwise it names them and fails.
+#   install-deps.sh          what building and running need (packages.txt)
+#   install-deps.sh --test   those and what the tests add (packages-test.txt);
+#                            then makes the English locale the tests use,
+#                            where it is missing
 set -eu
-list="$(dirname "$0")/packages.txt"
+here=$(dirname "$0")
+testing=0
+[ "${1:-}" = --test ] && testing=1
+wanted=$(grep -v '^#' "$here/packages.txt")
+[ $testing = 0 ] || wanted="$wanted $(grep -v '^#' "$here/packages-test.txt")"
 missing=""
-for pkg in $(grep -v '^#' "$list"); do
+for pkg in $wanted; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   case "$status" in
     *"ok installed"*) ;;
@@ -23,6 +30,8 @@ if [ -n "$missing" ]; then
     exit 1
   fi
 fi
+
+[ $testing = 1 ] || exit 0
 
 # The tests run the programs under an English locale as a desktop sets it.
 # The programs speak English without the locale too, so a user who cannot

@@ -5,11 +5,15 @@
 #                                display the bundled demonstration
 #   run.sh BUILD_DIR ARGS...     tov with these arguments
 # Without a display a run with ARGS plays the input script that TOV_INPUT names.
+# The build's programs come first on PATH, so that tov -ptovprint starts the
+# tovprint built beside it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: run.sh BUILD_DIR [ARGS...]}" && pwd)
 shift
 tov="$build/bin/tov"
+PATH="$build/bin:$PATH"
+export PATH
 work="$build/run"
 mkdir -p "$work"
 for f in "$root"/examples/*.dat "$root"/examples/*.num "$root"/examples/*.gam; do

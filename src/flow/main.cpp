@@ -7,7 +7,8 @@
 // --version are answered before there is a machine, and end here.
 int main(int argc, char** argv)
 {
-    plat::start_messages();
+    // tov's own texts are Japanese.
+    plat::start_messages({}, "ja");
     if (std::optional<int> status = helporversion(argc, argv))
         return *status;
     conexit(tovmain(argc, argv));

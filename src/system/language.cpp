@@ -15,8 +15,12 @@ namespace {
 
 constexpr const char* DOMAIN = "tovarin";
 
-// The languages po/ has a catalogue for. Japanese is the programs' own.
-constexpr std::array<std::string_view, 1> CATALOGUES = {"en"};
+// The languages po/ has a catalogue for. Japanese holds the companion
+// programs' texts; tov's own are Japanese already.
+constexpr std::array<std::string_view, 2> CATALOGUES = {"en", "ja"};
+
+// The language for every locale that names one without a catalogue.
+constexpr std::string_view FALLBACK = "en";
 
 bool translating = false;
 
@@ -67,20 +71,23 @@ std::string wanted_catalogue(const LocaleVariables& variables)
         list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
         // gettext stops at C and shows the own texts; other languages with
         // no catalogue are passed over.
-        if (entry == "C" || entry == "POSIX" || language_of(entry) == "ja")
+        if (entry == "C" || entry == "POSIX")
             return {};
         if (has_catalogue(language_of(entry)))
             return std::string(language_of(entry));
     }
     const std::string_view language = language_of(locale);
-    return has_catalogue(language) ? std::string(language) : std::string();
+    if (language == "C" || language == "POSIX")
+        return {};
+    // A reader of another language reads English sooner than Japanese.
+    return std::string(has_catalogue(language) ? language : FALLBACK);
 }
 
-void start_messages(const std::string& localedir)
+void start_messages(const std::string& localedir, std::string_view own_language)
 {
     const std::string catalogue = wanted_catalogue(
         {environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")});
-    if (catalogue.empty())
+    if (catalogue.empty() || catalogue == own_language)
         return;
     // gettext reads a catalogue only under a locale other than C. The one the
     // environment names may not be installed; C.UTF-8 always is. Only the
@@ -96,6 +103,9 @@ void start_messages(const std::string& localedir)
     const std::string dir = localedir.empty() ? installed_localedir() : localedir;
     bindtextdomain(DOMAIN, dir.c_str());
     bind_textdomain_codeset(DOMAIN, "UTF-8");
+    // The system's reasons (strerror) in the chosen language come in UTF-8
+    // too: under the C locale's character set they would be question marks.
+    bind_textdomain_codeset("libc", "UTF-8");
     translating = true;
 }
 

@@ -16,20 +16,25 @@ struct LocaleVariables {
     std::string_view language, lc_all, lc_messages, lang;
 };
 
-// The catalogue the variables ask for ("en"), or the empty text for the
+// The catalogue the variables ask for ("en", "ja"), or the empty text for the
 // programs' own texts. The rule is GNU gettext's: the locale for messages is
 // the first set of LC_ALL, LC_MESSAGES and LANG; under C or POSIX, or none,
 // LANGUAGE is ignored and the own texts are shown. Otherwise the first entry
 // of LANGUAGE (a list separated by ":") that names a language with a
-// catalogue, or Japanese, or C, decides; when none does, the locale does.
+// catalogue, or C, decides; when none does, the locale does: its language's
+// catalogue, the own texts under C.UTF-8, and English for a language that has
+// no catalogue.
 std::string wanted_catalogue(const LocaleVariables& variables);
 
 // Chooses the language from the environment and, when it has a catalogue,
 // makes gettext read it from `localedir` (empty: share/locale beside the
 // program's folder, as installed or in the build tree, else the installed
 // one). Called once at start, before any thread; until then, and when the
-// own texts are chosen, translated() gives every text as it is.
-void start_messages(const std::string& localedir = {});
+// own texts are chosen, translated() gives every text as it is. A program
+// whose own texts are in `own_language` ("ja") reads no catalogue when that
+// language is chosen: it speaks as it does without one, the system's reasons
+// included.
+void start_messages(const std::string& localedir = {}, std::string_view own_language = {});
 
 // The text in the chosen language: the catalogue's translation, or the text
 // itself.

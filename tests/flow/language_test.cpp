@@ -1,7 +1,8 @@
 // Every prompt and message in both languages: the program's own Japanese
 // under a Japanese locale or none, the English catalogue's texts under an
-// English one (installed or not), each standing on the same line and column
-// of the text screen, and the stdout copy saying the same.
+// English one or any other language's (installed or not), each standing on
+// the same line and column of the text screen, and the stdout copy saying
+// the same.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -90,12 +91,17 @@ const Locale OWN[] = {
     {"no locale", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", ""}}},
     {"Japanese", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ja_JP.UTF-8"}}},
     {"C with LANGUAGE=en", {{"LANGUAGE", "en"}, {"LC_ALL", "C"}, {"LC_MESSAGES", ""}, {"LANG", "en_US.UTF-8"}}},
+    {"LANGUAGE=ja, LANG=de_DE.UTF-8", {{"LANGUAGE", "ja"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "de_DE.UTF-8"}}},
 };
 const Locale ENGLISH[] = {
     {"LANG=en_US.UTF-8", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "en_US.UTF-8"}}},
     {"LANGUAGE=en, LANG=C.UTF-8", {{"LANGUAGE", "en"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C.UTF-8"}}},
     {"LC_MESSAGES=en_GB.UTF-8, LANG=ja_JP.UTF-8",
      {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", "en_GB.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}},
+    // A language with no catalogue of its own reads English.
+    {"LANG=de_DE.UTF-8", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "de_DE.UTF-8"}}},
+    {"LC_ALL=fr_FR.UTF-8, LANG=ja_JP.UTF-8",
+     {{"LANGUAGE", ""}, {"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", ""}, {"LANG", "ja_JP.UTF-8"}}},
 };
 
 void replace_all(std::string& text, const std::string& from, const std::string& to)

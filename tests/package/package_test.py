@@ -176,6 +176,16 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(status, 0, err)
         self.assertIn("\t\t\t\t\t\t\t\tWrong!\nSave it to a file? (y/n)\n", out)
 
+    def test_unpacked_tovsolve_speaks_japanese_from_the_installed_catalogue(self):
+        self.assertIn("usr/share/locale/ja/LC_MESSAGES/tovarin.mo", members())
+        root = self.unpack()
+        env = dict(os.environ, LANGUAGE="", LC_ALL="", LC_MESSAGES="", LANG="ja_JP.UTF-8")
+        ran = subprocess.run([os.path.join(root, "usr/bin/tovsolve")], env=env, capture_output=True, timeout=60)
+        self.assertEqual(ran.returncode, 1)
+        self.assertEqual(ran.stderr.decode("utf-8"),
+                         "tovsolve: 問題ファイルが指定されていません\n"
+                         "詳しくは 'tovsolve --help' を見てください.\n")
+
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()

@@ -1,6 +1,6 @@
 // Which catalogue the locale variables ask for: GNU gettext's order, with the
-// programs' own (Japanese) texts under C, POSIX, none, and every language
-// that has no catalogue.
+// programs' own texts under C, POSIX and none, the Japanese catalogue under
+// Japanese, and English for every language that has no catalogue.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,14 +25,21 @@ TEST(Language, TheLocaleVariablesChooseTheCatalogueAsGettextDoes)
         {"", "", "", "C", ""},
         {"", "", "", "POSIX", ""},
         {"", "", "", "C.UTF-8", ""},
-        {"", "", "", "ja_JP.UTF-8", ""},
-        {"", "", "", "ja_JP.eucJP", ""},
-        {"", "", "", "de_DE.UTF-8", ""},
+        {"", "", "", "C.utf8", ""},
+        {"", "", "", "POSIX.UTF-8", ""},
+        {"", "", "", "ja_JP.UTF-8", "ja"},
+        {"", "", "", "ja_JP.eucJP", "ja"},
+        {"", "", "", "ja", "ja"},
+        {"", "", "", "de_DE.UTF-8", "en"},
+        {"", "", "", "fr_FR.UTF-8", "en"},
+        {"", "", "", "pt_BR", "en"},
         {"", "", "", "en", "en"},
         {"", "", "", "en_US.UTF-8", "en"},
         {"", "", "", "en_GB.ISO-8859-15@euro", "en"},
         // LC_ALL, then LC_MESSAGES, then LANG.
-        {"", "ja_JP.UTF-8", "en_US.UTF-8", "en_US.UTF-8", ""},
+        {"", "ja_JP.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "ja"},
+        {"", "de_DE.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "en"},
+        {"", "", "ja_JP.UTF-8", "de_DE.UTF-8", "ja"},
         {"", "en_US.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", "en"},
         {"", "", "en_GB.UTF-8", "ja_JP.UTF-8", "en"},
         {"", "", "C", "en_US.UTF-8", ""},
@@ -44,13 +51,17 @@ TEST(Language, TheLocaleVariablesChooseTheCatalogueAsGettextDoes)
         {"en", "", "", "", ""},
         {"en", "C", "", "en_US.UTF-8", ""},
         {"en", "", "", "POSIX", ""},
-        {"ja", "", "", "en_US.UTF-8", ""},
-        // Its first entry that has a catalogue, or is Japanese or C, decides;
-        // when none does, the locale.
-        {"fr:ja:en", "", "", "fr_FR.UTF-8", ""},
+        {"ja", "", "", "en_US.UTF-8", "ja"},
+        {"ja_JP", "", "", "de_DE.UTF-8", "ja"},
+        {"ja", "", "", "C", ""},
+        // Its first entry that has a catalogue, or is C, decides; when none
+        // does, the locale.
+        {"fr:ja:en", "", "", "fr_FR.UTF-8", "ja"},
         {"fr:en:ja", "", "", "fr_FR.UTF-8", "en"},
         {"de:fr", "", "", "en_US.UTF-8", "en"},
-        {"de:fr", "", "", "ja_JP.UTF-8", ""},
+        {"de:fr", "", "", "ja_JP.UTF-8", "ja"},
+        {"de:fr", "", "", "de_DE.UTF-8", "en"},
+        {"de:fr", "", "", "C.UTF-8", ""},
         {"C:en", "", "", "en_US.UTF-8", ""},
         {"::en_AU:", "", "", "C.UTF-8", "en"},
     };
