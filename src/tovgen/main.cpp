@@ -76,7 +76,7 @@ int main(int argc, char** argv)
             complain(name + ": " + *problem);
         // Scripts read this line, like tovsolve's verdict line: its words are
         // the same in every language.
-        std::string line = verdictline(name, made.verdict) + ", " + levelname(options.level) + ", seed " +
+        std::string line = verdictline(name, tovsolveverdict(*made.picture, name)) + ", " + levelname(options.level) + ", seed " +
                            std::to_string(requests[k].seed) + "\n";
         // The preview goes to standard output, so the report line goes beside
         // the messages instead.

@@ -7,6 +7,7 @@
 #include "foreign/formats.h"
 #include "foreign/preview.h"
 #include "foreign/puzzle_io.h"
+#include "solver/inputs.h"
 #include "system/language.h"
 
 namespace tovgen {
@@ -80,6 +81,15 @@ std::string writepuzzle(const Picture& picture, const std::string& name, std::st
         error = ::writepuzzle(file, name, format);
     warnings.insert(warnings.end(), file.warnings.begin(), file.warnings.end());
     return error;
+}
+
+Verdict tovsolveverdict(const Picture& picture, const std::string& name)
+{
+    LoadResult loaded;
+    if (formatof(name, false, SOLVER_READS) != PuzzleFormat::none)
+        loaded = loadpuzzle(name);
+    Puzzle puzzle = loaded.ok() && loaded.puzzles.size() == 1 ? std::move(loaded.puzzles.front()) : cluesof(picture);
+    return solvepuzzle(puzzle, programsettings(1));
 }
 
 }  // namespace tovgen

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foreign/nonogram.h"
+#include "solver/solve.h"
 
 namespace tovgen {
 
@@ -26,5 +27,10 @@ std::optional<std::string> screenproblem(const Picture& picture);
 // an error message, or nothing.
 std::string writepuzzle(const Picture& picture, const std::string& name, std::string& preview,
                         std::vector<std::string>& warnings);
+
+// The verdict tovsolve gives on the puzzle written to `name`, with its own
+// settings for one puzzle: the file read back as tovsolve reads it, or where
+// tovsolve reads no such file (a preview, an image), the picture's clues.
+Verdict tovsolveverdict(const Picture& picture, const std::string& name);
 
 }  // namespace tovgen

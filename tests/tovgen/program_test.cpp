@@ -50,6 +50,37 @@ TEST(Program, TovsolveSaysTheLevelTovgenMade)
     }
 }
 
+TEST(Program, TellsHowThePuzzleIsDecidedAsTovsolveDoes)
+{
+    // The account before the time: "p.dat: unique (3 guesses".
+    auto account = [](const std::string& line) { return line.substr(0, line.rfind(", ", line.find(" s)"))); };
+    TempDir dir;
+    struct Case {
+        std::string size, level, seed, name;
+    };
+    const Case cases[] = {
+        {"25x25", "hard", "1", "h1.dat"}, {"25x25", "hard", "2", "h2.num"}, {"25x25", "hard", "4", "h4.dat"},
+        {"25x25", "hard", "5", "h5.non"}, {"20x15", "medium", "1", "m1.num"}, {"20x15", "easy", "2", "e2.dat"},
+    };
+    for (const Case& c : cases) {
+        Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
+        ASSERT_EQ(made.status, 0) << made.describe();
+        std::string told = account(made.out);
+        // Run at once, the search and the SAT solver now and then finish
+        // about together and the other decides: tovsolve is asked a few
+        // times for the account it gives most.
+        bool same = false;
+        std::string given;
+        for (int attempt = 0; attempt < 5 && !same; ++attempt) {
+            Ran solved = tovsolve({c.name}, dir.path);
+            ASSERT_EQ(solved.status, 0) << solved.describe();
+            given = account(solved.out);
+            same = given == told;
+        }
+        EXPECT_TRUE(same) << "tovgen: " << made.out << "tovsolve: " << given;
+    }
+}
+
 TEST(Program, TheSeedMakesTheSameFileAndNumbersCountOnFromIt)
 {
     TempDir dir;
