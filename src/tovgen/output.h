@@ -18,10 +18,6 @@ std::string numberedname(const std::string& output, int number, int count);
 // Why OUTPUT's name names no format tovgen writes, or nothing.
 std::optional<std::string> outputproblem(const std::string& output);
 
-// When the board and its clues do not fit the 640 x 400 screen, where tov
-// could not show it whole, the message saying so.
-std::optional<std::string> screenproblem(const Picture& picture);
-
 // Writes the puzzle of the picture, with the picture as its goal; "-" gives
 // the text preview in `preview`. Warnings are added to `warnings`. Returns
 // an error message, or nothing.

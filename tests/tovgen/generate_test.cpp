@@ -222,17 +222,3 @@ TEST(Numbering, TheNumberGoesBeforeTheExtension)
     for (const Case& c : cases)
         EXPECT_EQ(numberedname(c.output, c.number, c.count), c.expected);
 }
-
-TEST(Screen, TellsWhenTheBoardAndItsCluesDoNotFit)
-{
-    Picture stripes = emptypicture(60, 20);
-    for (int r = 0; r < 20; ++r)
-        for (int c = 0; c < 60; c += 2)
-            stripes.set(r, c, true);
-    // 60 columns, a blank and 30 runs are 91 cells across, 728 pixels.
-    auto problem = screenproblem(stripes);
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(*problem, "the board and its clues take 728 x 176 pixels, and tov's screen of 640 x 400 shows only part of it");
-    EXPECT_FALSE(screenproblem(emptypicture(78, 48)));
-    EXPECT_TRUE(screenproblem(emptypicture(79, 48)));
-}

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "foreign/screen_fit.h"
+
+TEST(Screen, TellsWhenTheBoardAndItsCluesDoNotFit)
+{
+    Picture stripes = emptypicture(60, 20);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 60; c += 2)
+            stripes.set(r, c, true);
+    // 60 columns, a blank and 30 runs are 91 cells across, 728 pixels.
+    auto problem = screenproblem(nonogramof(stripes));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, "the board and its clues take 728 x 176 pixels, and tov's screen of 640 x 400 shows only part of it");
+    // An empty line still shows its 0: 78 + 1 + 1 columns fill the screen.
+    EXPECT_FALSE(screenproblem(nonogramof(emptypicture(78, 48))));
+    EXPECT_TRUE(screenproblem(nonogramof(emptypicture(79, 48))));
+    EXPECT_TRUE(screenproblem(nonogramof(emptypicture(78, 49))));
+}
