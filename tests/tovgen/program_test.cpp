@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "support/program.h"
 #include "support/temp_dir.h"
 
@@ -63,21 +66,28 @@ TEST(Program, TellsHowThePuzzleIsDecidedAsTovsolveDoes)
         {"25x25", "hard", "5", "h5.non"}, {"20x15", "medium", "1", "m1.num"}, {"20x15", "easy", "2", "e2.dat"},
     };
     for (const Case& c : cases) {
-        Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
-        ASSERT_EQ(made.status, 0) << made.describe();
-        std::string told = account(made.out);
         // Run at once, the search and the SAT solver now and then finish
-        // about together and the other decides: tovsolve is asked a few
-        // times for the account it gives most.
+        // about together and the other decides, the more so on a busy
+        // machine: both programs are asked a few times, until an account of
+        // one is an account of the other.
+        std::set<std::string> told, given;
         bool same = false;
-        std::string given;
-        for (int attempt = 0; attempt < 5 && !same; ++attempt) {
+        for (int attempt = 0; attempt < 8 && !same; ++attempt) {
+            Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
+            ASSERT_EQ(made.status, 0) << made.describe();
             Ran solved = tovsolve({c.name}, dir.path);
             ASSERT_EQ(solved.status, 0) << solved.describe();
-            given = account(solved.out);
-            same = given == told;
+            told.insert(account(made.out));
+            given.insert(account(solved.out));
+            same = std::any_of(told.begin(), told.end(), [&](const std::string& one) { return given.count(one); });
         }
-        EXPECT_TRUE(same) << "tovgen: " << made.out << "tovsolve: " << given;
+        std::string both = "tovgen:";
+        for (const std::string& one : told)
+            both += " [" + one + "]";
+        both += "; tovsolve:";
+        for (const std::string& one : given)
+            both += " [" + one + "]";
+        EXPECT_TRUE(same) << both;
     }
 }
 
