@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "system/language.h"
 
 namespace {
 
+// The widest clue list play mode shows: it keeps the first MAXCLUE runs of
+// a picture's line.
 int mostruns(const std::vector<Runs>& lines)
 {
     std::size_t most = 1;  // an empty line still shows its 0
     for (const Runs& runs : lines)
-        most = std::max(most, runs.size());
+        most = std::max(most, std::min<std::size_t>(runs.size(), MAXCLUE));
     return static_cast<int>(most);
 }
 
