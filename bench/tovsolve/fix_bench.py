@@ -37,7 +37,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=1, help="pictures mended at a time (default 1)")
     args = parser.parse_args()
     tovsolve = os.path.join(args.build, "bin", "tovsolve")
-    tovconv = os.path.join(args.build, "tovconv", "tovconv")
+    tovconv = os.path.join(args.build, "bin", "tovconv")
     rng = random.Random(args.seed)
     multiple = mended = proved = 0
     changes = []

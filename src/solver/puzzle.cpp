@@ -1,5 +1,7 @@
 #include "solver/puzzle.h"
 
+#include <algorithm>
+
 #include "system/encoding.h"
 #include "system/language.h"
 
@@ -36,18 +38,41 @@ std::optional<std::string> limitproblem(const Puzzle& puzzle)
 
 namespace {
 
-// Keeps the first MAXRUNS runs of each line, with a warning for each line
-// cut; `where` names a line by its number.
-void keepfirstruns(std::vector<Runs>& lines, const char* where, std::vector<std::string>& warnings)
+// Keeps the first MAXRUNS runs of each line; `where` names a line by its
+// number. Adds the name of each line cut to `cut`.
+void keepfirstruns(std::vector<Runs>& lines, const char* where, std::vector<std::string>& cut)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() <= MAXRUNS)
             continue;
         lines[i].resize(MAXRUNS);
-        std::string line = plat::formatted(plat::translated(where), static_cast<int>(i + 1));
-        warnings.push_back(
-            plat::formatted(_("%s of the picture has more than 20 runs; the puzzle keeps its first 20"), line.c_str()));
+        cut.push_back(plat::formatted(plat::translated(where), static_cast<int>(i + 1)));
     }
+}
+
+// Lines named in the warning about lines cut short; a large picture drawn
+// finely may cut dozens.
+constexpr std::size_t NAMEDLINES = 5;
+
+// One warning for all the lines cut short, naming the first few.
+std::optional<std::string> cutwarning(const std::vector<std::string>& cut)
+{
+    if (cut.empty())
+        return std::nullopt;
+    if (cut.size() == 1)
+        return plat::formatted(_("%s of the picture has more than 20 runs; the puzzle keeps its first 20"),
+                               cut.front().c_str());
+    std::string named;
+    for (std::size_t i = 0; i < std::min(cut.size(), NAMEDLINES); ++i)
+        named += (i == 0 ? "" : ", ") + cut[i];
+    if (cut.size() > NAMEDLINES)
+        named += ", ...";
+    return plat::formatted(plat::translated_plural("%zu line of the picture has more than 20 runs (%s); the puzzle "
+                                                   "keeps the first 20 of each",
+                                                   "%zu lines of the picture have more than 20 runs (%s); the puzzle "
+                                                   "keeps the first 20 of each",
+                                                   cut.size()),
+                           cut.size(), named.c_str());
 }
 
 }  // namespace
@@ -75,8 +100,11 @@ Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name)
     puzzle.shownauthor = plat::sjis_to_utf8_lossy(puzzle.author);
     if (clues.goal) {
         puzzle.drawn = clues.goal;
-        keepfirstruns(puzzle.rows, N_("row %d"), puzzle.warnings);
-        keepfirstruns(puzzle.cols, N_("column %d"), puzzle.warnings);
+        std::vector<std::string> cut;
+        keepfirstruns(puzzle.rows, N_("row %d"), cut);
+        keepfirstruns(puzzle.cols, N_("column %d"), cut);
+        if (auto warning = cutwarning(cut))
+            puzzle.warnings.push_back(*warning);
     }
     return puzzle;
 }

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "solver/sat_solver.h"
+#include "solver/sat_workers.h"
 
 SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline, bool nearest)
     : model_(model), root_(root), deadline_(deadline), nearest_(nearest)
@@ -16,7 +17,7 @@ SatSearch::~SatSearch() { stop(); }
 
 void SatSearch::stop()
 {
-    if (!thread_.joinable())
+    if (!started_)
         return;
     {
         std::lock_guard lock(mutex_);
@@ -30,7 +31,7 @@ void SatSearch::stop()
     }
     // All that is left on the solver's thread is tearing the solver down,
     // which touches nothing here.
-    thread_.detach();
+    started_ = false;
 }
 
 void SatSearch::alongside(Solutions& solutions)
@@ -39,7 +40,8 @@ void SatSearch::alongside(Solutions& solutions)
     solutions_ = &solutions;
     turnend_ = LONG_MAX;
     solverturn_ = true;
-    thread_ = std::thread(&SatSearch::work, this);
+    started_ = true;
+    runonworker([this] { work(); });
 }
 
 SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
@@ -50,12 +52,13 @@ SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
     solutions_ = &solutions;
     turnend_ = maxconflicts >= LONG_MAX - spent() ? LONG_MAX : spent() + std::max(1L, maxconflicts);
     solverturn_ = true;
-    if (thread_.joinable()) {
+    if (started_) {
         lock.unlock();
         handed_.notify_all();
         lock.lock();
     } else {
-        thread_ = std::thread(&SatSearch::work, this);
+        started_ = true;
+        runonworker([this] { work(); });
     }
     handed_.wait(lock, [&] { return !solverturn_; });
     if (finished_)

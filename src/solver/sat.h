@@ -5,7 +5,7 @@
 // The solver takes turns with the depth-first search. Stopping a solver's
 // run and starting it again would throw away the rhythm of its restarts and
 // modes, which costs it dearly on the hardest puzzles, so it runs on a thread
-// of its own that waits, in the middle of its run, while the search has its
+// of its own (one of a few kept for the whole run) that waits, in the middle of its run, while the search has its
 // turn: one of the two works at any moment. With a core to spare it runs
 // alongside the search instead, never waiting.
 #pragma once
@@ -15,7 +15,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "solver/deadline.h"
@@ -108,5 +107,5 @@ private:
     std::atomic<bool> ended_{false};
     bool finished_ = false;
     Turn result_ = Turn::budget;
-    std::thread thread_;
+    bool started_ = false;  // its thread has been given the search
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <climits>
+#include <thread>
 
 #include "solver/propagate.h"
 #include "solver/sat.h"
@@ -127,4 +128,11 @@ Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings)
     if (verdict.answer == Answer::undecided)
         verdict.solutions.clear();
     return verdict;
+}
+
+SolveSettings programsettings(std::size_t atonce)
+{
+    SolveSettings settings;
+    settings.together = std::thread::hardware_concurrency() >= 2 * atonce;
+    return settings;
 }

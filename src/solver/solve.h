@@ -2,6 +2,7 @@
 // depth-first search, and for what that leaves open a SAT solver.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -40,3 +41,7 @@ struct SolveSettings {
 };
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);
+
+// tovsolve's settings when it solves `atonce` puzzles at a time: with a core
+// to spare for each, the search and the SAT solver run at once.
+SolveSettings programsettings(std::size_t atonce);

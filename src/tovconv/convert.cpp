@@ -7,6 +7,7 @@
 #include "foreign/formats.h"
 #include "foreign/preview.h"
 #include "foreign/puzzle_io.h"
+#include "foreign/screen_fit.h"
 #include "system/language.h"
 #include "tovconv/solving.h"
 
@@ -113,6 +114,9 @@ Conversion convert(const Options& options)
         done.messages.push_back(warning);
     if (!error.empty())
         return fail(1, error);
+    if (istovarin(out))
+        if (auto problem = screenproblem(file.puzzle))
+            done.messages.push_back(output + ": " + *problem);
     return done;
 }
 

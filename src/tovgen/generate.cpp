@@ -106,9 +106,10 @@ constexpr std::size_t MAXSTALLS = 3;
 
 int distance(Level a, Level b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
 
-bool reached(const Verdict& verdict, Level wanted)
+// Mending may empty cells, so the rule for a picture is the mended one's.
+bool reached(const Picture& picture, const Verdict& verdict, Level wanted)
 {
-    return verdict.answer == Answer::unique && levelof(verdict.method) == wanted;
+    return verdict.answer == Answer::unique && levelof(verdict.method) == wanted && fillsenough(picture);
 }
 
 // A change of a unique puzzle of another level is kept when the puzzle stays
@@ -139,7 +140,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
     int steers = 0;
     std::vector<int> stalled;  // cells whose change left the solver undecided, for these two solutions
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
-        if (reached(verdict, request.level))
+        if (reached(picture, verdict, request.level))
             return true;
         if (cellsdiffering(picture, drawn) > farthestfor(look))
             return false;
@@ -177,7 +178,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
         else
             flip(picture, cell, look.symmetric);
     }
-    return reached(verdict, request.level);
+    return reached(picture, verdict, request.level);
 }
 
 }  // namespace

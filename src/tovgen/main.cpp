@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/program.h"
+#include "foreign/screen_fit.h"
 #include "tovgen/batch.h"
 #include "tovgen/options.h"
 #include "tovgen/output.h"
@@ -86,11 +87,11 @@ int main(int argc, char** argv)
             status = 1;
             return;
         }
-        if (auto problem = screenproblem(*made.picture))
+        if (auto problem = screenproblem(nonogramof(*made.picture)))
             complain(name + ": " + *problem);
         // Scripts read this line, like tovsolve's verdict line: its words are
         // the same in every language.
-        std::string line = verdictline(name, made.verdict) + ", " + levelname(options.level) + ", seed " +
+        std::string line = verdictline(name, tovsolveverdict(*made.picture, name)) + ", " + levelname(options.level) + ", seed " +
                            std::to_string(requests[k].seed) + "\n";
         // The preview goes to standard output, so the report line goes beside
         // the messages instead.

@@ -7,6 +7,7 @@
 #include "foreign/formats.h"
 #include "foreign/preview.h"
 #include "foreign/puzzle_io.h"
+#include "solver/inputs.h"
 #include "system/language.h"
 
 namespace tovgen {
@@ -39,35 +40,6 @@ std::optional<std::string> outputproblem(const std::string& output, const Texts&
     return std::nullopt;
 }
 
-namespace {
-
-int mostruns(const std::vector<Runs>& lines)
-{
-    std::size_t most = 1;  // an empty line still shows its 0
-    for (const Runs& runs : lines)
-        most = std::max(most, runs.size());
-    return static_cast<int>(most);
-}
-
-// The screen is 80 x 50 cells of 8 pixels: the board from the corner, one
-// blank cell, then a cell for each run of the longest list.
-constexpr int SCREENCOLS = 80;
-constexpr int SCREENROWS = 50;
-
-}  // namespace
-
-std::optional<std::string> screenproblem(const Picture& picture)
-{
-    Nonogram puzzle = nonogramof(picture);
-    int wide = puzzle.width + 1 + mostruns(puzzle.rows);
-    int high = puzzle.height + 1 + mostruns(puzzle.cols);
-    if (wide <= SCREENCOLS && high <= SCREENROWS)
-        return std::nullopt;
-    return plat::formatted(_("the board and its clues take %d x %d pixels, and tov's screen of 640 x 400 shows only part "
-                             "of it"),
-                           wide * 8, high * 8);
-}
-
 std::string writepuzzle(const Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
                         std::vector<std::string>& warnings)
 {
@@ -83,6 +55,15 @@ std::string writepuzzle(const Picture& picture, const std::string& name, const T
         error = ::writepuzzle(file, name, format);
     warnings.insert(warnings.end(), file.warnings.begin(), file.warnings.end());
     return error;
+}
+
+Verdict tovsolveverdict(const Picture& picture, const std::string& name)
+{
+    LoadResult loaded;
+    if (formatof(name, false, SOLVER_READS) != PuzzleFormat::none)
+        loaded = loadpuzzle(name);
+    Puzzle puzzle = loaded.ok() && loaded.puzzles.size() == 1 ? std::move(loaded.puzzles.front()) : cluesof(picture);
+    return solvepuzzle(puzzle, programsettings(1));
 }
 
 }  // namespace tovgen

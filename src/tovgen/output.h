@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foreign/nonogram.h"
+#include "solver/solve.h"
 
 namespace tovgen {
 
@@ -26,14 +27,15 @@ std::string numberedname(const std::string& output, int number, int count);
 // the texts given, or nothing.
 std::optional<std::string> outputproblem(const std::string& output, const Texts& texts);
 
-// When the board and its clues do not fit the 640 x 400 screen, where tov
-// could not show it whole, the message saying so.
-std::optional<std::string> screenproblem(const Picture& picture);
-
 // Writes the puzzle of the picture, with the picture as its goal and the
 // texts given; "-" gives the text preview in `preview`. Warnings are added
 // to `warnings`. Returns an error message, or nothing.
 std::string writepuzzle(const Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
                         std::vector<std::string>& warnings);
+
+// The verdict tovsolve gives on the puzzle written to `name`, with its own
+// settings for one puzzle: the file read back as tovsolve reads it, or where
+// tovsolve reads no such file (a preview, an image), the picture's clues.
+Verdict tovsolveverdict(const Picture& picture, const std::string& name);
 
 }  // namespace tovgen

@@ -46,4 +46,24 @@ Picture drawpicture(const Look& look, Random& random)
     return picture;
 }
 
+bool fillsenough(const Picture& picture)
+{
+    int filled = 0, rows = 0, cols = 0;
+    for (int r = 0; r < picture.height; ++r) {
+        bool any = false;
+        for (int c = 0; c < picture.width; ++c) {
+            filled += picture.at(r, c);
+            any = any || picture.at(r, c);
+        }
+        rows += any;
+    }
+    for (int c = 0; c < picture.width; ++c) {
+        bool any = false;
+        for (int r = 0; r < picture.height && !any; ++r)
+            any = picture.at(r, c);
+        cols += any;
+    }
+    return 5 * filled >= picture.width * picture.height && 2 * rows >= picture.height && 2 * cols >= picture.width;
+}
+
 }  // namespace tovgen

@@ -16,6 +16,9 @@ struct Look {
 };
 
 Picture drawpicture(const Look& look, Random& random);
+// A picture and not a speck: at least a fifth of its cells filled, and a
+// filled cell in at least half of its rows and half of its columns.
+bool fillsenough(const Picture& picture);
 // The cell mirrored from (row, col) across the picture's middle column.
 int mirrorcol(const Picture& picture, int col);
 

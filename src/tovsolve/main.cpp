@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/program.h"
@@ -82,13 +81,9 @@ int main(int argc, char** argv)
         }
     }
 
-    SolveSettings settings;
+    SolveSettings settings = programsettings(std::min<std::size_t>(options.jobs, puzzles.size()));
     settings.seconds = options.seconds;
     settings.guessesbeforesat = options.guessesbeforesat;
-    // With a core to spare for each puzzle solved at a time, the search and
-    // the SAT solver run at once.
-    std::size_t atonce = std::min<std::size_t>(options.jobs, puzzles.size());
-    settings.together = std::thread::hardware_concurrency() >= 2 * atonce;
     solveall(puzzles, settings, options.jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
         std::string text = verdictline(puzzle.name, verdict) + "\n";
         if (options.verbose)

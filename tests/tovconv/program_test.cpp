@@ -143,6 +143,39 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
     EXPECT_TRUE(tovconv({"-h"}, dir.path).out.starts_with("Usage: tovconv [options] INPUT OUTPUT\n"));
 }
 
+TEST_F(Program, WarnsWhenTovsScreenCannotShowTheBoardAndItsClues)
+{
+    // An 80 x 80 board leaves no room on the 640 x 400 screen for its clues;
+    // 60 x 20 stripes need 20 runs' room beside 60 columns, one too many.
+    write_file(dir / "full.non", nonof(std::vector<std::string>(80, std::string(80, '#'))));
+    std::string stripe;
+    for (int c = 0; c < 60; ++c)
+        stripe += c % 2 || c >= 40 ? '.' : '#';
+    write_file(dir / "stripes.non", nonof(std::vector<std::string>(20, stripe)));
+    const std::string full = "the board and its clues take 656 x 656 pixels, and tov's screen of 640 x 400 shows only "
+                             "part of it\n";
+    const std::string stripes = "the board and its clues take 648 x 176 pixels, and tov's screen of 640 x 400 shows "
+                                "only part of it\n";
+    struct Case {
+        std::string input, output, said;  // "" for no warning
+    };
+    const Case cases[] = {
+        {"full.non", "full.num", "tovconv: full.num: " + full},
+        {"full.non", "full.dat", "tovconv: full.dat: " + full},
+        {"stripes.non", "stripes.dat", "tovconv: stripes.dat: " + stripes},
+        // Only tov's own files go to its screen.
+        {"full.non", "full.xml", ""},
+        {"full.non", "full.png", ""},
+        {"cup.non", "cup.num", ""},
+    };
+    for (const Case& c : cases) {
+        Ran ran = tovconv({c.input, c.output}, dir.path);
+        EXPECT_EQ(ran.status, 0) << c.output << "\n" << ran.err;
+        EXPECT_EQ(ran.err, c.said) << c.output;
+        EXPECT_TRUE(exists(dir / c.output)) << c.output;
+    }
+}
+
 TEST_F(Program, OtherProgramsClueFormatsHoldThePictureTheCluesGive)
 {
     // The cup by its clues alone, carried to the other formats and to a

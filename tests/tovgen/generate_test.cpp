@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "tovgen/generate.h"
 #include "tovgen/output.h"
@@ -56,6 +57,59 @@ TEST(Making, EachLevelIsTheSolversOwn)
         EXPECT_EQ(levelof(verdict.method), c.level);
         EXPECT_EQ(verdict.solutions.front(), *made.picture);
     }
+}
+
+TEST(Making, EveryPuzzleIsAPictureNotASpeck)
+{
+    // Smoothing empties most of a small board's cells, and mending may
+    // empty more: whatever is written fills a fifth of its cells and holds a
+    // filled cell in half of its rows and half of its columns.
+    // Hard puzzles are seldom found below 20 x 15, and each search for one
+    // costs seconds; 10 x 10 seed 3 is one that is found.
+    struct Case {
+        int width, height;
+        std::vector<Level> levels;
+        std::uint64_t first, last;  // seeds
+    };
+    const std::vector<Level> easier = {Level::easy, Level::medium};
+    const std::vector<Level> all = {Level::easy, Level::medium, Level::hard};
+    const Case cases[] = {
+        {5, 5, easier, 1, 8},     {8, 6, easier, 1, 8},   {6, 8, easier, 1, 8}, {10, 10, easier, 1, 4},
+        {10, 10, {Level::hard}, 3, 3}, {20, 15, all, 1, 3}, {40, 30, all, 1, 2}, {80, 80, easier, 1, 1},
+    };
+    for (const Case& size : cases)
+        for (Level level : size.levels)
+            for (std::uint64_t seed = size.first; seed <= size.last; ++seed) {
+                SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " + levelname(level) +
+                             " seed " + std::to_string(seed));
+                Request request;
+                request.look.width = size.width;
+                request.look.height = size.height;
+                request.level = level;
+                request.seed = seed;
+                request.budget = 1e6;
+                Made made = makepuzzle(request);
+                if (!made.picture)
+                    continue;  // said so, with no puzzle written
+                const Picture& picture = *made.picture;
+                int filled = 0, rows = 0, cols = 0;
+                for (int r = 0; r < picture.height; ++r) {
+                    int inrow = 0;
+                    for (int c = 0; c < picture.width; ++c)
+                        inrow += picture.at(r, c);
+                    filled += inrow;
+                    rows += inrow > 0;
+                }
+                for (int c = 0; c < picture.width; ++c) {
+                    int incol = 0;
+                    for (int r = 0; r < picture.height; ++r)
+                        incol += picture.at(r, c);
+                    cols += incol > 0;
+                }
+                EXPECT_GE(5 * filled, picture.width * picture.height);
+                EXPECT_GE(2 * rows, picture.height);
+                EXPECT_GE(2 * cols, picture.width);
+            }
 }
 
 TEST(Making, LargeBoardsAndHardPuzzlesComeFromAFewPictures)
@@ -167,18 +221,4 @@ TEST(Numbering, TheNumberGoesBeforeTheExtension)
     };
     for (const Case& c : cases)
         EXPECT_EQ(numberedname(c.output, c.number, c.count), c.expected);
-}
-
-TEST(Screen, TellsWhenTheBoardAndItsCluesDoNotFit)
-{
-    Picture stripes = emptypicture(60, 20);
-    for (int r = 0; r < 20; ++r)
-        for (int c = 0; c < 60; c += 2)
-            stripes.set(r, c, true);
-    // 60 columns, a blank and 30 runs are 91 cells across, 728 pixels.
-    auto problem = screenproblem(stripes);
-    ASSERT_TRUE(problem);
-    EXPECT_EQ(*problem, "the board and its clues take 728 x 176 pixels, and tov's screen of 640 x 400 shows only part of it");
-    EXPECT_FALSE(screenproblem(emptypicture(78, 48)));
-    EXPECT_TRUE(screenproblem(emptypicture(79, 48)));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "support/program.h"
 #include "support/temp_dir.h"
 
@@ -47,6 +50,44 @@ TEST(Program, TovsolveSaysTheLevelTovgenMade)
             EXPECT_EQ(solved.out.find("(line logic"), std::string::npos) << solved.out;
             EXPECT_EQ(solved.out.find("(probing"), std::string::npos) << solved.out;
         }
+    }
+}
+
+TEST(Program, TellsHowThePuzzleIsDecidedAsTovsolveDoes)
+{
+    // The account before the time: "p.dat: unique (3 guesses".
+    auto account = [](const std::string& line) { return line.substr(0, line.rfind(", ", line.find(" s)"))); };
+    TempDir dir;
+    struct Case {
+        std::string size, level, seed, name;
+    };
+    const Case cases[] = {
+        {"25x25", "hard", "1", "h1.dat"}, {"25x25", "hard", "2", "h2.num"}, {"25x25", "hard", "4", "h4.dat"},
+        {"25x25", "hard", "5", "h5.non"}, {"20x15", "medium", "1", "m1.num"}, {"20x15", "easy", "2", "e2.dat"},
+    };
+    for (const Case& c : cases) {
+        // Run at once, the search and the SAT solver now and then finish
+        // about together and the other decides, the more so on a busy
+        // machine: both programs are asked a few times, until an account of
+        // one is an account of the other.
+        std::set<std::string> told, given;
+        bool same = false;
+        for (int attempt = 0; attempt < 8 && !same; ++attempt) {
+            Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
+            ASSERT_EQ(made.status, 0) << made.describe();
+            Ran solved = tovsolve({c.name}, dir.path);
+            ASSERT_EQ(solved.status, 0) << solved.describe();
+            told.insert(account(made.out));
+            given.insert(account(solved.out));
+            same = std::any_of(told.begin(), told.end(), [&](const std::string& one) { return given.count(one); });
+        }
+        std::string both = "tovgen:";
+        for (const std::string& one : told)
+            both += " [" + one + "]";
+        both += "; tovsolve:";
+        for (const std::string& one : given)
+            both += " [" + one + "]";
+        EXPECT_TRUE(same) << both;
     }
 }
 

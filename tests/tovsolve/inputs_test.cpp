@@ -68,20 +68,36 @@ TEST(Inputs, ANonFileIsToldByItsExtensionInEitherCase)
     }
 }
 
-TEST(Inputs, PictureLinesOfMoreThanTwentyRunsKeepTheFirstTwentyAndWarn)
+TEST(Inputs, PictureLinesOfMoreThanTwentyRunsKeepTheFirstTwentyAndWarnOnce)
 {
+    // 44 columns alternating filled and empty (pairs 44h): 22 runs of 1. With
+    // an empty row between each two such rows, 44 rows in all make 22
+    // columns of 22 runs too.
+    const std::string wide = std::string(22, '4'), empty = std::string(22, '0');
+    auto picture = [&](int height, bool emptybetween) {
+        std::string text = "wide.dat\n 44, " + std::string(height < 10 ? " " : "") + std::to_string(height) + "\n";
+        for (int r = 0; r < height; ++r)
+            text += (emptybetween && r % 2 ? empty : wide) + "\n";
+        return text + "me\n";
+    };
+    struct Case {
+        std::string text;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {picture(1, false), "row 1 of the picture has more than 20 runs; the puzzle keeps its first 20"},
+        {picture(3, true),
+         "2 lines of the picture have more than 20 runs (row 1, row 3); the puzzle keeps the first 20 of each"},
+        {picture(44, true), "44 lines of the picture have more than 20 runs (row 1, row 3, row 5, row 7, row 9, "
+                            "...); the puzzle keeps the first 20 of each"},
+    };
     TempDir scratch;
-    // 44 columns alternating filled and empty (pairs 44h): 22 runs of 1.
-    std::string text = "wide.dat\n 44,  1\n";
-    for (int g = 0; g < 11; ++g)
-        text += "44";
-    text += "\nme\n";
-    LoadResult loaded = loadpuzzle(scratch.write("wide.dat", text));
-    ASSERT_TRUE(loaded.ok()) << loaded.error;
-    EXPECT_EQ(loaded.puzzles.at(0).rows.at(0), Runs(20, 1));
-    ASSERT_EQ(loaded.puzzles.at(0).warnings.size(), 1u);
-    EXPECT_EQ(loaded.puzzles.at(0).warnings[0],
-              "row 1 of the picture has more than 20 runs; the puzzle keeps its first 20");
+    for (const Case& c : cases) {
+        LoadResult loaded = loadpuzzle(scratch.write("wide.dat", c.text));
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        EXPECT_EQ(loaded.puzzles.at(0).rows.at(0), Runs(20, 1));
+        EXPECT_EQ(loaded.puzzles.at(0).warnings, std::vector<std::string>{c.warning});
+    }
 }
 
 TEST(Inputs, RefusesWhatCannotBeAPuzzle)
