@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/program.h"
+#include "cli/progress.h"
 #include "solver/inputs.h"
 #include "tovsolve/mend_run.h"
 #include "tovsolve/options.h"
@@ -89,7 +91,25 @@ int main(int argc, char** argv)
     // the SAT solver run at once.
     std::size_t atonce = std::min<std::size_t>(options.jobs, puzzles.size());
     settings.together = std::thread::hardware_concurrency() >= 2 * atonce;
+    // On a terminal: the puzzles told of how many, or for one puzzle what
+    // the solver is doing.
+    std::atomic<std::size_t> told{0};
+    PhaseReport phase{Phase::linelogic};
+    if (puzzles.size() == 1)
+        settings.phase = &phase;
+    cli::ProgressLine progress("tovsolve", [&] {
+        cli::Progress now;
+        now.done = told.load();
+        now.total = puzzles.size();
+        if (puzzles.size() == 1) {
+            now.what = puzzles.front().name;
+            now.doing = phasetext(phase.load(std::memory_order_relaxed));
+        }
+        return now;
+    });
     solveall(puzzles, settings, options.jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
+        cli::ProgressLine::Hold hold(progress);
+        ++told;
         std::string text = verdictline(puzzle.name, verdict) + "\n";
         if (options.verbose)
             text += drawing(verdict);
@@ -112,5 +132,6 @@ int main(int argc, char** argv)
             status.error = true;
         }
     });
+    progress.stop();
     return status.exitcode();
 }
