@@ -112,6 +112,7 @@ bool WindowHost::pump(int wait_ms)
         while (SDL_PollEvent(&e))
             handle(e);
     }
+    wakeup_.pumped();
     return any;
 }
 

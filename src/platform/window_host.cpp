@@ -11,6 +11,7 @@
 
 #include "platform/dos.h"
 #include "platform/end_signals.h"
+#include "platform/input_method_socket.h"
 #include "platform/machine.h"
 #include "platform/window_scale.h"
 #include "system/language.h"
@@ -111,6 +112,7 @@ void WindowHost::open()
     SDL_RenderSetLogicalSize(sdl_renderer_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
     SDL_RenderSetIntegerScale(sdl_renderer_.get(), SDL_TRUE);
     SDL_StartTextInput();
+    wakeup_.watch(input_method_socket());
     pixels_.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
 
     SDL_DisplayMode mode;
@@ -205,6 +207,9 @@ bool WindowHost::wait_key(InputRead what)
         open();
     at_prompt_ = true;
     line_cursor_ = what == InputRead::take_line;
+    // The input method may have connected again since: what it commits at
+    // a prompt must show at once.
+    wakeup_.watch(input_method_socket());
     // Waiting for a key counts as seeing the mouse, until the key comes.
     mouse_.key_wait_began();
     while (machine().keys.empty()) {
