@@ -111,6 +111,7 @@ bool WindowHost::pump(int wait_ms)
         any = true;
         while (SDL_PollEvent(&e))
             handle(e);
+        last_event_ = Clock::now();
     }
     wakeup_.pumped();
     return any;

@@ -24,6 +24,13 @@ namespace {
 // what it read: its reads wait at most this long for an event.
 constexpr int IRREGULAR_WAIT_MS = 16;
 
+// SDL may take the input method's answer to a key off its socket while it
+// sends the key, and hand it on only at its next pump: for a while after an
+// event, a prompt pumps at least this often, so that a text committed then
+// shows within a frame.
+constexpr int FOLLOW_UP_WAIT_MS = 8;
+constexpr auto FOLLOW_UP = std::chrono::seconds(1);
+
 InputState input_state()
 {
     const Machine& m = machine();
@@ -216,7 +223,10 @@ bool WindowHost::wait_key(InputRead what)
         check_interrupt();
         present_if_due();
         settle_pointer();
-        pump(until_due());
+        int wait = until_due();
+        if (Clock::now() - last_event_ < FOLLOW_UP)
+            wait = wait < 0 ? FOLLOW_UP_WAIT_MS : std::min(wait, FOLLOW_UP_WAIT_MS);
+        pump(wait);
     }
     mouse_.key_came();
     at_prompt_ = false;

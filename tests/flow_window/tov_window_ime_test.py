@@ -245,17 +245,18 @@ class TovWindowInputMethodTest(unittest.TestCase):
         self.assertTrue(self.output_shows(".dat不要) : ", 0, 10), self.seen.decode(errors="replace"))
 
         self.xdotool("key", TOGGLE)  # Mozc on: hiragana
-        time.sleep(0.3)
+        # Mozc's server starts at its first use, slowly on a busy machine.
+        time.sleep(1.5)
         self.xdotool("type", "--delay", 50, "tori")
         self.xdotool("key", "space")  # converted: 鳥
-        time.sleep(0.5)
+        time.sleep(1)
         before = len(self.read_output())
         self.assertNotIn("鳥".encode(), self.seen[before:])
         # Return down commits the conversion; held, no X event follows it.
         self.xdotool("keydown", "Return")
         shown = self.output_shows("鳥", before, 5)
         self.xdotool("keyup", "Return")
-        self.assertTrue(shown, "the committed text waited for the next X event")
+        self.assertTrue(shown, "the committed text waited for the next X event: " + self.seen[before:].decode(errors="replace"))
 
         time.sleep(0.3)
         self.xdotool("key", "Return")  # ends the name
