@@ -111,7 +111,9 @@ bool WindowHost::pump(int wait_ms)
         any = true;
         while (SDL_PollEvent(&e))
             handle(e);
+        last_event_ = Clock::now();
     }
+    wakeup_.pumped();
     return any;
 }
 

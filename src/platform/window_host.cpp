@@ -11,6 +11,7 @@
 
 #include "platform/dos.h"
 #include "platform/end_signals.h"
+#include "platform/input_method_socket.h"
 #include "platform/machine.h"
 #include "platform/window_scale.h"
 #include "system/language.h"
@@ -22,6 +23,13 @@ namespace {
 // A program that polls in no repeating pass is not known to be done with
 // what it read: its reads wait at most this long for an event.
 constexpr int IRREGULAR_WAIT_MS = 16;
+
+// SDL may take the input method's answer to a key off its socket while it
+// sends the key, and hand it on only at its next pump: for a while after an
+// event, a prompt pumps at least this often, so that a text committed then
+// shows within a frame.
+constexpr int FOLLOW_UP_WAIT_MS = 8;
+constexpr auto FOLLOW_UP = std::chrono::seconds(1);
 
 InputState input_state()
 {
@@ -111,6 +119,7 @@ void WindowHost::open()
     SDL_RenderSetLogicalSize(sdl_renderer_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
     SDL_RenderSetIntegerScale(sdl_renderer_.get(), SDL_TRUE);
     SDL_StartTextInput();
+    wakeup_.watch(input_method_socket());
     pixels_.assign(SCREEN_WIDTH * SCREEN_HEIGHT, 0);
 
     SDL_DisplayMode mode;
@@ -205,13 +214,19 @@ bool WindowHost::wait_key(InputRead what)
         open();
     at_prompt_ = true;
     line_cursor_ = what == InputRead::take_line;
+    // The input method may have connected again since: what it commits at
+    // a prompt must show at once.
+    wakeup_.watch(input_method_socket());
     // Waiting for a key counts as seeing the mouse, until the key comes.
     mouse_.key_wait_began();
     while (machine().keys.empty()) {
         check_interrupt();
         present_if_due();
         settle_pointer();
-        pump(until_due());
+        int wait = until_due();
+        if (Clock::now() - last_event_ < FOLLOW_UP)
+            wait = wait < 0 ? FOLLOW_UP_WAIT_MS : std::min(wait, FOLLOW_UP_WAIT_MS);
+        pump(wait);
     }
     mouse_.key_came();
     at_prompt_ = false;

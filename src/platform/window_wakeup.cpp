@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,8 +16,10 @@ namespace plat {
 
 namespace {
 
-// A signal writes a zero byte; this one ends the thread.
+// A signal writes a zero byte; this one ends the thread, and this one has
+// it look again at the descriptor it watches.
 constexpr char STOP = 's';
+constexpr char LOOK = 'l';
 
 // Made once and kept for the process: a handler that comes while the thread
 // stops may still write to it, and must never write to a descriptor that has
@@ -83,18 +86,48 @@ void WindowWakeup::from_signal()
     }
 }
 
+void WindowWakeup::watch(int fd)
+{
+    if (watched_.exchange(fd) != fd)
+        poke();
+}
+
+void WindowWakeup::poke()
+{
+    if (thread_.joinable()) {
+        // A full pipe has the thread awake already.
+        [[maybe_unused]] const auto written = write(pipe_ends[1], &LOOK, 1);
+    }
+}
+
 void WindowWakeup::run()
 {
+    auto wake = [] {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+    };
     for (;;) {
+        pollfd fds[2] = {{pipe_ends[0], POLLIN, 0}, {-1, POLLIN, 0}};
+        if (armed_)
+            fds[1].fd = watched_;
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents != 0 && armed_.exchange(false))
+            wake();
+        if (!(fds[0].revents & (POLLIN | POLLHUP)))
+            continue;
         char byte = 0;
         const ssize_t n = read(pipe_ends[0], &byte, 1);
         if (n < 0 && errno == EINTR)
             continue;
         if (n != 1 || byte == STOP)
             return;
-        SDL_Event e{};
-        e.type = SDL_USEREVENT;
-        SDL_PushEvent(&e);
+        if (byte != LOOK)
+            wake();
     }
 }
 

@@ -1,9 +1,11 @@
 // Wakes the window host from a wait for events when a signal comes. A signal
 // breaks no such wait, and a handler may not touch SDL; so the handler writes
 // a byte to a pipe, and a thread of this one's own, asleep on the pipe, pushes
-// an event that ends the wait.
+// an event that ends the wait. The same thread watches the input method's
+// socket (input_method_socket.h), which the wait does not.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -25,9 +27,23 @@ public:
     // For a signal handler: wakes the wait, when started.
     static void from_signal();
 
+    // Wakes the wait also when `fd` has something to read; -1 watches
+    // nothing. Once it has woken the wait, the descriptor is not watched
+    // again until pumped() says SDL has read what came.
+    void watch(int fd);
+    // After every pump of SDL's events.
+    void pumped()
+    {
+        if (!armed_.exchange(true))
+            poke();
+    }
+
 private:
     void run();
+    void poke();  // makes the thread look again at what it watches
     std::thread thread_;
+    std::atomic<int> watched_{-1};
+    std::atomic<bool> armed_{true};
 };
 
 }  // namespace plat

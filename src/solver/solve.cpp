@@ -21,6 +21,11 @@ Answer counted(const Solutions& solutions)
 
 Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
 {
+    auto tell = [&](Phase phase) {
+        if (settings.phase)
+            settings.phase->store(phase, std::memory_order_relaxed);
+    };
+    tell(Phase::linelogic);
     Deadline deadline = Deadline::after(settings.seconds);
     Model model = makemodel(puzzle);
     Verdict verdict;
@@ -40,6 +45,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
 
     Search search(model, deadline, solutions);
     verdict.method = Method::probing;
+    tell(Phase::probing);
     Branch best;
     bool possible = search.probe(grid, best);
     if (search.timedout())
@@ -71,6 +77,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
         return verdict;
     };
     if (settings.together && !settings.guessesbeforesat) {
+        tell(Phase::searchandsat);
         sat.alongside(solutions);
         search.stopwhen(sat.ended());
         search.run(LONG_MAX);
@@ -83,9 +90,11 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     }
     if (settings.guessesbeforesat) {
         long guesses = *settings.guessesbeforesat < 0 ? LONG_MAX : *settings.guessesbeforesat;
+        tell(Phase::search);
         search.run(guesses);
         if (search.timedout() || search.complete() || solutions.enough())
             return finish(Method::search, search.complete());
+        tell(Phase::sat);
         SatSearch::Turn turn = sat.run(solutions, LONG_MAX);
         return finish(Method::sat, turn == SatSearch::Turn::exact);
     }
@@ -104,12 +113,14 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
     bool searchfirst = solutions.empty();
     for (;;) {
         if (searchfirst) {
+            tell(Phase::search);
             search.run(LONG_MAX, search.linesolves() + lineturn);
             if (search.timedout() || search.complete() || solutions.enough())
                 return finish(Method::search, search.complete());
         }
         searchfirst = true;
         long satturn = solutions.empty() ? conflicts : conflicts * 8;
+        tell(Phase::sat);
         SatSearch::Turn turn = sat.run(solutions, satturn);
         if (turn != SatSearch::Turn::budget)
             return finish(Method::sat, turn == SatSearch::Turn::exact);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "solver/phase.h"
 #include "solver/puzzle.h"
 
 enum class Answer { unique, multiple, none, undecided };
@@ -38,6 +39,9 @@ struct SolveSettings {
     // the SAT solver finds soon, even where line logic found a second one
     // sooner: for mending, where the cells that differ are those to change.
     bool nearest = false;
+    // Where the solver tells what it is doing, for a progress line; nothing
+    // is told when unset.
+    PhaseReport* phase = nullptr;
 };
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);

@@ -189,6 +189,7 @@ Made makepuzzle(const Request& request)
     Random random(request.seed);
     SolveSettings settings;
     settings.seconds = request.seconds;
+    settings.phase = request.phase;
     Deadline deadline = Deadline::after(request.budget);
     Look look = request.look;
     if (!request.densitygiven)

@@ -17,6 +17,7 @@ struct Request {
     std::uint64_t seed = 0;
     double seconds = 10;  // for the solver on each picture tried
     double budget = 60;   // for the whole search; after it, no puzzle is made
+    PhaseReport* phase = nullptr;  // where the solver tells what it is doing
 };
 
 struct Made {

@@ -1,11 +1,13 @@
 // tovgen: makes random puzzles with exactly one solution, of a chosen
 // difficulty.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/program.h"
+#include "cli/progress.h"
 #include "foreign/screen_fit.h"
 #include "tovgen/batch.h"
 #include "tovgen/options.h"
@@ -48,8 +50,27 @@ int main(int argc, char** argv)
         names[k] = options.count == 1 || options.output == "-" ? options.output
                                                                : numberedname(options.output, k + 1, options.count);
     }
+    // On a terminal: the puzzles made of how many, or for one what the
+    // solver is doing with the picture it tries.
+    std::atomic<std::size_t> finished{0};
+    PhaseReport phase{Phase::linelogic};
+    if (options.count == 1)
+        requests.front().phase = &phase;
+    cli::ProgressLine progress("tovgen", [&] {
+        cli::Progress now;
+        now.done = finished.load();
+        now.total = requests.size();
+        if (options.count == 1) {
+            now.what = names.front() == "-" ? "" : names.front();
+            now.limit = options.seconds;
+            now.doing = phasetext(phase.load(std::memory_order_relaxed));
+        }
+        return now;
+    });
     int status = 0;
     makeall(requests, options.jobs, [&](std::size_t k, const Made& made) {
+        cli::ProgressLine::Hold hold(progress);
+        ++finished;
         const std::string& name = names[k];
         if (!made.picture) {
             // What stopped the search: the pictures it may draw, or its time.
@@ -100,6 +121,7 @@ int main(int argc, char** argv)
             std::fputs(line.c_str(), stderr);
         std::fflush(stdout);
     });
+    progress.stop();
     if (std::ferror(stdout)) {
         std::perror(_("tovgen: standard output"));
         return 1;

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cli/program.h"
+#include "cli/progress.h"
 #include "solver/inputs.h"
 #include "tovsolve/mend_run.h"
 #include "tovsolve/options.h"
@@ -84,7 +86,25 @@ int main(int argc, char** argv)
     SolveSettings settings = programsettings(std::min<std::size_t>(options.jobs, puzzles.size()));
     settings.seconds = options.seconds;
     settings.guessesbeforesat = options.guessesbeforesat;
+    // On a terminal: the puzzles told of how many, or for one puzzle what
+    // the solver is doing.
+    std::atomic<std::size_t> told{0};
+    PhaseReport phase{Phase::linelogic};
+    if (puzzles.size() == 1)
+        settings.phase = &phase;
+    cli::ProgressLine progress("tovsolve", [&] {
+        cli::Progress now;
+        now.done = told.load();
+        now.total = puzzles.size();
+        if (puzzles.size() == 1) {
+            now.what = puzzles.front().name;
+            now.doing = phasetext(phase.load(std::memory_order_relaxed));
+        }
+        return now;
+    });
     solveall(puzzles, settings, options.jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
+        cli::ProgressLine::Hold hold(progress);
+        ++told;
         std::string text = verdictline(puzzle.name, verdict) + "\n";
         if (options.verbose)
             text += drawing(verdict);
@@ -107,5 +127,6 @@ int main(int argc, char** argv)
             status.error = true;
         }
     });
+    progress.stop();
     return status.exitcode();
 }

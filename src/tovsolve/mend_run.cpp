@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "cli/progress.h"
 #include "solver/fix.h"
 #include "solver/inputs.h"
 #include "solver/solution_file.h"
@@ -54,7 +55,12 @@ int mendrun(const Options& options)
     for (const std::string& warning : puzzle.warnings)
         std::cerr << complaint(puzzle.name + ": " + warning);
 
+    cli::Progress mend;
+    mend.what = plat::formatted(_("mending %s"), puzzle.name.c_str());
+    mend.limit = options.seconds;
+    cli::ProgressLine progress("tovsolve", [&] { return mend; });
     Mending mending = mendpicture(*puzzle.drawn, options.seconds);
+    progress.stop();
     std::string shown = puzzle.name + ": " + answername(mending.before);
     if (mending.before == Answer::unique) {
         std::cout << shown << plat::formatted(_("; copied unchanged to %s"), options.fix.c_str()) << std::endl;

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +64,36 @@ void close_fd(int& fd)
     if (fd >= 0)
         close(fd);
     fd = -1;
+}
+
+// A pseudo-terminal as a pair like a pipe's: the side read, then the side
+// the program writes to. Raw, so that a line end stays one byte.
+bool open_terminal(int ends[2])
+{
+    int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char name[128];
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
+        if (master >= 0)
+            close(master);
+        return false;
+    }
+    int slave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios modes{};
+    if (slave < 0 || tcgetattr(slave, &modes) != 0) {
+        close(master);
+        if (slave >= 0)
+            close(slave);
+        return false;
+    }
+    cfmakeraw(&modes);
+    tcsetattr(slave, TCSANOW, &modes);
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    ioctl(slave, TIOCSWINSZ, &size);
+    ends[0] = master;
+    ends[1] = slave;
+    return true;
 }
 
 // What the child tells the parent when it cannot become the program.
@@ -134,7 +166,8 @@ Process::Process(Command command)
     std::vector<char*> argv = pointers(args), envp = pointers(environment);
 
     int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1}, report[2] = {-1, -1};
-    bool made = pipe2(out, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0 && pipe2(report, O_CLOEXEC) == 0;
+    bool made = pipe2(out, O_CLOEXEC) == 0 && (c.terminal ? open_terminal(err) : pipe2(err, O_CLOEXEC) == 0) &&
+                pipe2(report, O_CLOEXEC) == 0;
     if (c.input)
         made = made && pipe2(in, O_CLOEXEC) == 0;
     else

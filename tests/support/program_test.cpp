@@ -27,6 +27,21 @@ TEST(Program, KeepsItsStreamsApartAndGivesItsStatus)
     EXPECT_EQ(ran.err, "to err\n");
 }
 
+TEST(Program, StandardErrorIsATerminalWhenAskedAndKeepsItsBytes)
+{
+    const std::string script = "printf out; if [ -t 2 ]; then printf 'tty %s\\r\\n' \"$(stty size <&2)\" >&2; fi; "
+                               "[ -t 1 ] || printf ' piped' >&2";
+    Command terminal;
+    terminal.terminal = true;
+    Ran on_terminal = shell(script, terminal);
+    EXPECT_EQ(on_terminal.status, 0) << on_terminal.describe();
+    EXPECT_EQ(on_terminal.out, "out");
+    EXPECT_EQ(on_terminal.err, "tty 24 80\r\n piped");
+    Ran piped = shell(script);
+    EXPECT_EQ(piped.out, "out");
+    EXPECT_EQ(piped.err, " piped");
+}
+
 TEST(Program, ReadsTheInputGivenAndNothingOtherwise)
 {
     // More than a pipe holds, both ways at once.

@@ -28,19 +28,22 @@ def missing_tools():
 
 
 class Xvfb:
-    """An X server of its own on a free display number, for one `with` block."""
+    """An X server of its own on a free display number, for one `with` block;
+    run as `user` (a pwd entry) when given, for programs that will not run
+    as root."""
 
-    def __init__(self, width=2048, height=1536):
+    def __init__(self, width=2048, height=1536, user=None):
         self.size = (width, height)
         self.process = None
         self.display = None
+        self.user = user
 
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **as_user(self.user))
         os.close(write_end)
         number = b""
         with os.fdopen(read_end, "rb") as f:
@@ -131,6 +134,14 @@ class Xvfb:
             subprocess.run(["xwd", "-silent", "-id", str(window), "-out", f.name],
                            env=self.env(), check=True, timeout=30)
             return read_xwd(f.name)
+
+
+def as_user(user):
+    """subprocess.Popen's arguments that run a program as `user` (a pwd
+    entry), or as this process's own user when it is None."""
+    if user is None:
+        return {}
+    return {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []}
 
 
 class XvfbTestCase(unittest.TestCase):

@@ -14,7 +14,8 @@ function(add_xvfb_tests prefix script)
       add_test(NAME ${name}
         COMMAND ${Python3_EXECUTABLE} ${script} ${ARGN} ${class}.test_${CMAKE_MATCH_1})
       # SDL and X11 keep some memory to the end of the process by design.
-      set_tests_properties(${name} PROPERTIES TIMEOUT 120
+      # A script that cannot run where it is ends with 77, and says why.
+      set_tests_properties(${name} PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77
         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
     endif()
   endforeach()
