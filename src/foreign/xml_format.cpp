@@ -246,20 +246,52 @@ struct ContextFree {
     void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
 };
 
+// Where the first entity declaration ends; 0 while there is none.
+struct EntityGuard {
+    long line = 0;
+};
+
+// Entities are not expanded, so none may be declared: the parser stops at
+// the first declaration, before any reference to it could be expanded,
+// whatever the file's encoding.
+void refuseentity(xmlParserCtxt* context)
+{
+    auto* guard = static_cast<EntityGuard*>(context->_private);
+    if (guard->line == 0)
+        guard->line = context->input ? context->input->line : 1;
+    xmlStopParser(context);
+}
+
+void onentity(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
+{
+    refuseentity(static_cast<xmlParserCtxt*>(context));
+}
+
+void onunparsedentity(void* context, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    refuseentity(static_cast<xmlParserCtxt*>(context));
+}
+
+// libxml2's message on one line: its line ends, and the blanks about them,
+// become one space.
+std::string oneline(std::string_view message)
+{
+    std::string line;
+    for (std::string_view rest = trimmed(message); !rest.empty();) {
+        std::size_t end = rest.find_first_of("\r\n");
+        if (!line.empty())
+            line += ' ';
+        line += trimmed(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : trimmed(rest.substr(end));
+    }
+    return line;
+}
+
 }  // namespace
 
 ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
 {
     ForeignRead result;
-    // Entities are not expanded, so none may be declared: a declaration is
-    // refused before the parser sees it.
-    if (text.find("<!ENTITY") != std::string_view::npos) {
-        std::size_t line = 1;
-        for (char ch : text.substr(0, text.find("<!ENTITY")))
-            line += ch == '\n';
-        result.error = plat::formatted(_("line %zu: the file declares an entity; entities are not read"), line);
-        return result;
-    }
     if (text.size() > INT_MAX) {
         result.error = _("the file is too large");
         return result;
@@ -270,14 +302,23 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
         result.error = _("out of memory");
         return result;
     }
+    EntityGuard guard;
+    context->_private = &guard;
+    context->sax->entityDecl = onentity;
+    context->sax->unparsedEntityDecl = onunparsedentity;
     // No XML_PARSE_NOENT (entities stay references), no XML_PARSE_DTDLOAD, no
     // network; errors come back here instead of on standard error.
     int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, DocFree> doc(
         xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), "puzzle.xml", nullptr, options));
+    if (guard.line > 0) {
+        result.error = plat::formatted(_("line %zu: the file declares an entity; entities are not read"),
+                                       static_cast<std::size_t>(guard.line));
+        return result;
+    }
     if (!doc) {
         const xmlError* error = xmlCtxtGetLastError(context.get());
-        std::string message = error && error->message ? std::string(trimmed(error->message)) : _("no well-formed XML");
+        std::string message = error && error->message ? oneline(error->message) : _("no well-formed XML");
         result.error = error && error->line > 0 ? plat::formatted(_("line %ld: %s"), static_cast<long>(error->line), message.c_str()) : message;
         return result;
     }

@@ -154,6 +154,9 @@ bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& 
         // No ancillary chunk tells anything about a screen, and a compressed
         // one could inflate to any size: every one is skipped.
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        // libpng would refuse a size beyond its own limits as "Invalid IHDR
+        // data"; any size is taken to the check of the screen's size.
+        png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
         png_set_progressive_read_fn(png, read.get(), on_info, on_row, nullptr);
         png_process_data(png, info, signature, 8);
         std::size_t taken = 8;

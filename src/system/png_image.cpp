@@ -34,12 +34,31 @@ void readbytes(png_structp png, png_bytep data, png_size_t length)
     source->pos += length;
 }
 
+// The width and height its header gives, read before libpng sees it: libpng
+// refuses an image beyond its limits as "Invalid IHDR data" only.
+bool withinlimits(std::string_view bytes)
+{
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR")
+        return true;  // libpng tells what is wrong
+    auto side = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    return side(16) <= MAXIMAGESIDE && side(20) <= MAXIMAGESIDE;
+}
+
 }  // namespace
 
 bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& error)
 {
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
         error = _("not a PNG file");
+        return false;
+    }
+    if (!withinlimits(bytes)) {
+        error = plat::formatted(_("the image is larger than %d pixels a side"), MAXIMAGESIDE);
         return false;
     }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, keep_png_error, ignore_png_warning);

@@ -169,4 +169,23 @@ TEST(Images, PngPixelsAreLaidOverWhite)
     EXPECT_FALSE(error.empty());
 }
 
+TEST(Images, APngBeyondTheLimitIsRefusedNamingIt)
+{
+    struct Case {
+        int width, height;
+        bool read;
+    };
+    const Case cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}};
+    for (const Case& c : cases) {
+        std::string bytes, error;
+        ASSERT_TRUE(plat::encode_bit_png(plat::whiteimage(c.width, c.height), bytes, error)) << error;
+        plat::GreyImage image;
+        EXPECT_EQ(plat::decode_grey_png(bytes, image, error), c.read) << c.width << " x " << c.height;
+        if (c.read)
+            EXPECT_EQ(image.levels.size(), 4096u);
+        else
+            EXPECT_EQ(error, "the image is larger than 4096 pixels a side");
+    }
+}
+
 }  // namespace

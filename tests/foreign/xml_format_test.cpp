@@ -2,6 +2,7 @@
 // allows, files it refuses, what it writes, and what the parser never does.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "foreign/xml_format.h"
@@ -118,6 +119,78 @@ TEST(XmlFormat, LoadsNoDocumentTypeItNames)
     ForeignRead read = readxml(text);
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.puzzles[0].author, "&who;");
+}
+
+// The text in UTF-16 with its byte order mark, little or big end first.
+std::string utf16(const std::string& ascii, bool little)
+{
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char ch : ascii)
+        bytes += little ? std::string{ch, '\0'} : std::string{'\0', ch};
+    return bytes;
+}
+
+TEST(XmlFormat, RefusesEveryEntityDeclarationWhateverTheEncoding)
+{
+    // One entity of 50,000 bytes used 10,000 times in an attribute: read
+    // whole, it would grow to 500 MB.
+    const std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE p [\n<!ENTITY big \"" + std::string(50000, 'x') +
+                             "\">\n]>\n<puzzleset title=\"" + [] {
+                                 std::string uses;
+                                 for (int i = 0; i < 10000; ++i)
+                                     uses += "&big;";
+                                 return uses;
+                             }() + "\"/>\n";
+    const std::string small = "<?xml version=\"1.0\"?>\n<!DOCTYPE p [\n<!ENTITY who \"someone\">\n]>\n<puzzleset>\n"
+                              "<puzzle><author>&who;</author>\n" + std::string(CUP_CLUES) + "</puzzle></puzzleset>\n";
+    const std::string parameter = "<!DOCTYPE p [\n\n<!ENTITY % inner \"\">\n]><puzzleset/>";
+    const std::string unparsed = "<!DOCTYPE p [<!NOTATION gif SYSTEM \"gif\">\n<!ENTITY pic SYSTEM \"p.gif\" NDATA gif>\n]>"
+                                 "<puzzleset/>";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+    };
+    const std::string line3 = "line 3: the file declares an entity; entities are not read";
+    const Case cases[] = {
+        {"UTF-8", small, line3},
+        {"UTF-16LE", utf16(small, true), line3},
+        {"UTF-16BE", utf16(small, false), line3},
+        {"UTF-8 bomb", bomb, line3},
+        {"UTF-16LE bomb", utf16(bomb, true), line3},
+        {"UTF-16BE bomb", utf16(bomb, false), line3},
+        {"parameter entity", parameter, line3},
+        {"unparsed entity", unparsed, "line 2: the file declares an entity; entities are not read"},
+    };
+    for (const Case& c : cases) {
+        auto start = std::chrono::steady_clock::now();
+        ForeignRead read = readxml(c.text);
+        auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(read.error, c.error) << c.name;
+        EXPECT_TRUE(read.puzzles.empty()) << c.name;
+        EXPECT_LT(took, std::chrono::seconds(2)) << c.name;
+    }
+}
+
+TEST(XmlFormat, ReadsAnEntityDeclarationWrittenInAComment)
+{
+    const std::string text = "<?xml version=\"1.0\"?>\n<!-- <!ENTITY who \"someone\"> -->\n<puzzleset>\n"
+                             "<puzzle><author>A &lt;!ENTITY&gt;</author>\n" + std::string(CUP_CLUES) +
+                             "</puzzle></puzzleset>\n";
+    for (const std::string& bytes : {text, utf16(text, true)}) {
+        ForeignRead read = readxml(bytes);
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_EQ(read.puzzles[0].author, "A <!ENTITY>");
+    }
+}
+
+TEST(XmlFormat, TheParsersMessageIsOneLine)
+{
+    // libxml2 tells the bytes that are no UTF-8 on a second line.
+    ForeignRead read = readxml("<puzzleset>\n<puzzle>\xFF\xFE</puzzle></puzzleset>");
+    EXPECT_EQ(read.error.substr(0, 8), "line 2: ");
+    EXPECT_NE(read.error.find(" Bytes: 0xFF"), std::string::npos) << read.error;
+    EXPECT_EQ(read.error.find_first_of("\r\n"), std::string::npos) << read.error;
 }
 
 TEST(XmlFormat, WritesAPuzzleSetOfOnePuzzle)

@@ -173,7 +173,12 @@ TEST(ScreenReading, AFileThatIsNoWholeScreenSaysWhy)
     for (int i = 0; i < 3; ++i)
         padding += chunk("zzZz", std::string(6 << 20, 'z'));
     write_file(dir / "padded.png", whole.substr(0, header) + padding + whole.substr(header));
+    // A header a million pixels wide, beyond what libpng takes by default.
+    write_file(dir / "wide.png", whole.substr(0, 8) + chunk("IHDR", be32(1000001) + be32(plat::SCREEN_HEIGHT) +
+                                                                     std::string("\x08\x03\0\0\0", 5)) +
+                                     whole.substr(header));
     const std::pair<std::string, std::string> cases[] = {
+        {dir / "wide.png", dir / "wide.png: not a 640 x 400 indexed screen"},
         {dir / "cut.png", dir / "cut.png: the file ends before the screen's last row"},
         {dir / "padded.png", dir / "padded.png: more than 16 MiB before the screen's last row"},
         {dir / "short.png", dir / "short.png: not a PNG file"},
