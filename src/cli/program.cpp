@@ -13,7 +13,7 @@ std::string version_line(const std::string& program) { return program + " (Tovar
 
 void tell_usage_error(const std::string& program, const std::string& message)
 {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), plat::visible(message).c_str());
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), plat::visible_utf8(message).c_str());
     std::fprintf(stderr, _("Try '%s --help'.\n"), program.c_str());
 }
 

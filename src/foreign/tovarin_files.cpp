@@ -36,7 +36,7 @@ GamePuzzle loadgamepuzzle(Board& board, const std::string& title, const std::str
                           const std::string& gamename)
 {
     GamePuzzle puzzle;
-    std::string shown = plat::visible(plat::sjis_to_utf8_lossy(title));
+    std::string shown = plat::visible_utf8(plat::sjis_to_utf8_lossy(title));
     puzzle.kind = filekind(title);
     if (puzzle.kind != KIND_PICTURE && puzzle.kind != KIND_CLUES) {
         puzzle.error = plat::formatted(_("%s: the saved game names \"%s\", which is neither a picture file nor a clue "

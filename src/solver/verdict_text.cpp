@@ -40,5 +40,5 @@ std::string verdictline(const std::string& name, const Verdict& verdict)
 {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f s", verdict.seconds);
-    return plat::visible(name) + ": " + answername(verdict.answer) + " (" + howdecided(verdict) + ", " + seconds + ")";
+    return plat::visible_utf8(name) + ": " + answername(verdict.answer) + " (" + howdecided(verdict) + ", " + seconds + ")";
 }

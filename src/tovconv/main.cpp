@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     // Names and texts from files in a message have their control bytes shown
     // as escapes, so that none acts on the terminal.
     for (const std::string& message : done.messages)
-        std::fprintf(stderr, "tovconv: %s\n", plat::visible(message).c_str());
+        std::fprintf(stderr, "tovconv: %s\n", plat::visible_utf8(message).c_str());
     if (!done.preview.empty() && (std::fputs(done.preview.c_str(), stdout) < 0 || std::fflush(stdout) != 0)) {
         std::perror(_("tovconv: standard output"));
         return 1;

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     plat::start_messages();
     ParsedOptions parsed = parseoptions(std::vector<std::string>(argv + 1, argv + argc));
     auto complain = [](const std::string& message) {
-        std::fprintf(stderr, "tovgen: %s\n", plat::visible(message).c_str());
+        std::fprintf(stderr, "tovgen: %s\n", plat::visible_utf8(message).c_str());
     };
     if (!parsed.error.empty()) {
         cli::tell_usage_error("tovgen", parsed.error);

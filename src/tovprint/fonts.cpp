@@ -2,9 +2,12 @@
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <memory>
+
+#include "system/terminal_text.h"
 
 namespace tovprint {
 
@@ -12,123 +15,111 @@ namespace {
 
 constexpr const char* FAMILY = "DejaVu Sans";
 
-struct FcDestroy {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-    void operator()(FcCharSet* set) const { FcCharSetDestroy(set); }
-};
-using Pattern = std::unique_ptr<FcPattern, FcDestroy>;
-using CharSet = std::unique_ptr<FcCharSet, FcDestroy>;
-
-// The best font of the family for the weight; with `wanted`, the best for
-// those characters, since fontconfig weighs the characters covered before
-// the family. Null when fontconfig has none at all.
-Pattern matched(Weight weight, const FcCharSet* wanted)
+PangoFont font_of(Weight weight, double points)
 {
-    Pattern pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(FAMILY));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight == Weight::bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-    if (wanted)
-        FcPatternAddCharSet(pattern.get(), FC_CHARSET, wanted);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    return Pattern(FcFontMatch(nullptr, pattern.get(), &result));
+    PangoFont font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), FAMILY);
+    pango_font_description_set_weight(font.get(), weight == Weight::bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font.get(), PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), points * PANGO_SCALE);
+    return font;
 }
 
-CairoFontFace face_of(FcPattern* match, Weight weight)
+// One line however the text breaks: a paragraph separator in it is shown,
+// not taken.
+PangoLayoutHandle laid_out(PangoContext* context, std::string_view text, Weight weight, double points)
 {
-    if (!match)
-        return CairoFontFace(cairo_toy_font_face_create(
-            "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-            weight == Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
-    return CairoFontFace(cairo_ft_font_face_create_for_pattern(match));
+    PangoLayoutHandle layout(pango_layout_new(context));
+    pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+    const PangoFont font = font_of(weight, points);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    return layout;
 }
-
-struct Character {
-    FcChar32 code;
-    std::string_view bytes;
-};
-
-// A byte that begins no UTF-8 character is left out.
-std::vector<Character> characters_of(std::string_view text)
-{
-    std::vector<Character> characters;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        FcChar32 code = 0;
-        int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data() + at), &code,
-                                  static_cast<int>(text.size() - at));
-        if (length <= 0) {
-            ++at;
-            continue;
-        }
-        characters.push_back({code, text.substr(at, static_cast<std::size_t>(length))});
-        at += static_cast<std::size_t>(length);
-    }
-    return characters;
-}
-
-// A font fontconfig found, and the characters it has; with no font found
-// at all, cairo's own sans-serif, taken to have every character.
-struct Font {
-    Pattern pattern;
-    FcCharSet* has = nullptr;  // the pattern's own
-    CairoFontFace face;
-
-    Font(Pattern found, Weight weight) : pattern(std::move(found)), face(face_of(pattern.get(), weight))
-    {
-        if (pattern && FcPatternGetCharSet(pattern.get(), FC_CHARSET, 0, &has) != FcResultMatch)
-            has = nullptr;
-    }
-    bool covers(FcChar32 code) const { return !has || FcCharSetHasChar(has, code); }
-};
 
 }  // namespace
 
-Lettering::Lettering(std::string_view text, Weight weight)
+Lettering::Lettering(cairo_t* cr, std::string_view text, Weight weight, double points, Reading reading)
 {
-    const Font family(matched(weight, nullptr), weight);
-    std::vector<std::unique_ptr<Font>> others;
-    auto other = [&](const FcCharSet* wanted) -> const Font& {
-        others.push_back(std::make_unique<Font>(matched(weight, wanted), weight));
-        return *others.back();
+    PangoContextHandle context(pango_cairo_create_context(cr));
+    // Glyphs where the font puts them, not moved to whole units: a PDF page
+    // has no pixels.
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    pango_context_set_base_dir(context.get(), PANGO_DIRECTION_LTR);
+    layout_ = laid_out(context.get(), text, weight, points);
+    pango_layout_set_auto_dir(layout_.get(), reading == Reading::as_its_text);
+}
+
+double Lettering::advance() const
+{
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_.get(), nullptr, &logical);
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+void Lettering::show(cairo_t* cr, double x, double baseline) const
+{
+    cairo_move_to(cr, x, baseline - static_cast<double>(pango_layout_get_baseline(layout_.get())) / PANGO_SCALE);
+    pango_cairo_show_layout(cr, layout_.get());
+}
+
+std::vector<char32_t> missing_characters(std::string_view text, Weight weight)
+{
+    PangoContextHandle context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const PangoLayoutHandle layout = laid_out(context.get(), text, weight, 12);
+    std::vector<char32_t> missing;
+    if (pango_layout_get_unknown_glyphs_count(layout.get()) == 0)
+        return missing;
+    // Pango gives a character that no font has the glyph of its code with the
+    // unknown flag.
+    std::vector<char32_t> unknown;
+    PangoLayoutIter* runs = pango_layout_get_iter(layout.get());
+    do {
+        if (const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs))
+            for (int i = 0; i < run->glyphs->num_glyphs; ++i)
+                if (const PangoGlyph glyph = run->glyphs->glyphs[i].glyph; glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                    unknown.push_back(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+    } while (pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
+    // The runs go in the order they are drawn, right to left in Hebrew; the
+    // characters are named in the text's.
+    auto holds = [](const std::vector<char32_t>& codes, char32_t code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at))
+        if (const char32_t code = g_utf8_get_char(at); holds(unknown, code) && !holds(missing, code))
+            missing.push_back(code);
+    return missing;
+}
 
-    // The font of each character: the family's, else its run's, else its own.
-    const std::vector<Character> characters = characters_of(text);
-    std::vector<const Font*> font_of(characters.size(), &family);
-    std::size_t i = 0;
-    while (i < characters.size()) {
-        if (family.covers(characters[i].code)) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        CharSet wanted(FcCharSetCreate());
-        for (; end < characters.size() && !family.covers(characters[end].code); ++end)
-            FcCharSetAddChar(wanted.get(), characters[end].code);
-        const Font& run = other(wanted.get());
-        for (; i < end; ++i) {
-            const FcChar32 code = characters[i].code;
-            font_of[i] = &run;
-            if (run.covers(code))
-                continue;
-            CharSet alone(FcCharSetCreate());
-            FcCharSetAddChar(alone.get(), code);
-            const Font& own = other(alone.get());
-            if (own.covers(code))
-                font_of[i] = &own;
-            else if (std::find(missing_.begin(), missing_.end(), code) == missing_.end())
-                missing_.push_back(code);
-        }
-    }
+std::string printed_text(std::string_view utf8)
+{
+    const GText valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
+    return plat::visible_utf8(valid.get());
+}
 
-    for (std::size_t k = 0; k < characters.size(); ++k) {
-        if (k == 0 || font_of[k] != font_of[k - 1])
-            runs_.push_back({{}, CairoFontFace(cairo_font_face_reference(font_of[k]->face.get()))});
-        runs_.back().text += characters[k].bytes;
-    }
+CairoFontFace number_face()
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FAMILY));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    // fontconfig weighs the characters covered before the family.
+    FcCharSet* digits = FcCharSetCreate();
+    for (FcChar32 digit = '0'; digit <= '9'; ++digit)
+        FcCharSetAddChar(digits, digit);
+    FcPatternAddCharSet(pattern, FC_CHARSET, digits);
+    FcCharSetDestroy(digits);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return CairoFontFace(cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL));
+    CairoFontFace face(cairo_ft_font_face_create_for_pattern(match));
+    FcPatternDestroy(match);
+    return face;
 }
 
 }  // namespace tovprint

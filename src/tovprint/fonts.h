@@ -1,5 +1,8 @@
-// The type on a puzzle's page, found through fontconfig.
+// The type on a puzzle's page: DejaVu Sans, or what fontconfig offers in its
+// place, laid out by Pango.
 #pragma once
+
+#include <cairo.h>
 
 #include <string>
 #include <string_view>
@@ -11,27 +14,41 @@ namespace tovprint {
 
 enum class Weight { regular, bold };
 
-// A line of UTF-8 text set in DejaVu Sans (or what fontconfig offers in its
-// place) wherever that has the characters, and the rest, a Japanese name
-// say, in runs of a font that has them: the one font fontconfig finds for a
-// run where it has them all, else for each character the font for it alone.
+// How a line reads: as its first letter of a script that has a direction
+// says (right to left for a Hebrew title), or left to right whatever it
+// holds, for a line of tovprint's own that quotes text.
+enum class Reading { as_its_text, left_to_right };
+
+// A line of UTF-8 text shaped by Pango and HarfBuzz, so that every script
+// reads as it is written: Hebrew and Arabic right to left, Arabic letters
+// joined. Each character is set in DejaVu Sans where it has it, the rest (a
+// Japanese name, say) in the font fontconfig finds for them; a character no
+// installed font has shows as a box with its code.
 class Lettering {
 public:
-    struct Run {
-        std::string text;
-        CairoFontFace face;  // never null
-    };
+    Lettering(cairo_t* cr, std::string_view text, Weight weight, double points,
+              Reading reading = Reading::as_its_text);
 
-    Lettering(std::string_view text, Weight weight);
-
-    const std::vector<Run>& runs() const { return runs_; }
-    // The characters no installed font has, each once, in the text's order;
-    // they are set in their run's font all the same.
-    const std::vector<char32_t>& missing() const { return missing_; }
+    // From the left end of the line to the right.
+    double advance() const;
+    // Draws the line with the left end of its baseline at (x, baseline).
+    void show(cairo_t* cr, double x, double baseline) const;
 
 private:
-    std::vector<Run> runs_;
-    std::vector<char32_t> missing_;
+    PangoLayoutHandle layout_;
 };
+
+// The characters of `text` (valid UTF-8, as printed_text() gives it) that no
+// installed font has, each once, in the text's order.
+std::vector<char32_t> missing_characters(std::string_view text, Weight weight);
+
+// The text as the page shows it: each byte that begins no UTF-8 character as
+// U+FFFD, and each control character written as "\xNN" of its code, as the
+// messages write it; it is set on one line whatever it holds.
+std::string printed_text(std::string_view utf8);
+
+// The face of the clue numbers: the family's, or the best font fontconfig
+// finds for the digits.
+CairoFontFace number_face();
 
 }  // namespace tovprint

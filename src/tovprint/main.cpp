@@ -34,11 +34,11 @@ using Renderer = std::function<bool(const Paper&, Format, std::string& bytes, st
 // lpstat: their control bytes are shown as escapes, never sent to the terminal.
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "tovprint: %s\n", plat::visible(message).c_str());
+    std::fprintf(stderr, "tovprint: %s\n", plat::visible_utf8(message).c_str());
     return 1;
 }
 
-void note(const std::string& message) { std::fprintf(stderr, "tovprint: %s\n", plat::visible(message).c_str()); }
+void note(const std::string& message) { std::fprintf(stderr, "tovprint: %s\n", plat::visible_utf8(message).c_str()); }
 
 std::string environment(const char* name)
 {
@@ -68,11 +68,11 @@ int write_named_output(const std::string& output, const Renderer& render, std::s
     if (!warning.empty())
         note(warning);
     if (pages == 1)
-        std::printf(_("tovprint: page written to %s\n"), plat::visible(output).c_str());
+        std::printf(_("tovprint: page written to %s\n"), plat::visible_utf8(output).c_str());
     else
         std::printf(plat::translated_plural("tovprint: %zu page written to %s\n", "tovprint: %zu pages written to %s\n",
                                             pages),
-                    pages, plat::visible(output).c_str());
+                    pages, plat::visible_utf8(output).c_str());
     return 0;
 }
 
@@ -86,11 +86,11 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
     if (!printer.empty()) {
         if (print_with_lp(lp, pdf, error)) {
             if (pages == 1)
-                std::printf(_("tovprint: page sent to printer %s\n"), plat::visible(printer).c_str());
+                std::printf(_("tovprint: page sent to printer %s\n"), plat::visible_utf8(printer).c_str());
             else
                 std::printf(plat::translated_plural("tovprint: %zu page sent to printer %s\n",
                                                     "tovprint: %zu pages sent to printer %s\n", pages),
-                            pages, plat::visible(printer).c_str());
+                            pages, plat::visible_utf8(printer).c_str());
             return 0;
         }
         std::string saved;
@@ -102,11 +102,11 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
     if (!save_in_current_directory(pdf, path, error))
         return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
     if (pages == 1)
-        std::printf(_("tovprint: no printer; page written to %s\n"), plat::visible(path).c_str());
+        std::printf(_("tovprint: no printer; page written to %s\n"), plat::visible_utf8(path).c_str());
     else
         std::printf(plat::translated_plural("tovprint: no printer; %zu page written to %s\n",
                                             "tovprint: no printer; %zu pages written to %s\n", pages),
-                    pages, plat::visible(path).c_str());
+                    pages, plat::visible_utf8(path).c_str());
     return 0;
 }
 

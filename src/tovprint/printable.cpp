@@ -23,13 +23,28 @@ std::string shown_title(const Puzzle& puzzle)
 }
 
 // A warning for each character of `text` that no installed font has: the page
-// shows it as its font's sign for a missing character, or not at all.
+// shows it as a box with its code.
 void tell_missing(const std::string& name, const std::string& text, Weight weight, std::vector<std::string>& warnings)
 {
-    const Lettering lettering(text, weight);
-    for (char32_t code : lettering.missing())
+    for (char32_t code : missing_characters(text, weight))
         warnings.push_back(plat::formatted(_("%s: no installed font has the character U+%04X of \"%s\""),
                                            name.c_str(), static_cast<unsigned>(code), text.c_str()));
+}
+
+// The digits of the clues and the signs of the line under the title, which
+// every page shows: without a font for them a page is no use.
+bool fonts_found(std::string& error)
+{
+    std::string missing;
+    for (const char* sign : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "\u00d7", "\u00b7"})
+        if (!missing_characters(sign, Weight::regular).empty())
+            missing += sign;
+    if (missing.empty())
+        return true;
+    error = plat::formatted(_("no installed font has the characters \"%s\" that every page shows; install "
+                              "fonts-dejavu-core"),
+                            missing.c_str());
+    return false;
 }
 
 }  // namespace
@@ -42,6 +57,8 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
         error = loaded.error;
         return false;
     }
+    if (!fonts_found(error))
+        return false;
     for (Puzzle& puzzle : loaded.puzzles) {
         if (puzzle.width == 0 || puzzle.height == 0) {
             error = plat::formatted(_("%s: the board is %d x %d cells: nothing to print"), puzzle.name.c_str(),
@@ -51,8 +68,8 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
         for (const std::string& warning : puzzle.warnings)
             warnings.push_back(puzzle.name + ": " + warning);
         Printable printable;
-        printable.title = shown_title(puzzle);
-        printable.author = puzzle.shownauthor;
+        printable.title = printed_text(shown_title(puzzle));
+        printable.author = printed_text(puzzle.shownauthor);
         tell_missing(puzzle.name, printable.title, Weight::bold, warnings);
         tell_missing(puzzle.name, printable.author, Weight::regular, warnings);
         printable.puzzle = std::move(puzzle);

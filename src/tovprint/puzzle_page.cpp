@@ -12,45 +12,27 @@ namespace {
 
 constexpr double CLUE_LINE_GREY = 0.6;  // the lines between clue cells, lighter than the grid's
 
-double advance_of(cairo_t* cr, const Lettering& lettering, double points)
-{
-    double advance = 0;
-    for (const Lettering::Run& run : lettering.runs()) {
-        cairo_set_font_face(cr, run.face.get());
-        cairo_set_font_size(cr, points);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, run.text.c_str(), &extents);
-        advance += extents.x_advance;
-    }
-    return advance;
-}
-
 // Centred across the page on `baseline`, smaller when it would not fit
 // between the margins.
-void centred_line(cairo_t* cr, const std::string& text, Weight weight, double points, double page_width,
-                  double baseline)
+void centred_line(cairo_t* cr, const std::string& text, Weight weight, Reading reading, double points,
+                  double page_width, double baseline)
 {
-    Lettering lettering(text, weight);
-    double advance = advance_of(cr, lettering, points);
     const double room = page_width - 2 * MARGIN_POINTS;
-    if (advance > room) {
-        points *= room / advance;
-        advance = room;
-    }
-    cairo_move_to(cr, (page_width - advance) / 2, baseline);
-    for (const Lettering::Run& run : lettering.runs()) {
-        cairo_set_font_face(cr, run.face.get());
-        cairo_set_font_size(cr, points);
-        cairo_show_text(cr, run.text.c_str());
-    }
+    Lettering lettering(cr, text, weight, points, reading);
+    if (const double advance = lettering.advance(); advance > room)
+        lettering = Lettering(cr, text, weight, points * room / advance, reading);
+    lettering.show(cr, (page_width - lettering.advance()) / 2, baseline);
 }
 
 std::string size_and_author(const SheetPage& page)
 {
     const Printable& p = *page.printable;
     std::string line = std::to_string(p.puzzle.width) + " \u00d7 " + std::to_string(p.puzzle.height);
+    // The author's name reads in its own direction, kept apart from the
+    // numbers after it (first strong isolate to pop directional isolate):
+    // an Arabic name would otherwise turn "2 × 1" into "1 × 2".
     if (!p.author.empty())
-        line = p.author + "  \u00b7  " + line;
+        line = "\u2068" + p.author + "\u2069  \u00b7  " + line;
     if (page.answer)
         line += std::string("  \u00b7  ") + _("solution");
     return line;
@@ -124,8 +106,8 @@ void number_in_cell(cairo_t* cr, int number, double x, double y, double cell)
 
 void clue_numbers(cairo_t* cr, const Sheet& s, const Puzzle& puzzle)
 {
-    Lettering digits("0123456789", Weight::regular);
-    cairo_set_font_face(cr, digits.runs().at(0).face.get());
+    const CairoFontFace face = number_face();
+    cairo_set_font_face(cr, face.get());
     cairo_set_font_size(cr, s.number_points);
     cairo_set_source_rgb(cr, 0, 0, 0);
     // An empty line shows its 0, as on the screen.
@@ -150,8 +132,9 @@ void draw_page(cairo_t* cr, const SheetPage& page, const Sheet& s)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    centred_line(cr, p.title, Weight::bold, TITLE_POINTS, s.width, s.title_baseline);
-    centred_line(cr, size_and_author(page), Weight::regular, LINE_POINTS, s.width, s.line_baseline);
+    centred_line(cr, p.title, Weight::bold, Reading::as_its_text, TITLE_POINTS, s.width, s.title_baseline);
+    centred_line(cr, size_and_author(page), Weight::regular, Reading::left_to_right, LINE_POINTS, s.width,
+                 s.line_baseline);
     clue_cells(cr, s);
     if (page.answer && p.answer)
         filled_cells(cr, s, *p.answer);

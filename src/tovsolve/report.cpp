@@ -3,7 +3,7 @@
 #include "system/language.h"
 #include "system/terminal_text.h"
 
-std::string complaint(const std::string& message) { return "tovsolve: " + plat::visible(message) + "\n"; }
+std::string complaint(const std::string& message) { return "tovsolve: " + plat::visible_utf8(message) + "\n"; }
 
 std::string drawing(const Verdict& verdict)
 {

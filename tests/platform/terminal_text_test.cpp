@@ -30,6 +30,22 @@ TEST(TerminalText, ControlBytesBecomeEscapesAndEveryOtherByteStays)
         EXPECT_EQ(plat::visible(c.bytes), c.visible) << testing::PrintToString(c.bytes);
 }
 
+TEST(TerminalText, Utf8TextShowsItsC1ControlCharactersAsEscapesToo)
+{
+    const Shown cases[] = {
+        {"a\xc2\x85" "b", "a\\x85b"},
+        {"\xc2\x80\xc2\x9b" "31m\x1b[0m", "\\x80\\x9b31m\\x1b[0m"},
+        // The characters either side of them stay: no-break space, é, 鳥.
+        {"\xc2\x9f\xc2\xa0\xc3\xa9\xe9\xb3\xa5\xc2", "\\x9f\xc2\xa0\xc3\xa9\xe9\xb3\xa5\xc2"},
+    };
+    for (const Shown& c : cases)
+        EXPECT_EQ(plat::visible_utf8(c.bytes), c.visible) << testing::PrintToString(c.bytes);
+    // In Shift-JIS the same bytes are a half-width kana and a character
+    // (ﾂア), which visible() leaves whole.
+    EXPECT_EQ(plat::visible("\xc2\x83\x41"), "\xc2\x83\x41");
+    EXPECT_EQ(plat::excerpt("x\xc2\x9b" "2J"), "x\\x9b2J");
+}
+
 TEST(TerminalText, AnExcerptIsShortAndEndsOnAWholeCharacter)
 {
     const std::string limit(plat::EXCERPT_BYTES, 'a');

@@ -62,6 +62,23 @@ std::string page_text(const std::vector<Word>& words, int page)
     return text;
 }
 
+std::string letters_of(const std::string& pdf)
+{
+    Ran ran = run({program("pdftotext"), pdf, "-"});
+    EXPECT_EQ(ran.status, 0) << ran.describe();
+    std::string letters;
+    for (std::size_t at = 0; at < ran.out.size(); ++at) {
+        const char ch = ran.out[at];
+        // U+202A to U+202E: E2 80 AA to E2 80 AE.
+        if (ran.out.compare(at, 2, "\xE2\x80") == 0 && at + 2 < ran.out.size() &&
+            static_cast<unsigned char>(ran.out[at + 2]) >= 0xAA && static_cast<unsigned char>(ran.out[at + 2]) <= 0xAE)
+            at += 2;
+        else if (ch != ' ' && ch != '\n' && ch != '\f')
+            letters += ch;
+    }
+    return letters;
+}
+
 int page_count(const std::string& pdf)
 {
     Ran ran = run({program("pdfinfo"), pdf});
