@@ -1,13 +1,13 @@
 #include "tovconv/convert.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "foreign/file_puzzle.h"
 #include "foreign/formats.h"
 #include "foreign/preview.h"
 #include "foreign/puzzle_io.h"
 #include "foreign/screen_fit.h"
+#include "system/file_identity.h"
 #include "system/language.h"
 #include "tovconv/solving.h"
 
@@ -19,8 +19,7 @@ const char* const KNOWN = ".dat .gam .num, .non, .xml, .png, .pbm";
 
 bool samefile(const std::string& a, const std::string& b)
 {
-    std::error_code error;
-    return a == b || std::filesystem::equivalent(a, b, error);
+    return a == b || plat::same_host_file(a, b);
 }
 
 // An option that has nothing to work on here is a mistake worth hearing of.

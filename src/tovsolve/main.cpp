@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "tovsolve/options.h"
 #include "solver/solution_file.h"
 #include "solver/parallel.h"
+#include "system/file_identity.h"
 #include "system/language.h"
 #include "tovsolve/report.h"
 
@@ -22,9 +22,8 @@ namespace {
 
 bool sameasinput(const std::string& output, const std::vector<Input>& inputs)
 {
-    std::error_code error;
     for (const Input& input : inputs)
-        if (std::filesystem::equivalent(output, input.name, error))
+        if (plat::same_host_file(output, input.name))
             return true;
     return false;
 }
@@ -75,6 +74,8 @@ int main(int argc, char** argv)
             problem = _("-o writes one puzzle's solution; give one puzzle");
         else if (sameasinput(options.output, options.inputs))
             problem = plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
+        else
+            problem = solutionproblem("-o", options.output);
         if (!problem.empty()) {
             std::cerr << complaint(problem);
             return 1;
