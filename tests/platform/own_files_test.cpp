@@ -136,3 +136,25 @@ TEST(Dumps, TovprintRefusesAnOutputThatIsItsInput)
         EXPECT_EQ(dir.read(output), before);
     }
 }
+
+// tov's own save goes through the same writer: a read-only picture in edit
+// mode is not saved, the reason is told, and the name asked again.
+TEST(ReadOnlyOutput, TovSaysItCouldNotSaveAReadOnlyPictureAndWhy)
+{
+    TovDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    const std::string picture = read_file(EXAMPLES + "bird.dat");
+    dir.write("bird.dat", picture);
+    ASSERT_EQ(chmod(dir.at("bird.dat").c_str(), 0444), 0);
+    // The right button ends editing, "y" saves, an empty name gives up.
+    dir.write("input.script", endandsave() + "line\n");
+    Command command = dir.command({"-e", "bird"});
+    command.args = as_ordinary_user(command.args);
+    if (command.args.empty())
+        GTEST_SKIP() << "running as root without setpriv: no ordinary user to run as";
+    Ran ran = run(command);
+    const std::string text = dir.read("text.txt");
+    EXPECT_EQ(ran.status, 1) << ran.describe();
+    EXPECT_TRUE(contains(text, "ファイル bird.dat に記録できませんでした.\nPermission denied\n")) << text;
+    EXPECT_EQ(dir.read("bird.dat"), picture);
+}
