@@ -9,6 +9,7 @@
 #include "foreign/screen_fit.h"
 #include "system/file_identity.h"
 #include "system/language.h"
+#include "solver/puzzle.h"
 #include "tovconv/solving.h"
 
 namespace tovconv {
@@ -113,6 +114,11 @@ Conversion convert(const Options& options)
         done.messages.push_back(warning);
     if (!error.empty())
         return fail(1, error);
+    // Play mode and tovsolve judge the first 20 runs of each line of a
+    // picture, as a clue file holds no more.
+    if (out == PuzzleFormat::picture && file.puzzle.goal)
+        if (auto warning = overlongwarning(*file.puzzle.goal))
+            done.messages.push_back(output + ": " + *warning);
     if (istovarin(out))
         if (auto problem = screenproblem(file.puzzle))
             done.messages.push_back(output + ": " + *problem);

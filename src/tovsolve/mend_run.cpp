@@ -56,6 +56,12 @@ int mendrun(const Options& options)
     }
     for (const std::string& warning : puzzle.warnings)
         std::cerr << complaint(puzzle.name + ": " + warning);
+    // The mending judges whole lines, which play mode would show cut short.
+    if (overlongwarning(*puzzle.drawn)) {
+        std::cerr << complaint(plat::formatted(_("%s not written: --fix mends a picture whose lines hold at most 20 runs"),
+                                               options.fix.c_str()));
+        return 1;
+    }
 
     Mending mending = mendpicture(*puzzle.drawn, options.seconds);
     std::string shown = puzzle.name + ": " + answername(mending.before);

@@ -119,3 +119,24 @@ TEST_F(Output, AFixThroughALinkReplacesTheLinkAsEveryWriterDoes)
     EXPECT_EQ(read_file(link).rfind("link.dat\r\n", 0), 0u);
     EXPECT_EQ(read_file(target), "target\r\n");
 }
+
+// Play mode shows a line its first 20 runs; the mending judges whole lines,
+// so it does not mend a picture whose lines are cut short.
+TEST_F(Output, AFixOfAPictureWithLinesCutShortIsRefused)
+{
+    std::string row;
+    for (int i = 0; i < 43; ++i)
+        row += i % 2 ? '.' : '#';
+    Picture alternating = picture({row, row});
+    std::vector<std::string> warnings;
+    ASSERT_EQ(writesolution(cluesof(alternating), alternating, scratch / "alt.dat", warnings), "");
+    const std::string out = scratch / "out.dat";
+    Ran ran = tovsolve({"--fix", out, scratch / "alt.dat"});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "tovsolve: " + scratch / "alt.dat" +
+                           ": 2 lines of the picture have more than 20 runs (row 1, row 2); the puzzle keeps the first "
+                           "20 of each\ntovsolve: " + out +
+                           " not written: --fix mends a picture whose lines hold at most 20 runs\n");
+    EXPECT_FALSE(exists(out));
+}
