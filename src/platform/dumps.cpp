@@ -20,8 +20,8 @@ namespace {
 // the name and the reason).
 int dump(const std::string& path, const std::string& bytes, const char* failed)
 {
-    // The puzzle, its saved game or the input script is never replaced by
-    // a picture of the screen; the run goes on without that dump.
+    // The puzzle, its saved game's puzzle or the input script is never
+    // replaced by a dump; the run goes on without it.
     if (const std::string input = run_input_at(path); !input.empty()) {
         std::fflush(stdout);
         std::fprintf(stderr, failed, formatted(_("%s: the run reads this file"), path.c_str()).c_str());
