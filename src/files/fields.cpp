@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "system/dosfile.h"
+#include "system/encoding.h"
+#include "system/file_identity.h"
 
 void FieldReader::skipspace()
 {
@@ -141,8 +143,11 @@ FileResult loadtext(Board& board, std::string_view path, FileResult (*parse)(Boa
 {
     int error = 0;
     auto text = plat::read_dos_text(path, MAXFILESIZE, error);
-    if (text)
+    if (text) {
+        // A dump of the screen must not replace a file the run has read.
+        plat::note_run_input(plat::host_name(path));
         return parse(board, *text);
+    }
     if (error == EFBIG)
         return {FileStatus::toolarge, 0, {}};
     return {FileStatus::cannotopen, error, {}};

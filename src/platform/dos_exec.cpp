@@ -12,6 +12,7 @@
 
 #include "platform/dos.h"
 #include "platform/dumps.h"
+#include "system/file_identity.h"
 #include "system/encoding.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
@@ -30,8 +31,14 @@ namespace {
 // errno.
 int hand_over_screen(std::string& temporary)
 {
-    if (const char* path = std::getenv("TOV_SCREEN"); path && *path)
-        return plat::dump_screen_to(path);
+    // A TOV_SCREEN that names a file the run reads is told of and left be;
+    // the screen goes over in a temporary file then, as without one.
+    if (const char* path = std::getenv("TOV_SCREEN"); path && *path) {
+        const bool read = !plat::run_input_at(path).empty();
+        const int error = plat::dump_screen_to(path);
+        if (!read)
+            return error;
+    }
     const char* tmp = std::getenv("TMPDIR");
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tov-screen-XXXXXX.png";
     const int fd = mkstemps(path.data(), 4);

@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "system/atomic_file.h"
+#include "system/file_identity.h"
 #include "system/language.h"
 #include "system/png.h"
 
@@ -19,6 +20,13 @@ namespace {
 // the name and the reason).
 int dump(const std::string& path, const std::string& bytes, const char* failed)
 {
+    // The puzzle, its saved game's puzzle or the input script is never
+    // replaced by a dump; the run goes on without it.
+    if (const std::string input = run_input_at(path); !input.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, failed, formatted(_("%s: the run reads this file"), path.c_str()).c_str());
+        return EEXIST;
+    }
     const Replaced written = write_atomically(path, bytes);
     if (!written.ok()) {
         std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "system/encoding.h"
+#include "system/file_identity.h"
 
 namespace plat {
 
@@ -28,8 +29,7 @@ Standing what_stands(std::string_view sjis_name)
 
 bool same_file(std::string_view sjis_a, std::string_view sjis_b)
 {
-    struct stat a{}, b{};
-    return lookat(sjis_a, a) && lookat(sjis_b, b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return same_host_file(host_name(sjis_a), host_name(sjis_b));
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include "platform/end_signals.h"
 #include "platform/host.h"
+#include "system/file_identity.h"
 
 namespace plat {
 
@@ -27,8 +28,10 @@ std::unique_ptr<Host> make_host(std::string& error)
 {
     catch_end_signals();
     const char* script = std::getenv("TOV_INPUT");
-    if (script && *script)
+    if (script && *script) {
+        note_run_input(script);
         return make_headless_host(script, error);
+    }
     return make_window_host(error);
 }
 

@@ -108,3 +108,12 @@ Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name)
     }
     return puzzle;
 }
+
+std::optional<std::string> overlongwarning(const Picture& picture)
+{
+    Nonogram clues = nonogramof(picture);
+    std::vector<std::string> cut;
+    keepfirstruns(clues.rows, N_("row %d"), cut);
+    keepfirstruns(clues.cols, N_("column %d"), cut);
+    return cutwarning(cut);
+}

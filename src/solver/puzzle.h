@@ -42,6 +42,9 @@ bool satisfies(const Picture& picture, const Puzzle& puzzle);
 // (none when it holds a character Shift-JIS has not); `shownauthor` keeps it
 // whole.
 Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name);
+// The warning puzzleoffile gives for a picture with lines of more than
+// MAXRUNS runs, or nothing.
+std::optional<std::string> overlongwarning(const Picture& picture);
 
 inline constexpr int MAXSIDE = 80;
 inline constexpr int MAXRUNS = 20;

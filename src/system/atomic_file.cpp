@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -138,6 +139,12 @@ Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_f
     const bool exists = sys.stat(path.c_str(), &old) == 0;
     if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)))
         return {write_through(path, bytes), 0};
+    // A folder is never replaced, and a file the user may not write is not
+    // replaced either, as cp refuses it: nothing is written for either.
+    if (exists && S_ISDIR(old.st_mode))
+        return {EISDIR, 0};
+    if (exists && S_ISREG(old.st_mode) && sys.access(path.c_str(), W_OK) != 0)
+        return {errno, 0};
     const struct stat* replaced = exists && S_ISREG(old.st_mode) ? &old : nullptr;
     std::string name;
     int error = unnamed_first ? write_unnamed(folder, bytes, replaced, name) : NO_UNNAMED_FILES;

@@ -26,7 +26,9 @@ struct Replaced {
 // hidden name beside the target, removed on failure. A replaced file keeps
 // its mode; a new one gets the mode a plain create gives. A link at `path`
 // is replaced, not written through; a pipe or a device there (/dev/stdout)
-// is written as it stands.
+// is written as it stands. A folder at `path` is refused with EISDIR, and a
+// file this user may not write with the system's reason (EACCES), as cp
+// refuses them.
 Replaced write_atomically(const std::string& path, std::string_view bytes);
 
 // The same with a named temporary file from the start, as on file systems

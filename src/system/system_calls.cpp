@@ -12,8 +12,11 @@ namespace {
 // open is variadic; the table's entry always passes a mode.
 int open_file(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
+// The effective user's rights, as the write itself would be judged.
+int access_file(const char* path, int mode) { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
+
 constexpr SystemCalls REAL = {
-    open_file, ::read, ::write, ::fsync, ::fchmod, ::close, ::stat, ::linkat, std::rename, ::unlink,
+    open_file, ::read, ::write, ::fsync, ::fchmod, ::close, ::stat, ::linkat, std::rename, ::unlink, access_file,
 };
 
 SystemCalls calls = REAL;

@@ -21,6 +21,8 @@ struct SystemCalls {
     int (*linkat)(int from_folder, const char* from, int to_folder, const char* to, int flags);
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
+    // Whether this user may write `path` (faccessat with AT_EACCESS).
+    int (*access)(const char* path, int mode);
 };
 
 // The table in use; its entries start as the system's own calls.

@@ -1,14 +1,15 @@
 #include "tovconv/convert.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "foreign/file_puzzle.h"
 #include "foreign/formats.h"
 #include "foreign/preview.h"
 #include "foreign/puzzle_io.h"
 #include "foreign/screen_fit.h"
+#include "system/file_identity.h"
 #include "system/language.h"
+#include "solver/puzzle.h"
 #include "tovconv/solving.h"
 
 namespace tovconv {
@@ -19,8 +20,7 @@ const char* const KNOWN = ".dat .gam .num, .non, .xml, .png, .pbm";
 
 bool samefile(const std::string& a, const std::string& b)
 {
-    std::error_code error;
-    return a == b || std::filesystem::equivalent(a, b, error);
+    return a == b || plat::same_host_file(a, b);
 }
 
 // An option that has nothing to work on here is a mistake worth hearing of.
@@ -114,6 +114,11 @@ Conversion convert(const Options& options)
         done.messages.push_back(warning);
     if (!error.empty())
         return fail(1, error);
+    // Play mode and tovsolve judge the first 20 runs of each line of a
+    // picture, as a clue file holds no more.
+    if (out == PuzzleFormat::picture && file.puzzle.goal)
+        if (auto warning = overlongwarning(*file.puzzle.goal))
+            done.messages.push_back(output + ": " + *warning);
     if (istovarin(out))
         if (auto problem = screenproblem(file.puzzle))
             done.messages.push_back(output + ": " + *problem);

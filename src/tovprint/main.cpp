@@ -14,6 +14,7 @@
 #include "tovprint/drawing.h"
 #include "tovprint/options.h"
 #include "tovprint/paper.h"
+#include "system/file_identity.h"
 #include "system/language.h"
 #include "system/png.h"
 #include "system/terminal_text.h"
@@ -57,6 +58,8 @@ int write_named_output(const std::string& output, const Renderer& render, std::s
     else
         return fail(plat::formatted(_("%s: the output's name must end in .pdf (a PDF) or .png (an image)"),
                                     output.c_str()));
+    if (!plat::run_input_at(output).empty())
+        return fail(plat::formatted(_("%s is a file this run reads; it is not replaced"), output.c_str()));
     if (format == Format::PNG && pages > 1)
         return fail(plat::formatted(_("%s: an image holds one page, and there are %zu: write them to a .pdf"),
                                     output.c_str(), pages));
@@ -181,6 +184,13 @@ int main(int argc, char** argv)
     const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
     if (!options.screen.empty() && options.solution)
         return fail(no_answer);
+
+    // What the run reads is never the output it writes.
+    for (const std::string& name : options.puzzles)
+        plat::note_run_input(name);
+    for (const std::string& name : {options.screen, environment("TOV_PUZZLE"), environment("TOV_SCREEN")})
+        if (!name.empty())
+            plat::note_run_input(name);
 
     std::vector<Printable> printables;
     if (!options.puzzles.empty()) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "tovsolve/options.h"
 #include "solver/solution_file.h"
 #include "solver/parallel.h"
+#include "system/file_identity.h"
 #include "system/language.h"
 #include "tovsolve/report.h"
 
@@ -24,9 +24,8 @@ namespace {
 
 bool sameasinput(const std::string& output, const std::vector<Input>& inputs)
 {
-    std::error_code error;
     for (const Input& input : inputs)
-        if (std::filesystem::equivalent(output, input.name, error))
+        if (plat::same_host_file(output, input.name))
             return true;
     return false;
 }
@@ -77,6 +76,8 @@ int main(int argc, char** argv)
             problem = _("-o writes one puzzle's solution; give one puzzle");
         else if (sameasinput(options.output, options.inputs))
             problem = plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
+        else
+            problem = solutionproblem("-o", options.output);
         if (!problem.empty()) {
             std::cerr << complaint(problem);
             return 1;

@@ -1,12 +1,12 @@
 #include "tovsolve/mend_run.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "cli/progress.h"
 #include "solver/fix.h"
 #include "solver/inputs.h"
 #include "solver/solution_file.h"
+#include "system/file_identity.h"
 #include "system/language.h"
 #include "tovsolve/report.h"
 
@@ -47,13 +47,22 @@ int mendrun(const Options& options)
         std::cerr << complaint(plat::formatted(_("%s holds clues, not a picture; --fix mends a picture file"), name.c_str()));
         return 1;
     }
-    std::error_code same;
-    if (std::filesystem::equivalent(options.fix, name, same)) {
+    if (plat::same_host_file(options.fix, name)) {
         std::cerr << complaint(plat::formatted(_("--fix %s is the picture's own file"), options.fix.c_str()));
+        return 1;
+    }
+    if (std::string problem = solutionproblem("--fix", options.fix); !problem.empty()) {
+        std::cerr << complaint(problem);
         return 1;
     }
     for (const std::string& warning : puzzle.warnings)
         std::cerr << complaint(puzzle.name + ": " + warning);
+    // The mending judges whole lines, which play mode would show cut short.
+    if (overlongwarning(*puzzle.drawn)) {
+        std::cerr << complaint(plat::formatted(_("%s not written: --fix mends a picture whose lines hold at most 20 runs"),
+                                               options.fix.c_str()));
+        return 1;
+    }
 
     cli::Progress mend;
     mend.what = plat::formatted(_("mending %s"), puzzle.name.c_str());
@@ -63,10 +72,12 @@ int mendrun(const Options& options)
     progress.stop();
     std::string shown = puzzle.name + ": " + answername(mending.before);
     if (mending.before == Answer::unique) {
-        std::cout << shown << plat::formatted(_("; copied unchanged to %s"), options.fix.c_str()) << std::endl;
         // The copy is written as any picture is, so that its title names the
-        // copy and a game saved from it finds it.
-        return writepicture(puzzle, *puzzle.drawn, options.fix);
+        // copy and a game saved from it finds it; it is told once it is.
+        if (int status = writepicture(puzzle, *puzzle.drawn, options.fix))
+            return status;
+        std::cout << shown << plat::formatted(_("; copied unchanged to %s"), options.fix.c_str()) << std::endl;
+        return 0;
     }
     if (!mending.mended) {
         std::cout << shown << plat::formatted(_("; no picture with one solution found within %g s"), options.seconds)
@@ -89,6 +100,8 @@ int mendrun(const Options& options)
                         count);
     for (const CellChange& change : mending.changes)
         text += changetext(change);
+    if (int status = writepicture(puzzle, *mending.mended, options.fix))
+        return status;
     std::cout << text << std::flush;
-    return writepicture(puzzle, *mending.mended, options.fix);
+    return 0;
 }

@@ -103,3 +103,16 @@ TEST_F(Print, TheCurrentDirectoryIsNotSearched)
 }
 
 }  // namespace
+
+// A TOV_SCREEN naming the puzzle is not written; the print program gets the
+// screen in a file of its own all the same.
+TEST_F(Print, AScreenThatWouldReplaceThePuzzleIsHandedOverInAFileOfItsOwn)
+{
+    std::map<std::string, std::string> named = env;
+    named["TOV_SCREEN"] = "cup.dat";
+    TovResult r = dir.run({"-pprinter", "cup.dat"}, clickcell(0, 0) + endnosave() + "key y\n", named);
+    EXPECT_EQ(r.status, 7) << r.describe();
+    EXPECT_TRUE(contains(r.err, "tov: cannot write the screen: cup.dat: the run reads this file\n")) << r.err;
+    EXPECT_EQ(dir.read("cup.dat"), CUP_DAT);
+    EXPECT_EQ(printed().at(4, 4), 0);
+}

@@ -19,7 +19,8 @@
 
 namespace {
 
-enum class Step { none, open_file, write_part, fsync_file, fchmod, linkat, close_file, rename, sync_folder, read_part };
+enum class Step { none, open_file, write_part, fsync_file, fchmod, linkat, close_file, rename, sync_folder, read_part,
+                  access };
 
 // What the fake calls share: the step that fails, with which error, and the
 // descriptors opened and closed, to see that none is left open.
@@ -113,6 +114,10 @@ int fake_linkat(int from_folder, const char* from, int to_folder, const char* to
 
 int fake_rename(const char* from, const char* to) { return fails(Step::rename) ? -1 : real().rename(from, to); }
 
+// The user's right to write: what root always has, refused as an ordinary
+// user is refused a read-only file.
+int fake_access(const char* path, int mode) { return fails(Step::access) ? -1 : real().access(path, mode); }
+
 class Faulty : public TempDirFixture {
 protected:
     void SetUp() override
@@ -128,6 +133,7 @@ protected:
         calls.close = fake_close;
         calls.linkat = fake_linkat;
         calls.rename = fake_rename;
+        calls.access = fake_access;
     }
     void TearDown() override
     {
@@ -160,6 +166,7 @@ struct Case {
 };
 
 const Case CASES[] = {
+    {"the user may not write the old file", Step::access, EACCES, false, false},
     {"the temporary file cannot be made", Step::open_file, EACCES, false, false},
     {"the disk fills part-way through the write", Step::write_part, ENOSPC, false, false},
     {"the old file's mode cannot be given", Step::fchmod, EPERM, false, false},
@@ -199,6 +206,17 @@ TEST_F(Faulty, EachStepThatFailsLeavesTheOldFileWholeOrTheNewOneComplete)
             EXPECT_EQ(dir.names(), std::vector<std::string>{"pic.dat"}) << "a temporary file was left";
             EXPECT_EQ(seen.opened, seen.closed) << "a descriptor was left open";
         }
+}
+
+TEST_F(Faulty, AFolderAtTheNameIsRefusedAndNothingIsWrittenBesideIt)
+{
+    ASSERT_EQ(mkdir((dir / "pic.dat").c_str(), 0755), 0);
+    for (Writer write : {plat::write_atomically, plat::write_atomically_named}) {
+        const plat::Replaced result = write(dir / "pic.dat", "new\r\n");
+        EXPECT_EQ(result.error, EISDIR) << std::strerror(result.error);
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"pic.dat"});
+        EXPECT_EQ(faults.opened, 0) << "a file was made";
+    }
 }
 
 TEST_F(Faulty, AFolderThatCannotBeSyncedIsAWarningThatNamesTheFileAndTheReason)

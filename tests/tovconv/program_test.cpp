@@ -51,6 +51,8 @@ protected:
         for (int i = 0; i < 41; ++i)
             alternating += i % 2 ? '.' : '#';
         write_file(dir / "many.non", nonof({alternating}));
+        // A picture whose two rows hold 22 runs each.
+        write_file(dir / "alt.dat", picturefile({alternating + ".##", alternating + ".##"}, "alt.dat", ""));
         write_file(dir / "long.non", "width 3\nheight 1\nrows\n90\ncolumns\n1\n1\n1\n");
         write_file(dir / "cup.dat", example("cup.dat"));
         write_file(dir / "bird.dat", example("bird.dat"));
@@ -95,6 +97,9 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
                                       "is 81 x 2; at most 80 x 80 fits; wide.xml holds its clues only\n", "wide.xml"},
         {{"many.non", "many.num"}, 1, "tovconv: many.num: row 1 has 21 runs; a clue list holds at most 20\n", ""},
         {{"many.non", "many.xml"}, 0, "", "many.xml"},
+        {{"alt.dat", "alt2.dat"}, 0, "tovconv: alt2.dat: 2 lines of the picture have more than 20 runs (row 1, row 2); "
+                                     "the puzzle keeps the first 20 of each\n", "alt2.dat"},
+        {{"alt.dat", "alt.num"}, 1, "tovconv: alt.num: row 1 has 22 runs; a clue list holds at most 20\n", ""},
         {{"long.non", "long.num"}, 1, "tovconv: long.num: row 1 has the run 90; tov's clue numbers are at most 80\n", ""},
         {{"colour.xml", "colour.non"}, 1, "tovconv: colour.xml: line 2: the colour \"red\" makes it a colour puzzle", ""},
         {{"cup.non", "cup.gam"}, 1, "cup.gam: a saved game names the puzzle file it plays", ""},
