@@ -65,7 +65,8 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
     return true;
 }
 
-bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error)
+bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error,
+                     plat::TempRegistration& registered)
 {
     const char* tmpdir = std::getenv("TMPDIR");
     std::string dir = tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp";
@@ -75,6 +76,7 @@ bool write_temporary(std::string_view suffix, const std::string& bytes, std::str
         error = candidate + ": " + std::strerror(errno);
         return false;
     }
+    registered = plat::TempRegistration(candidate.c_str());
     path = candidate;
     return fill_and_close(fd, candidate, bytes, error);
 }

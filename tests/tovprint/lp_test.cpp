@@ -103,6 +103,43 @@ INSTANTIATE_TEST_SUITE_P(
                {{"TOVPRINT_OUT", "named.pdf"}}, 0, false, 0, "page written to", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct StoppedCase {
+    const char* name;
+    const char* lpstat;  // the stand-in's body
+    const char* said;
+};
+
+void PrintTo(const StoppedCase& c, std::ostream* os) { *os << c.name; }
+
+class LpstatStopped : public testing::TestWithParam<StoppedCase> {};
+
+TEST_P(LpstatStopped, AndThePageIsSavedWithTheReason)
+{
+    const StoppedCase& c = GetParam();
+    TempDir dir;
+    std::filesystem::create_directory(dir / "bin");
+    std::filesystem::create_directory(dir / "tmp");
+    write_file(dir / "bin/lp", "#!/bin/sh\ntouch " + (dir / "lp-ran") + "\n", true);
+    write_file(dir / "bin/lpstat", std::string("#!/bin/sh\n") + c.lpstat + "\n", true);
+    plat::ScreenImage screen = puzzle_screen(patterned_picture(10, 10));
+    save_screen(dir / "screen.png", screen);
+    Ran ran = run({TOVPRINT, "screen.png"}, {{"PATH", (dir / "bin") + ":/usr/bin:/bin"}, {"TMPDIR", dir / "tmp"}},
+                  dir.path);
+    EXPECT_EQ(ran.status, 1) << ran.describe();
+    EXPECT_EQ(ran.err, "tovprint: cannot print: " + std::string(c.said) + "; the page is saved in " +
+                           (dir / "tovprint.pdf") + "\n");
+    EXPECT_FALSE(exists(dir / "lp-ran"));
+    EXPECT_TRUE(page_shows(screen, render_pdf(dir / "tovprint.pdf", 144), 2, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Misbehaving, LpstatStopped,
+    testing::Values(StoppedCase{"TalksWithoutEnd", "yes 'system default destination: office'",
+                                "lpstat wrote more than 64 KB"},
+                    // The real limit.
+                    StoppedCase{"Hangs", "sleep 600", "lpstat did not end within 10 seconds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Printing, FileInTheCurrentDirectoryNeverOverwritesOne)
 {
     TempDir dir;
