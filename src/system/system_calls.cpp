@@ -12,8 +12,13 @@ namespace {
 // open is variadic; the table's entry always passes a mode.
 int open_file(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
+int rename_without_replacing(const char* from, const char* to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 constexpr SystemCalls REAL = {
-    open_file, ::read, ::write, ::fsync, ::fchmod, ::close, ::stat, ::linkat, std::rename, ::unlink,
+    open_file, ::read, ::write, ::fsync, ::fchmod, ::close, ::stat, ::linkat, std::rename, ::unlink, rename_without_replacing,
 };
 
 SystemCalls calls = REAL;

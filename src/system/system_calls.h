@@ -21,6 +21,7 @@ struct SystemCalls {
     int (*linkat)(int from_folder, const char* from, int to_folder, const char* to, int flags);
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
+    int (*rename_new)(const char* from, const char* to);  // fails with EEXIST rather than replace
 };
 
 // The table in use; its entries start as the system's own calls.
