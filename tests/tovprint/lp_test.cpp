@@ -1,6 +1,10 @@
 // Printing through lp: stand-ins for lp and lpstat record what tovprint asks.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 
 #include "page_image.h"
@@ -139,6 +143,36 @@ INSTANTIATE_TEST_SUITE_P(
                     // The real limit.
                     StoppedCase{"Hangs", "sleep 600", "lpstat did not end within 10 seconds"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ended by a signal from the terminal or elsewhere while lp runs, tovprint
+// leaves no temporary file behind.
+TEST(Printing, SignalWhileLpRunsLeavesNoTemporaryFile)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / "bin");
+        std::filesystem::create_directory(dir / "tmp");
+        write_file(dir / "bin/lp", "#!/bin/sh\ntouch " + (dir / "lp-ran") + "\nexec sleep 60\n", true);
+        save_screen(dir / "screen.png", puzzle_screen(patterned_picture(10, 10)));
+        Command command;
+        command.args = {TOVPRINT, "screen.png"};
+        command.env = {{"PATH", (dir / "bin") + ":/usr/bin:/bin"}, {"TMPDIR", dir / "tmp"}, {"PRINTER", "office"}};
+        command.dir = dir.path;
+        Process tovprint(command);
+        ASSERT_GT(tovprint.pid(), 0);
+        bool ran = false;
+        for (int waits = 0; !ran && waits < 30000; ++waits) {
+            ran = exists(dir / "lp-ran");
+            usleep(1000);
+        }
+        // The whole process group, as the terminal sends it.
+        kill(-tovprint.pid(), ran ? signal : SIGKILL);
+        const Ran ended = tovprint.wait();
+        ASSERT_TRUE(ran) << "lp never ran" << ended.describe();
+        EXPECT_EQ(ended.signal, signal) << strsignal(signal) << ended.describe();
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp")) << strsignal(signal) << ": the file for lp was left";
+    }
+}
 
 TEST(Printing, FileInTheCurrentDirectoryNeverOverwritesOne)
 {
