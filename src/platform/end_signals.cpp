@@ -13,6 +13,8 @@ namespace {
 
 volatile std::sig_atomic_t received = 0;
 volatile std::sig_atomic_t wake_fd = -1;
+// The end has begun: what runs at the end (the dumps) may read input again.
+bool ending = false;
 
 void on_end_signal(int signal)
 {
@@ -33,7 +35,7 @@ void catch_end_signals()
     sigemptyset(&action.sa_mask);
     // A save or a write the signal comes in finishes first.
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP})
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
         sigaction(signal, &action, nullptr);
 }
 
@@ -43,8 +45,10 @@ bool end_signalled() { return received != 0; }
 
 void end_if_signalled()
 {
-    if (const int signal = received)
+    if (const int signal = received; signal && !ending) {
+        ending = true;
         dos::terminate(128 + signal);
+    }
 }
 
 }  // namespace plat

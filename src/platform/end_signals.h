@@ -1,7 +1,8 @@
-// SIGTERM and SIGHUP end the program as the break does, its dumps made, with
-// the signal's usual status (128 and its number). A signal comes at any
-// moment, so its handler only notes it; the program ends at its next read of
-// input or while it waits.
+// SIGTERM, SIGHUP and SIGINT (which a window host takes over as the break)
+// end the program as the break does, its dumps made, with the signal's usual
+// status (128 and its number). A signal comes at any moment, so its handler
+// only notes it; the program ends at its next read of input or while it
+// waits, a wait for a script's next line from a pipe included.
 #pragma once
 
 namespace plat {
@@ -14,7 +15,8 @@ void catch_end_signals();
 // signal breaks is woken to end the program.
 void wake_on_end_signal(int fd);
 
-// Ends the program when one of the signals has come.
+// Ends the program when one of the signals has come, unless it is ending
+// already.
 void end_if_signalled();
 // True when one has come; for waits inside the program's end, which cannot
 // end it again.

@@ -1,11 +1,14 @@
 #include "platform/script_source.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/end_signals.h"
 
 namespace plat {
 
@@ -32,6 +35,9 @@ private:
     std::size_t at_ = 0;
 };
 
+// How long a wait for the script's input goes without a look at the signals.
+constexpr int SIGNAL_LOOK_MS = 100;
+
 class FileSource final : public ScriptSource {
 public:
     explicit FileSource(int fd) : fd_(fd) {}
@@ -42,6 +48,18 @@ public:
     long read(char* into, std::size_t room, std::string& reason) override
     {
         for (;;) {
+            // A script from a pipe may wait long for its next line; the
+            // signals that end the program end it meanwhile, and the end
+            // reads nothing more from it.
+            pollfd ready{fd_, POLLIN, 0};
+            const int polled = poll(&ready, 1, SIGNAL_LOOK_MS);
+            if (polled == 0 || (polled < 0 && errno == EINTR)) {
+                if (end_signalled()) {
+                    end_if_signalled();
+                    return 0;
+                }
+                continue;
+            }
             const ssize_t n = ::read(fd_, into, room);
             if (n >= 0)
                 return static_cast<long>(n);

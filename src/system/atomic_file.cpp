@@ -11,6 +11,7 @@
 #include "system/descriptor.h"
 #include "system/language.h"
 #include "system/system_calls.h"
+#include "system/temp_cleanup.h"
 
 namespace plat {
 
@@ -59,7 +60,8 @@ bool lacks_unnamed_files(int error) { return error == EOPNOTSUPP || error == EIS
 
 // Fills an unnamed file in `folder` and gives it the temporary `name` once
 // it is complete. Returns 0, the system's errno or NO_UNNAMED_FILES.
-int write_unnamed(const std::string& folder, std::string_view bytes, const struct stat* old, std::string& name)
+int write_unnamed(const std::string& folder, std::string_view bytes, const struct stat* old, std::string& name,
+                  TempRegistration& registered)
 {
     const SystemCalls& sys = system_calls();
     Descriptor file(sys.open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
@@ -74,8 +76,10 @@ int write_unnamed(const std::string& folder, std::string_view bytes, const struc
             break;
         }
         name = temporary_name(folder);
-        if (sys.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        if (sys.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             linked = true;
+            registered = TempRegistration(name.c_str());
+        }
         else if (errno != EEXIST)
             error = errno == ENOENT ? NO_UNNAMED_FILES : errno;
     }
@@ -87,7 +91,8 @@ int write_unnamed(const std::string& folder, std::string_view bytes, const struc
 }
 
 // The fallback: a named temporary file from the start.
-int write_named(const std::string& folder, std::string_view bytes, const struct stat* old, std::string& name)
+int write_named(const std::string& folder, std::string_view bytes, const struct stat* old, std::string& name,
+                TempRegistration& registered)
 {
     const SystemCalls& sys = system_calls();
     Descriptor file;
@@ -99,6 +104,7 @@ int write_named(const std::string& folder, std::string_view bytes, const struct 
     }
     if (!file.is_open())
         return EEXIST;
+    registered = TempRegistration(name.c_str());
     int error = fill(file.get(), bytes, old);
     if (int closing = file.close(); closing != 0 && error == 0)
         error = closing;
@@ -147,9 +153,10 @@ Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_f
         return {errno, 0};
     const struct stat* replaced = exists && S_ISREG(old.st_mode) ? &old : nullptr;
     std::string name;
-    int error = unnamed_first ? write_unnamed(folder, bytes, replaced, name) : NO_UNNAMED_FILES;
+    TempRegistration registered;
+    int error = unnamed_first ? write_unnamed(folder, bytes, replaced, name, registered) : NO_UNNAMED_FILES;
     if (error == NO_UNNAMED_FILES)
-        error = write_named(folder, bytes, replaced, name);
+        error = write_named(folder, bytes, replaced, name, registered);
     if (error != 0)
         return {error, 0};
     if (sys.rename(name.c_str(), path.c_str()) != 0) {
@@ -157,11 +164,46 @@ Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_f
         sys.unlink(name.c_str());
         return {error, 0};
     }
+    registered.release();
     // The file is in place from here on: what goes wrong now is a warning.
     return {0, sync_folder(folder)};
 }
 
+// A file system without hard links (vfat) still renames without replacing.
+bool lacks_links(int error) { return error == EPERM || error == EOPNOTSUPP; }
+
 }  // namespace
+
+Created write_new(const std::string& folder, std::string_view bytes, const std::function<std::string(int)>& name_for,
+                  int names)
+{
+    const SystemCalls& sys = system_calls();
+    std::string name;
+    TempRegistration registered;
+    int error = write_unnamed(folder, bytes, nullptr, name, registered);
+    if (error == NO_UNNAMED_FILES)
+        error = write_named(folder, bytes, nullptr, name, registered);
+    if (error != 0)
+        return {error, 0, {}};
+    Created created{EEXIST, 0, {}};
+    for (int number = 1; number <= names && created.error == EEXIST; ++number) {
+        std::string candidate = name_for(number);
+        created.error = sys.linkat(AT_FDCWD, name.c_str(), AT_FDCWD, candidate.c_str(), 0) == 0 ? 0 : errno;
+        if (lacks_links(created.error)) {
+            created.error = sys.rename_new(name.c_str(), candidate.c_str()) == 0 ? 0 : errno;
+            if (created.error == 0)
+                name.clear();
+        }
+        if (created.error == 0)
+            created.path = std::move(candidate);
+    }
+    if (!name.empty())
+        sys.unlink(name.c_str());
+    registered.release();
+    if (created.error == 0)
+        created.sync_error = sync_folder(folder);
+    return created;
+}
 
 Replaced write_atomically(const std::string& path, std::string_view bytes) { return replace(path, bytes, true); }
 

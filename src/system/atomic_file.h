@@ -1,6 +1,7 @@
 // Replacing a file whole or not at all.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,22 @@ Replaced write_atomically(const std::string& path, std::string_view bytes);
 // The same with a named temporary file from the start, as on file systems
 // without unnamed files; for tests.
 Replaced write_atomically_named(const std::string& path, std::string_view bytes);
+
+// What a new file came to: with no `error`, it is complete under `path`.
+// EEXIST: every name was taken.
+struct Created {
+    int error = 0;       // the system's errno
+    int sync_error = 0;  // the system's errno
+    std::string path;
+};
+
+// Writes `bytes` whole to a temporary file in `folder`, then gives it the
+// first of `name_for(1)`, ... `name_for(names)` that does not exist yet:
+// linked, never renamed over a file, so that a name taken at the same
+// moment is never written through, and a run killed part way leaves no
+// file under the name and takes no number.
+Created write_new(const std::string& folder, std::string_view bytes, const std::function<std::string(int)>& name_for,
+                  int names);
 
 // The warning for a file replaced whose folder could not be synced, as the
 // companion programs give it: "NAME is written, but ...: REASON".

@@ -15,8 +15,14 @@ int open_file(const char* path, int flags, mode_t mode) { return ::open(path, fl
 // The effective user's rights, as the write itself would be judged.
 int access_file(const char* path, int mode) { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
 
+int rename_without_replacing(const char* from, const char* to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 constexpr SystemCalls REAL = {
-    open_file, ::read, ::write, ::fsync, ::fchmod, ::close, ::stat, ::linkat, std::rename, ::unlink, access_file,
+    open_file, ::read,   ::write, ::fsync, ::fchmod, ::close, ::stat, ::linkat, std::rename, ::unlink, access_file,
+    rename_without_replacing,
 };
 
 SystemCalls calls = REAL;

@@ -23,6 +23,7 @@ struct SystemCalls {
     int (*unlink)(const char* path);
     // Whether this user may write `path` (faccessat with AT_EACCESS).
     int (*access)(const char* path, int mode);
+    int (*rename_new)(const char* from, const char* to);  // fails with EEXIST rather than replace
 };
 
 // The table in use; its entries start as the system's own calls.

@@ -12,11 +12,14 @@ namespace tovprint {
 std::string printer_from_lpstat(std::string_view output);
 
 // The printer lp prints on when given none: LPDEST, then PRINTER, then the
-// system default that lpstat reports. Empty when there is none.
-std::string default_printer();
+// system default that lpstat reports. Empty when there is none; `error`
+// says why when lpstat had to be stopped (it ran too long or wrote too
+// much), and is empty otherwise.
+std::string default_printer(std::string& error);
 
 // Hands the PDF to lp (at `lp`, started directly) as a file of its own.
-// Returns false with the reason when lp cannot run or fails.
+// Returns false with the reason when lp cannot run, fails or has to be
+// stopped for running too long.
 bool print_with_lp(const std::string& lp, const std::string& pdf, std::string& error);
 
 // Writes the PDF as tovprint.pdf in the current directory, or the first of

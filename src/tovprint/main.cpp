@@ -85,9 +85,9 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
     if (!render(paper, Format::PDF, pdf, error))
         return fail(error);
     std::string lp = plat::find_program("lp").path;
-    std::string printer = lp.empty() ? std::string() : default_printer();
-    if (!printer.empty()) {
-        if (print_with_lp(lp, pdf, error)) {
+    std::string printer = lp.empty() ? std::string() : default_printer(error);
+    if (!printer.empty() || !error.empty()) {
+        if (error.empty() && print_with_lp(lp, pdf, error)) {
             if (pages == 1)
                 std::printf(_("tovprint: page sent to printer %s\n"), plat::visible_utf8(printer).c_str());
             else

@@ -15,6 +15,9 @@ namespace tovprint {
 
 namespace {
 
+// The numbered names tried: STEM.EXT, then STEM-2.EXT up to this number.
+constexpr int NUMBERS = 99999;
+
 // Writes, syncs and closes `fd`; on failure removes `path` and says why.
 bool fill_and_close(int fd, const std::string& path, const std::string& bytes, std::string& error)
 {
@@ -38,20 +41,20 @@ bool write_numbered(const std::string& dir, std::string_view stem, std::string_v
                     std::string& path, std::string& error)
 {
     const std::string prefix = (dir.empty() || dir == "." ? std::string() : dir + "/") + std::string(stem);
-    for (int number = 1; number < 100000; ++number) {
-        std::string candidate = prefix + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(ext);
-        int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0) {
-            error = candidate + ": " + std::strerror(errno);
-            return false;
-        }
-        path = candidate;
-        return fill_and_close(fd, candidate, bytes, error);
+    auto name_for = [&](int number) {
+        return prefix + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(ext);
+    };
+    plat::Created created = plat::write_new(dir.empty() ? "." : dir, bytes, name_for, NUMBERS);
+    if (created.error == EEXIST) {
+        error = plat::formatted(_("%s: every numbered name is taken"), (prefix + std::string(ext)).c_str());
+        return false;
     }
-    error = plat::formatted(_("%s: every numbered name is taken"), (prefix + std::string(ext)).c_str());
-    return false;
+    if (created.error != 0) {
+        error = name_for(1) + ": " + std::strerror(created.error);
+        return false;
+    }
+    path = created.path;
+    return true;
 }
 
 bool replace_file(const std::string& path, const std::string& bytes, std::string& error, std::string& warning)
@@ -65,7 +68,8 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
     return true;
 }
 
-bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error)
+bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error,
+                     plat::TempRegistration& registered)
 {
     const char* tmpdir = std::getenv("TMPDIR");
     std::string dir = tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp";
@@ -75,6 +79,7 @@ bool write_temporary(std::string_view suffix, const std::string& bytes, std::str
         error = candidate + ": " + std::strerror(errno);
         return false;
     }
+    registered = plat::TempRegistration(candidate.c_str());
     path = candidate;
     return fill_and_close(fd, candidate, bytes, error);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/temp_cleanup.h"
+
 namespace tovprint {
 
 // Creates the first of STEM.EXT, STEM-2.EXT, STEM-3.EXT, ... in `dir` that
@@ -17,8 +19,10 @@ bool write_numbered(const std::string& dir, std::string_view stem, std::string_v
 // but its folder could not be synced, and is empty otherwise.
 bool replace_file(const std::string& path, const std::string& bytes, std::string& error, std::string& warning);
 
-// A new private file (mode 0600) in TMPDIR or /tmp ending in `suffix`;
+// A new private file (mode 0600) in TMPDIR or /tmp ending in `suffix`,
+// removed should a signal end the program while `registered` holds it;
 // the caller removes it.
-bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error);
+bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error,
+                     plat::TempRegistration& registered);
 
 }  // namespace tovprint

@@ -1,14 +1,19 @@
 #include "tovprint/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "system/temp_cleanup.h"
 
 extern char** environ;
 
@@ -40,6 +45,78 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts)
     return pointers;
 }
 
+// How long a wait goes without a look at whether the program has ended,
+// when no output of its own wakes it.
+constexpr int END_LOOK_MS = 20;
+
+using Clock = std::chrono::steady_clock;
+
+// True once the program has ended, its status in `wait_status`; a failed
+// wait ends the following too, with the reason.
+bool waited(pid_t pid, int& wait_status, RunResult& result)
+{
+    for (;;) {
+        const pid_t got = waitpid(pid, &wait_status, WNOHANG);
+        if (got >= 0)
+            return got == pid;
+        if (errno != EINTR) {
+            result.error = std::strerror(errno);
+            return true;
+        }
+    }
+}
+
+// Drains the pipe, open without blocking; false at its end or past the cap.
+bool take_output(int fd, const Run& run, RunResult& result)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            result.output.append(buffer, static_cast<std::size_t>(got));
+            if (result.output.size() > run.output_cap) {
+                result.output.resize(run.output_cap);
+                result.talked_on = true;
+                return false;
+            }
+        } else if (got == 0) {
+            return false;
+        } else if (errno != EINTR) {
+            return errno == EAGAIN;
+        }
+    }
+}
+
+// Follows the program to its end, its output read as it comes; at the
+// limit it is killed.
+void follow(pid_t pid, int output, const Run& run, RunResult& result, int& wait_status)
+{
+    const Clock::time_point deadline = Clock::now() + run.limit;
+    bool reading = output >= 0;
+    for (;;) {
+        if (waited(pid, wait_status, result)) {
+            if (reading)
+                take_output(output, run, result);
+            return;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            result.timed_out = true;
+            break;
+        }
+        pollfd ready{output, POLLIN, 0};
+        const int look = static_cast<int>(std::min<long long>(left, END_LOOK_MS));
+        if (poll(&ready, reading ? 1 : 0, look) > 0 && !take_output(output, run, result)) {
+            reading = false;
+            if (result.talked_on)
+                break;
+        }
+    }
+    kill(run.capture_output ? -pid : pid, SIGKILL);
+    while (waitpid(pid, &wait_status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 RunResult run_program(const std::string& path, const Run& run)
@@ -62,35 +139,35 @@ RunResult run_program(const std::string& path, const Run& run)
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (run.capture_output) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    }
     std::fflush(nullptr);
     pid_t pid = 0;
-    int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int failed = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     if (run.capture_output) {
         close(pipe_ends[1]);
-        if (failed == 0) {
-            char buffer[4096];
-            ssize_t got = 0;
-            while ((got = read(pipe_ends[0], buffer, sizeof buffer)) != 0) {
-                if (got > 0)
-                    result.output.append(buffer, static_cast<std::size_t>(got));
-                else if (errno != EINTR)
-                    break;
-            }
-        }
-        close(pipe_ends[0]);
+        fcntl(pipe_ends[0], F_SETFL, O_NONBLOCK);
     }
+    int wait_status = 0;
+    if (failed == 0) {
+        plat::end_with_group(run.capture_output ? pid : 0);
+        follow(pid, pipe_ends[0], run, result, wait_status);
+        plat::end_with_group(0);
+    }
+    if (run.capture_output)
+        close(pipe_ends[0]);
     if (failed != 0) {
         result.error = std::strerror(failed);
         return result;
     }
-    int wait_status = 0;
-    while (waitpid(pid, &wait_status, 0) < 0) {
-        if (errno != EINTR) {
-            result.error = std::strerror(errno);
-            return result;
-        }
-    }
+    if (!result.error.empty())
+        return result;
     result.started = true;
     result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
     return result;

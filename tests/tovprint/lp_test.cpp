@@ -1,6 +1,10 @@
 // Printing through lp: stand-ins for lp and lpstat record what tovprint asks.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 
 #include "page_image.h"
@@ -102,6 +106,73 @@ INSTANTIATE_TEST_SUITE_P(
         LpCase{"NamedOutputGoesThereInstead", true, "system default destination: office",
                {{"TOVPRINT_OUT", "named.pdf"}}, 0, false, 0, "page written to", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct StoppedCase {
+    const char* name;
+    const char* lpstat;  // the stand-in's body
+    const char* said;
+};
+
+void PrintTo(const StoppedCase& c, std::ostream* os) { *os << c.name; }
+
+class LpstatStopped : public testing::TestWithParam<StoppedCase> {};
+
+TEST_P(LpstatStopped, AndThePageIsSavedWithTheReason)
+{
+    const StoppedCase& c = GetParam();
+    TempDir dir;
+    std::filesystem::create_directory(dir / "bin");
+    std::filesystem::create_directory(dir / "tmp");
+    write_file(dir / "bin/lp", "#!/bin/sh\ntouch " + (dir / "lp-ran") + "\n", true);
+    write_file(dir / "bin/lpstat", std::string("#!/bin/sh\n") + c.lpstat + "\n", true);
+    plat::ScreenImage screen = puzzle_screen(patterned_picture(10, 10));
+    save_screen(dir / "screen.png", screen);
+    Ran ran = run({TOVPRINT, "screen.png"}, {{"PATH", (dir / "bin") + ":/usr/bin:/bin"}, {"TMPDIR", dir / "tmp"}},
+                  dir.path);
+    EXPECT_EQ(ran.status, 1) << ran.describe();
+    EXPECT_EQ(ran.err, "tovprint: cannot print: " + std::string(c.said) + "; the page is saved in " +
+                           (dir / "tovprint.pdf") + "\n");
+    EXPECT_FALSE(exists(dir / "lp-ran"));
+    EXPECT_TRUE(page_shows(screen, render_pdf(dir / "tovprint.pdf", 144), 2, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Misbehaving, LpstatStopped,
+    testing::Values(StoppedCase{"TalksWithoutEnd", "yes 'system default destination: office'",
+                                "lpstat wrote more than 64 KB"},
+                    // The real limit.
+                    StoppedCase{"Hangs", "sleep 600", "lpstat did not end within 10 seconds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ended by a signal from the terminal or elsewhere while lp runs, tovprint
+// leaves no temporary file behind.
+TEST(Printing, SignalWhileLpRunsLeavesNoTemporaryFile)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / "bin");
+        std::filesystem::create_directory(dir / "tmp");
+        write_file(dir / "bin/lp", "#!/bin/sh\ntouch " + (dir / "lp-ran") + "\nexec sleep 60\n", true);
+        save_screen(dir / "screen.png", puzzle_screen(patterned_picture(10, 10)));
+        Command command;
+        command.args = {TOVPRINT, "screen.png"};
+        command.env = {{"PATH", (dir / "bin") + ":/usr/bin:/bin"}, {"TMPDIR", dir / "tmp"}, {"PRINTER", "office"}};
+        command.dir = dir.path;
+        Process tovprint(command);
+        ASSERT_GT(tovprint.pid(), 0);
+        bool ran = false;
+        for (int waits = 0; !ran && waits < 30000; ++waits) {
+            ran = exists(dir / "lp-ran");
+            usleep(1000);
+        }
+        // The whole process group, as the terminal sends it.
+        kill(-tovprint.pid(), ran ? signal : SIGKILL);
+        const Ran ended = tovprint.wait();
+        ASSERT_TRUE(ran) << "lp never ran" << ended.describe();
+        EXPECT_EQ(ended.signal, signal) << strsignal(signal) << ended.describe();
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp")) << strsignal(signal) << ": the file for lp was left";
+    }
+}
 
 TEST(Printing, FileInTheCurrentDirectoryNeverOverwritesOne)
 {

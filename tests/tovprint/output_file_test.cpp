@@ -142,7 +142,8 @@ TEST(OutputFile, ReplaceCutOffByDeathLeavesNoTemporaryFile)
 TEST(OutputFile, TemporaryFileIsPrivate)
 {
     std::string path, error;
-    ASSERT_TRUE(tovprint::write_temporary(".pdf", "page", path, error)) << error;
+    plat::TempRegistration registered;
+    ASSERT_TRUE(tovprint::write_temporary(".pdf", "page", path, error, registered)) << error;
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

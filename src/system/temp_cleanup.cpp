@@ -1,0 +1,134 @@
+#include "system/temp_cleanup.h"
+
+#include <limits.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace plat {
+
+namespace {
+
+// The handler may only use what is safe in a signal handler: the registry
+// is a fixed table, each entry claimed and freed through atomics, and a
+// turn counted on every claim tells the handler that an entry it copied was
+// freed and taken again meanwhile by another thread.
+constexpr int SLOTS = 64;
+
+enum State { FREE, FILLING, SET };
+
+struct Slot {
+    std::atomic<int> state{FREE};
+    std::atomic<unsigned> turn{0};
+    char path[PATH_MAX];
+};
+
+Slot slots[SLOTS];
+std::atomic<pid_t> child_group{0};
+
+constexpr int ENDING_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
+                                  SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
+
+void remove_registered(Slot& slot)
+{
+    const unsigned turn = slot.turn.load();
+    if (slot.state.load() != SET)
+        return;
+    char path[PATH_MAX];
+    std::size_t i = 0;
+    for (; i + 1 < sizeof path && slot.path[i]; ++i)
+        path[i] = slot.path[i];
+    path[i] = '\0';
+    if (slot.turn.load() == turn && slot.state.load() == SET)
+        unlink(path);
+}
+
+void on_ending_signal(int signal)
+{
+    for (Slot& slot : slots)
+        remove_registered(slot);
+    if (const pid_t group = child_group.load(); group > 0)
+        kill(-group, SIGKILL);
+    // The program ends as the signal would have ended it.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    raise(signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+// Takes every ending signal still at its default action.
+void install_handlers()
+{
+    struct sigaction action {};
+    action.sa_handler = on_ending_signal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : ENDING_SIGNALS)
+        sigaddset(&action.sa_mask, signal);
+    for (int signal : ENDING_SIGNALS) {
+        struct sigaction old {};
+        if (sigaction(signal, nullptr, &old) == 0 && !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_DFL)
+            sigaction(signal, &action, nullptr);
+    }
+}
+
+void ensure_handlers()
+{
+    static std::once_flag installed;
+    std::call_once(installed, install_handlers);
+}
+
+int claim(const char* path)
+{
+    ensure_handlers();
+    if (std::strlen(path) >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < SLOTS; ++i) {
+        int expected = FREE;
+        if (!slots[i].state.compare_exchange_strong(expected, FILLING))
+            continue;
+        slots[i].turn.fetch_add(1);
+        std::strcpy(slots[i].path, path);
+        slots[i].state.store(SET);
+        return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TempRegistration::TempRegistration(const char* path) : slot_(claim(path)) {}
+
+TempRegistration& TempRegistration::operator=(TempRegistration&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        slot_ = other.slot_;
+        other.slot_ = -1;
+    }
+    return *this;
+}
+
+void TempRegistration::release()
+{
+    if (slot_ >= 0)
+        slots[slot_].state.store(FREE);
+    slot_ = -1;
+}
+
+void end_with_group(pid_t group)
+{
+    if (group > 0)
+        ensure_handlers();
+    child_group.store(group);
+}
+
+}  // namespace plat
