@@ -49,7 +49,7 @@ int main(int argc, char** argv)
                                                                : numberedname(options.output, k + 1, options.count);
     }
     int status = 0;
-    makeall(requests, options.jobs, [&](std::size_t k, const Made& made) {
+    makeall(requests, cli::jobs_at_once("tovgen", options.jobs), [&](std::size_t k, const Made& made) {
         const std::string& name = names[k];
         if (!made.picture) {
             // What stopped the search: the pictures it may draw, or its time.

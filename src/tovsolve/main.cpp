@@ -81,10 +81,11 @@ int main(int argc, char** argv)
         }
     }
 
-    SolveSettings settings = programsettings(std::min<std::size_t>(options.jobs, puzzles.size()));
+    const int jobs = cli::jobs_at_once("tovsolve", options.jobs);
+    SolveSettings settings = programsettings(std::min<std::size_t>(jobs, puzzles.size()));
     settings.seconds = options.seconds;
     settings.guessesbeforesat = options.guessesbeforesat;
-    solveall(puzzles, settings, options.jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
+    solveall(puzzles, settings, jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
         std::string text = verdictline(puzzle.name, verdict) + "\n";
         if (options.verbose)
             text += drawing(verdict);
