@@ -46,6 +46,7 @@ TEST(SpecialInputs, EveryReaderRefusesWhatIsNoRegularFile)
             {TOVSOLVE_PROGRAM, {"--taai", kind.prefix + "taai"}, kind.prefix + "taai"},
             {TOVPRINT_PROGRAM, {"-o", "out.pdf", kind.prefix + "non"}, kind.prefix + "non"},
             {TOVPRINT_PROGRAM, {"-o", "out.pdf", kind.prefix + "num"}, kind.prefix + "num"},
+            {TOVPRINT_PROGRAM, {"-o", "out.pdf", kind.prefix + "png"}, kind.prefix + "png"},
         };
         for (const Case& c : cases) {
             if (c.program.empty())
@@ -59,8 +60,10 @@ TEST(SpecialInputs, EveryReaderRefusesWhatIsNoRegularFile)
             Ran ran = run(command);
             ASSERT_FALSE(ran.timed_out) << ran.describe();
             EXPECT_EQ(ran.status, 1) << ran.describe();
-            EXPECT_NE(ran.err.find("cannot open " + c.input + ": " + kind.reason), std::string::npos)
-                << ran.describe();
+            // A tov screen read by tovprint is told as "cannot read the screen: NAME: REASON".
+            const bool screen = c.program == TOVPRINT_PROGRAM && c.input.ends_with(".png");
+            const std::string told = (screen ? c.input + ": " : "cannot open " + c.input + ": ") + kind.reason;
+            EXPECT_NE(ran.err.find(told), std::string::npos) << ran.describe();
             EXPECT_FALSE(dir.exists("out.xml") || dir.exists("out.non") || dir.exists("out.pdf")) << ran.describe();
         }
     }
