@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "system/cores.h"
 #include "system/language.h"
 #include "system/terminal_text.h"
 
@@ -10,6 +11,20 @@ namespace cli {
 const char* version() { return TOV_VERSION; }
 
 std::string version_line(const std::string& program) { return program + " (Tovarin) " + TOV_VERSION + "\n"; }
+
+int jobs_at_once(const std::string& program, int asked)
+{
+    const int cores = plat::usable_cores();
+    if (asked <= cores)
+        return asked;
+    std::fprintf(stderr, "%s: %s\n", program.c_str(),
+                 plat::formatted(plat::translated_plural("-j %d: running %d at once, the core of this machine",
+                                                         "-j %d: running %d at once, the cores of this machine",
+                                                         static_cast<unsigned long>(cores)),
+                                 asked, cores)
+                     .c_str());
+    return cores;
+}
 
 void tell_usage_error(const std::string& program, const std::string& message)
 {

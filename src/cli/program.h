@@ -21,4 +21,10 @@ void tell_usage_error(const std::string& program, const std::string& message);
 // asked for and told; the program then ends with status 0.
 bool told_help_or_version(const std::string& program, bool help, bool version, const char* usage);
 
+// The pieces of work run at once for -j `asked`: no more than the cores this
+// process may use, as more only share them and each piece's time limit then
+// passes with little done. Asked for more, it says so on standard error in
+// one line.
+int jobs_at_once(const std::string& program, int asked);
+
 }  // namespace cli

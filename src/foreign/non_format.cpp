@@ -110,7 +110,9 @@ constexpr Entity NAMED[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'
 // turned into their characters, any other stays as it is written.
 std::optional<std::pair<std::string, std::size_t>> entityat(std::string_view text)
 {
-    std::size_t end = text.find(';');
+    // An entity is at most ten bytes before its ";": looking no further keeps
+    // a long text's reading linear.
+    std::size_t end = text.substr(0, 11).find(';');
     if (text.empty() || text[0] != '&' || end == std::string_view::npos || end < 2 || end > 10)
         return std::nullopt;
     std::string_view body = text.substr(1, end - 1);

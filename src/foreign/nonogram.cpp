@@ -1,5 +1,7 @@
 #include "foreign/nonogram.h"
 
+#include <algorithm>
+
 #include "system/language.h"
 
 Picture emptypicture(int width, int height)
@@ -161,4 +163,17 @@ std::string plaintext(std::string_view text)
         }
     }
     return plain;
+}
+
+bool cuttext(std::string& text)
+{
+    std::size_t at = 0;
+    for (std::size_t chars = 0; at < text.size() && chars < MAXTEXTCHARS; ++chars)
+        at += std::max<std::size_t>(1, utf8length(std::string_view(text).substr(at)));
+    if (at >= text.size())
+        return false;
+    text.resize(at);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return true;
 }

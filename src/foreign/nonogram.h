@@ -74,3 +74,12 @@ struct ForeignRead {
 // and a byte that is no part of a UTF-8 character (or U+FFFE or U+FFFF)
 // becomes U+FFFD.
 std::string plaintext(std::string_view text);
+
+// The most characters of a title or an author read from another program's
+// file: more than a page or a screen line shows, and a text of any length
+// would cost its layout time and memory for nothing.
+inline constexpr std::size_t MAXTEXTCHARS = 256;
+
+// Cuts a plaintext() text to its first MAXTEXTCHARS characters, never inside
+// one, and drops a blank left at the end: true when it was longer.
+bool cuttext(std::string& text);

@@ -7,6 +7,7 @@
 #include "system/dosfile.h"
 #include "system/encoding.h"
 #include "system/language.h"
+#include "system/regular_file.h"
 
 OpenedPuzzles openpuzzle(const std::string& name, PuzzleFormat format, const ForeignSettings& settings)
 {
@@ -23,7 +24,7 @@ OpenedPuzzles openpuzzle(const std::string& name, PuzzleFormat format, const For
     if (int failure = plat::read_bounded(name, limit, bytes); failure == EFBIG)
         return {{}, plat::formatted(_("%s: larger than %zu MiB: not a puzzle file"), name.c_str(), limit >> 20)};
     else if (failure != 0)
-        return {{}, plat::formatted(_("cannot open %s: %s"), name.c_str(), std::strerror(failure))};
+        return {{}, plat::formatted(_("cannot open %s: %s"), name.c_str(), plat::read_failure(failure).c_str())};
     opened = readpuzzles(bytes, name, format, settings);
     if (!opened.ok())
         opened.error = name + ": " + opened.error;
@@ -39,6 +40,12 @@ OpenedPuzzles readpuzzles(std::string_view bytes, const std::string& name, Puzzl
     OpenedPuzzles opened;
     for (Nonogram& clues : read.puzzles) {
         FilePuzzle puzzle;
+        if (cuttext(clues.title))
+            puzzle.warnings.push_back(plat::formatted(_("%s: the title is cut to its first %zu characters"),
+                                                      name.c_str(), MAXTEXTCHARS));
+        if (cuttext(clues.author))
+            puzzle.warnings.push_back(plat::formatted(_("%s: the author is cut to its first %zu characters"),
+                                                      name.c_str(), MAXTEXTCHARS));
         puzzle.format = format;
         puzzle.puzzle = std::move(clues);
         opened.puzzles.push_back(std::move(puzzle));

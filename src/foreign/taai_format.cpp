@@ -8,6 +8,10 @@ namespace {
 
 bool fillpuzzle(const std::vector<Runs>& lists, const ReadLimits& limits, Nonogram& puzzle, std::string& error)
 {
+    if (lists.empty()) {
+        error = _("no clue lines: a board of 0 x 0");
+        return false;
+    }
     if (lists.size() % 2 != 0 || lists.size() / 2 > static_cast<std::size_t>(limits.maxside)) {
         error = plat::formatted(_("%zu clue lines; a square board of at most %d needs an even number"), lists.size(),
                                 limits.maxside);

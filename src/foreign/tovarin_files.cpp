@@ -7,6 +7,7 @@
 #include "files/picture.h"
 #include "system/encoding.h"
 #include "system/language.h"
+#include "system/regular_file.h"
 #include "system/terminal_text.h"
 
 std::string fileproblem(const FileResult& result, const std::string& name)
@@ -14,7 +15,7 @@ std::string fileproblem(const FileResult& result, const std::string& name)
     switch (result.status) {
     case FileStatus::ok: return {};
     case FileStatus::cannotopen:
-        return plat::formatted(_("cannot open %s: %s"), name.c_str(), std::strerror(result.error));
+        return plat::formatted(_("cannot open %s: %s"), name.c_str(), plat::read_failure(result.error).c_str());
     case FileStatus::badsize: return plat::formatted(_("%s: the board's size is not 0 to 80"), name.c_str());
     case FileStatus::notpuzzle:
         return plat::formatted(_("%s: no title and board size: not a puzzle file"), name.c_str());
@@ -54,7 +55,7 @@ GamePuzzle loadgamepuzzle(Board& board, const std::string& title, const std::str
     }
     if (result.status == FileStatus::cannotopen)
         puzzle.error = plat::formatted(_("%s: cannot open its puzzle %s: %s"), gamename.c_str(), shown.c_str(),
-                                       std::strerror(result.error));
+                                       plat::read_failure(result.error).c_str());
     else if (!result.ok())
         puzzle.error = plat::formatted(_("%s: its puzzle %s"), gamename.c_str(), fileproblem(result, shown).c_str());
     return puzzle;

@@ -9,12 +9,15 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
     if (!opened.ok())
         return {{}, std::move(opened.error)};
     LoadResult loaded;
-    for (const FilePuzzle& file : opened.puzzles) {
+    loaded.puzzles.reserve(opened.puzzles.size());
+    for (FilePuzzle& file : opened.puzzles) {
         Puzzle puzzle = puzzleoffile(file, name);
         if (!file.fromtovarin)
             if (auto problem = limitproblem(puzzle))
                 return {{}, puzzle.name + ": " + *problem};
         loaded.puzzles.push_back(std::move(puzzle));
+        // A TAAI file's many puzzles are held once, not as both kinds.
+        file = FilePuzzle();
     }
     return loaded;
 }

@@ -1,12 +1,11 @@
 #include "system/dosfile.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cerrno>
 
 #include "system/descriptor.h"
 #include "system/encoding.h"
+#include "system/regular_file.h"
 #include "system/system_calls.h"
 
 namespace plat {
@@ -31,9 +30,10 @@ namespace {
 int read_up_to(const std::string& path, std::size_t limit, bool dos, std::string& bytes)
 {
     const SystemCalls& sys = system_calls();
-    Descriptor file(sys.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    int error = 0;
+    Descriptor file = open_regular(path, error);
     if (!file.is_open())
-        return errno;
+        return error;
     bytes.clear();
     char chunk[8192];
     while (bytes.size() <= limit) {

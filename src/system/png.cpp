@@ -10,6 +10,7 @@
 #include "system/atomic_file.h"
 #include "system/language.h"
 #include "system/png_write.h"
+#include "system/regular_file.h"
 
 namespace plat {
 
@@ -125,15 +126,22 @@ void on_row(png_structp png, png_bytep row, png_uint_32 number, int pass)
 
 bool read_screen_png(const std::string& path, ScreenImage& screen, std::string& error)
 {
-    File file(std::fopen(path.c_str(), "rb"));
+    int failure = 0;
+    Descriptor opened = open_regular(path, failure);
+    if (!opened.is_open()) {
+        error = path + ": " + read_failure(failure);
+        return false;
+    }
+    File file(fdopen(opened.get(), "rb"));
     if (!file) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
+    opened.release();
     unsigned char signature[8];
     std::size_t got = std::fread(signature, 1, 8, file.get());
     if (got != 8 && std::ferror(file.get())) {
-        error = path + ": " + std::strerror(errno);  // a directory, say
+        error = path + ": " + std::strerror(errno);
         return false;
     }
     if (got != 8 || png_sig_cmp(signature, 0, 8) != 0) {

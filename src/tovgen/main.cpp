@@ -68,7 +68,7 @@ int main(int argc, char** argv)
         return now;
     });
     int status = 0;
-    makeall(requests, options.jobs, [&](std::size_t k, const Made& made) {
+    makeall(requests, cli::jobs_at_once("tovgen", options.jobs), [&](std::size_t k, const Made& made) {
         cli::ProgressLine::Hold hold(progress);
         ++finished;
         const std::string& name = names[k];

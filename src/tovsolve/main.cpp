@@ -84,7 +84,8 @@ int main(int argc, char** argv)
         }
     }
 
-    SolveSettings settings = programsettings(std::min<std::size_t>(options.jobs, puzzles.size()));
+    const int jobs = cli::jobs_at_once("tovsolve", options.jobs);
+    SolveSettings settings = programsettings(std::min<std::size_t>(jobs, puzzles.size()));
     settings.seconds = options.seconds;
     settings.guessesbeforesat = options.guessesbeforesat;
     // On a terminal: the puzzles told of how many, or for one puzzle what
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
         }
         return now;
     });
-    solveall(puzzles, settings, options.jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
+    solveall(puzzles, settings, jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
         cli::ProgressLine::Hold hold(progress);
         ++told;
         std::string text = verdictline(puzzle.name, verdict) + "\n";

@@ -99,7 +99,9 @@ TEST_F(Refusal, FilesLargerThanAnyPuzzleAreRefusedUnread)
         for (const char* name : {"over", "sparse", "zero"}) {
             staleboard();
             const Board before = board;
-            EXPECT_EQ(loader.load(board, dir / name).status, FileStatus::toolarge) << name;
+            // A device is refused before anything is read from it.
+            const FileStatus refused = std::string(name) == "zero" ? FileStatus::cannotopen : FileStatus::toolarge;
+            EXPECT_EQ(loader.load(board, dir / name).status, refused) << name;
             EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << name;
         }
         // The limit counts the text up to its Ctrl-Z, nothing after it.

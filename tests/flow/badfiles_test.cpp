@@ -36,7 +36,9 @@ TEST(BadFiles, FilesThatAreNoPuzzleAreRefusedAsABadSize)
             std::filesystem::resize_file(dir.at(c.file), std::uintmax_t{1} << 30);
         TovResult r = dir.run(c.args, endandsave());
         EXPECT_EQ(r.status, 1) << c.file;
-        EXPECT_TRUE(contains(r.out, "ファイル " + c.file + BADSIZE_END)) << c.file << "\n" << r.out;
+        // A device is not read at all: tov cannot open it as a puzzle file.
+        const std::string told = c.made == Made::linktodevzero ? " が開けません." : BADSIZE_END;
+        EXPECT_TRUE(contains(r.out, "ファイル " + c.file + told)) << c.file << "\n" << r.out;
         EXPECT_EQ(dir.files(), std::vector<std::string>{c.file});
     }
 }

@@ -107,6 +107,9 @@ TEST(TaaiFormat, ReadsColumnsFirstThenRows)
     EXPECT_EQ(parsetaai("$1\n1\t1\n", "q.txt").error, "line 1: q.txt#1: 1 clue lines; a square board of at most 80 needs an even number");
     EXPECT_EQ(parsetaai("1\n1\n", "q.txt").error, "line 1: \"1\" is no clue line");
     EXPECT_EQ(parsetaai("", "q.txt").error, "no puzzle in the file");
+    // A "$" line with no clue lines after it is no puzzle, wherever it is.
+    EXPECT_EQ(parsetaai("$7\n$8\n1\n1\n", "q.txt").error, "line 1: q.txt#7: no clue lines: a board of 0 x 0");
+    EXPECT_EQ(parsetaai("$7\n1\n1\n\n$8\n", "q.txt").error, "line 5: q.txt#8: no clue lines: a board of 0 x 0");
 }
 
 TEST(TextFormats, QuoteOnlyAShortVisiblePieceOfABadLine)
