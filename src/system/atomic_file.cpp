@@ -138,6 +138,10 @@ Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_f
     const bool exists = sys.stat(path.c_str(), &old) == 0;
     if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)))
         return {write_through(path, bytes), 0};
+    // Said before anything is written: the rename would say "busy" for a
+    // folder that is a mount point, "/" among them.
+    if (exists && S_ISDIR(old.st_mode))
+        return {EISDIR, 0};
     const struct stat* replaced = exists && S_ISREG(old.st_mode) ? &old : nullptr;
     std::string name;
     int error = unnamed_first ? write_unnamed(folder, bytes, replaced, name) : NO_UNNAMED_FILES;
