@@ -57,7 +57,7 @@ std::string askothername(std::string_view extension)
 
 bool askreplace(std::string_view path)
 {
-    conprint(text(MSG_ASKREPLACE), std::string(path).c_str());
+    conprint(text(MSG_ASKREPLACE), plat::visible(path).c_str());
     return answeredyes();
 }
 

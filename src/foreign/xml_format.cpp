@@ -3,9 +3,11 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "system/language.h"
 
@@ -72,9 +74,29 @@ struct XmlReader {
 struct Colours {
     std::string foreground;  // the name of the colour the clues count
     std::string background;
-    char filled = 'X';
-    char empty = '.';
+    std::string filled = "X";  // one UTF-8 character each
+    std::string empty = ".";
 };
+
+// The bytes of the UTF-8 character that `text` begins with; libxml2 has
+// checked the document's text is UTF-8.
+std::size_t charlength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size());
+}
+
+// A row of the image taken apart into its cells, a character each.
+std::vector<std::string_view> cellsof(std::string_view row)
+{
+    std::vector<std::string_view> cells;
+    while (!row.empty()) {
+        cells.push_back(row.substr(0, charlength(row)));
+        row.remove_prefix(cells.back().size());
+    }
+    return cells;
+}
 
 bool readcolours(XmlReader& in, const xmlNode* puzzle, Colours& colours)
 {
@@ -89,14 +111,14 @@ bool readcolours(XmlReader& in, const xmlNode* puzzle, Colours& colours)
                                                    "ones are read"),
                                                  name.c_str()));
         std::string ch = attribute(node, "char", "");
-        if (ch.size() > 1)
+        if (!ch.empty() && charlength(ch) != ch.size())
             return in.fail(node, plat::formatted(_("the colour \"%s\" has the char \"%s\"; one character is needed"),
                                                  name.c_str(), ch.c_str()));
-        if (ch.size() == 1)
-            (name == colours.foreground ? colours.filled : colours.empty) = ch[0];
+        if (!ch.empty())
+            (name == colours.foreground ? colours.filled : colours.empty) = ch;
     }
     if (colours.filled == colours.empty)
-        return in.fail(puzzle, plat::formatted(_("both colours have the char \"%c\""), colours.filled));
+        return in.fail(puzzle, plat::formatted(_("both colours have the char \"%s\""), colours.filled.c_str()));
     return true;
 }
 
@@ -140,7 +162,7 @@ bool readclues(XmlReader& in, const xmlNode* clues, const Colours& colours, std:
 bool readimage(XmlReader& in, const xmlNode* image, const Colours& colours, Picture& picture)
 {
     std::string text = textof(image);
-    std::vector<std::string_view> rows;
+    std::vector<std::vector<std::string_view>> rows;
     std::string_view rest = text;
     while (!rest.empty()) {
         std::size_t end = rest.find('\n');
@@ -153,7 +175,7 @@ bool readimage(XmlReader& in, const xmlNode* image, const Colours& colours, Pict
         else if (row.front() == '|' || row.back() == '|')
             return in.fail(image, plat::formatted(_("the image row \"%s\" has only one bar"),
                                                   std::string(row.substr(0, 40)).c_str()));
-        rows.push_back(row);
+        rows.push_back(cellsof(row));
     }
     std::size_t width = rows.empty() ? 0 : rows[0].size();
     if (rows.size() > static_cast<std::size_t>(in.limits.maxside) || width > static_cast<std::size_t>(in.limits.maxside))
@@ -163,10 +185,11 @@ bool readimage(XmlReader& in, const xmlNode* image, const Colours& colours, Pict
         if (rows[r].size() != width)
             return in.fail(image, plat::formatted(_("image row %zu has %zu cells, row 1 %zu"), r + 1, rows[r].size(), width));
         for (std::size_t c = 0; c < width; ++c) {
-            char ch = rows[r][c];
+            const std::string_view ch = rows[r][c];
             if (ch != colours.filled && ch != colours.empty)
-                return in.fail(image, plat::formatted(_("image row %zu has \"%c\"; a cell is \"%c\" or \"%c\""), r + 1, ch,
-                                                      colours.filled, colours.empty));
+                return in.fail(image, plat::formatted(_("image row %zu has \"%s\"; a cell is \"%s\" or \"%s\""), r + 1,
+                                                      std::string(ch).c_str(), colours.filled.c_str(),
+                                                      colours.empty.c_str()));
             picture.set(static_cast<int>(r), static_cast<int>(c), ch == colours.filled);
         }
     }

@@ -11,6 +11,7 @@
 #include "system/file_identity.h"
 #include "system/language.h"
 #include "system/png.h"
+#include "system/terminal_text.h"
 
 namespace plat {
 
@@ -30,12 +31,12 @@ int dump(const std::string& path, const std::string& bytes, const char* failed)
     const Replaced written = write_atomically(path, bytes);
     if (!written.ok()) {
         std::fflush(stdout);
-        std::fprintf(stderr, failed, (path + ": " + std::strerror(written.error)).c_str());
+        std::fprintf(stderr, failed, (visible(path) + ": " + std::strerror(written.error)).c_str());
         return written.error;
     }
     if (written.sync_error != 0) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tov: %s\n", unsynced_warning(path, written.sync_error).c_str());
+        std::fprintf(stderr, "tov: %s\n", unsynced_warning(visible(path), written.sync_error).c_str());
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/dos.h"
 #include "platform/host.h"
 #include "system/language.h"
 #include "platform/machine.h"
@@ -60,13 +61,16 @@ int registerbgidriver(void (*driver)())
     if (!host) {
         std::fflush(stdout);
         const char* script = std::getenv("TOV_INPUT");
-        if (script && *script)
+        if (script && *script) {
+            // The script's fault is the whole story: no graphics error
+            // follows it, as it would a missing display.
             std::fprintf(stderr, "tov: %s\n", error.c_str());
-        else
-            std::fprintf(stderr,
-                         _("tov: cannot open the window (%s).\n"
-                           "tov: to run without a display, set TOV_INPUT to an input script.\n"),
-                         error.c_str());
+            dos::terminate(1);
+        }
+        std::fprintf(stderr,
+                     _("tov: cannot open the window (%s).\n"
+                       "tov: to run without a display, set TOV_INPUT to an input script.\n"),
+                     error.c_str());
         return -1;
     }
     plat::set_host(std::move(host));

@@ -7,6 +7,7 @@
 #include "platform/end_signals.h"
 #include "system/language.h"
 #include "platform/machine.h"
+#include "system/terminal_text.h"
 
 namespace plat {
 
@@ -33,8 +34,8 @@ MouseChange change_of(Kind kind)
 std::string script_error(const ScriptReader& script, std::string_view name)
 {
     if (script.read_failed())
-        return plat::formatted(_("cannot read the input script %s: %s"), std::string(name).c_str(), script.error().c_str());
-    return plat::formatted(_("input script %s, %s"), std::string(name).c_str(), script.error().c_str());
+        return plat::formatted(_("cannot read the input script %s: %s"), visible(name).c_str(), script.error().c_str());
+    return plat::formatted(_("input script %s, %s"), visible(name).c_str(), script.error().c_str());
 }
 
 HeadlessHost::HeadlessHost(ScriptReader script, std::string name) : script_(std::move(script)), name_(std::move(name))
@@ -198,7 +199,7 @@ std::unique_ptr<Host> make_headless_host(const std::string& script_path, std::st
     std::string reason;
     auto source = open_script_file(script_path, reason);
     if (!source) {
-        error = plat::formatted(_("cannot read the input script %s: %s"), script_path.c_str(), reason.c_str());
+        error = plat::formatted(_("cannot read the input script %s: %s"), visible(script_path).c_str(), reason.c_str());
         return nullptr;
     }
     return started_host(std::move(source), script_path, error);

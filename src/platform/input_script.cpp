@@ -7,6 +7,7 @@
 #include "system/encoding.h"
 #include "system/language.h"
 #include "system/screen_image.h"
+#include "system/terminal_text.h"
 
 namespace plat {
 
@@ -208,7 +209,7 @@ bool ScriptReader::coordinate(std::string_view word, int limit, int& out)
     long long value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size())
-        return fail(plat::formatted(_("\"%s\" is not a whole number"), std::string(word).c_str()));
+        return fail(plat::formatted(_("\"%s\" is not a whole number"), visible(word).c_str()));
     out = static_cast<int>(std::clamp(value, 0LL, static_cast<long long>(limit - 1)));
     return true;
 }
@@ -236,7 +237,7 @@ bool ScriptReader::text_keys(std::string_view utf8)
 {
     const auto sjis = utf8_to_sjis(utf8);
     if (!sjis)
-        return fail(plat::formatted(_("\"%s\" has no Shift-JIS form"), std::string(utf8).c_str()));
+        return fail(plat::formatted(_("\"%s\" has no Shift-JIS form"), visible(utf8).c_str()));
     keys_ += *sjis;
     any_event_ = any_event_ || !sjis->empty();
     return true;
@@ -268,7 +269,7 @@ bool ScriptReader::key(std::string_view args)
         sjis && (sjis->size() == 1 || (sjis->size() == 2 && sjis_lead(static_cast<unsigned char>((*sjis)[0]))));
     if (!one_character)
         return fail(plat::formatted(_("expected one character, enter, esc, bs, tab, space, ctrl-c or 0xNN, not \"%s\""),
-                                    std::string(args).c_str()));
+                                    visible(args).c_str()));
     keys_ += *sjis;
     any_event_ = true;
     return true;
@@ -327,7 +328,7 @@ bool ScriptReader::event(std::string_view name, std::string_view args)
         add(e);
         return true;
     }
-    return fail(plat::formatted(_("unknown event \"%s\""), std::string(name).c_str()));
+    return fail(plat::formatted(_("unknown event \"%s\""), visible(name).c_str()));
 }
 
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error)

@@ -8,6 +8,7 @@
 #include "platform/end_signals.h"
 #include "platform/machine.h"
 #include "system/language.h"
+#include "system/terminal_text.h"
 
 namespace plat {
 
@@ -86,7 +87,7 @@ void WindowHost::handle_event(const SDL_Event& e)
         std::string refused;
         typing_.text(e.text.text, e.text.timestamp, refused);
         if (!refused.empty())
-            std::fprintf(stderr, _("tov: \"%s\" cannot be typed here (no Shift-JIS form); ignored\n"), refused.c_str());
+            std::fprintf(stderr, _("tov: \"%s\" cannot be typed here (no Shift-JIS form); ignored\n"), plat::visible(refused).c_str());
         break;
     }
     case SDL_WINDOWEVENT:

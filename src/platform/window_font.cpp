@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "system/language.h"
+#include "system/terminal_text.h"
 
 namespace plat {
 
@@ -65,7 +66,7 @@ bool Font::load(const std::string& path, std::string& error)
     if (!in) {
         error = plat::formatted(_("cannot read the font %s (%s); install the unifont package or set TOV_FONT to a "
                                   "Unifont .hex file"),
-                                path.c_str(), std::strerror(errno));
+                                plat::visible(path).c_str(), std::strerror(errno));
         return false;
     }
     std::vector<Glyph> glyphs(PLANE_SIZE);
@@ -81,7 +82,7 @@ bool Font::load(const std::string& path, std::string& error)
         unsigned code = 0;
         Glyph glyph;
         if (!parse_line(line, code, glyph)) {
-            error = plat::formatted(_("the font %s is not a Unifont .hex file (line %d)"), path.c_str(), number);
+            error = plat::formatted(_("the font %s is not a Unifont .hex file (line %d)"), plat::visible(path).c_str(), number);
             return false;
         }
         if (code < PLANE_SIZE) {  // glyphs beyond the plane cannot come from Shift-JIS
@@ -90,7 +91,7 @@ bool Font::load(const std::string& path, std::string& error)
         }
     }
     if (in.bad() || loaded == 0) {
-        error = plat::formatted(_("the font %s holds no glyphs"), path.c_str());
+        error = plat::formatted(_("the font %s holds no glyphs"), plat::visible(path).c_str());
         return false;
     }
     glyphs_ = std::move(glyphs);

@@ -6,6 +6,7 @@
 
 #include "system/language.h"
 #include "system/screen_image.h"
+#include "system/terminal_text.h"
 
 namespace plat {
 
@@ -26,7 +27,7 @@ int choose_scale(const char* requested, int usable_width, int usable_height, std
             return value;
         warning = plat::formatted(_("TOV_SCALE=%s is not a whole number from 1 to %d; the window takes the largest "
                                     "scale that fits"),
-                                  requested, MAX_SCALE);
+                                  plat::visible(requested).c_str(), MAX_SCALE);
     }
     const int fit = std::min(usable_width / SCREEN_WIDTH, (usable_height - FRAME_ALLOWANCE) / SCREEN_HEIGHT);
     return std::clamp(fit, 1, MAX_AUTO_SCALE);

@@ -145,8 +145,10 @@ Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_f
     const bool exists = sys.stat(path.c_str(), &old) == 0;
     if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)))
         return {write_through(path, bytes), 0};
-    // A folder is never replaced, and a file the user may not write is not
-    // replaced either, as cp refuses it: nothing is written for either.
+    // A folder is never replaced (said before anything is written: the rename
+    // would say "busy" for a folder that is a mount point, "/" among them),
+    // and a file the user may not write is not replaced either, as cp
+    // refuses it: nothing is written for either.
     if (exists && S_ISDIR(old.st_mode))
         return {EISDIR, 0};
     if (exists && S_ISREG(old.st_mode) && sys.access(path.c_str(), W_OK) != 0)

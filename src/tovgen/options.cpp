@@ -1,6 +1,9 @@
 #include "tovgen/options.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "cli/parser.h"
 #include "cli/readers.h"
@@ -89,6 +92,14 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         return fail(error);
     if (!options.help && !options.version && options.output.empty())
         return fail(_("no OUTPUT file named"));
+    // Puzzle K has the seed N + K - 1: the last of them must still be a seed,
+    // not a count that wrapped round to 0.
+    const std::uint64_t lastseed =
+        std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(options.count - 1);
+    if (options.seeded && options.seed > lastseed)
+        return fail(plat::formatted(_("with -n %d, --seed takes a whole number from 0 to %s, not \"%s\""),
+                                    options.count, std::to_string(lastseed).c_str(),
+                                    std::to_string(options.seed).c_str()));
     return parsed;
 }
 

@@ -108,6 +108,29 @@ TEST(XmlFormat, RefusesWhatIsNoBlackAndWhiteGridNamingTheLine)
     }
 }
 
+TEST(XmlFormat, ACharOfSeveralBytesIsOneCharacter)
+{
+    const std::string colours = "<color name=\"white\" char=\"\u00b7\">fff</color>"
+                                "<color name=\"black\" char=\"\u25a0\">000</color>\n";
+    ForeignRead read = readxml(puzzlexml(colours + "<solution><image>\n|\u25a0\u00b7\u25a0|\n|\u00b7\u00b7\u25a0|\n"
+                                                   "</image></solution>\n"));
+    ASSERT_TRUE(read.ok()) << read.error;
+    expectsame(read.puzzles[0], puzzleof({"#.#", "..#"}), "the picture");
+
+    const struct {
+        std::string inside, error;
+    } refused[] = {
+        {"<color name=\"white\" char=\"\u00b7\u00b7\">fff</color>\n",
+         "line 4: the colour \"white\" has the char \"\u00b7\u00b7\"; one character is needed"},
+        {colours + "<solution><image>\n|\u25a0x|\n</image></solution>\n",
+         "line 5: image row 1 has \"x\"; a cell is \"\u25a0\" or \"\u00b7\""},
+        {colours + "<solution><image>\n|\u25a0\u00b7|\n|\u25a0|\n</image></solution>\n",
+         "line 5: image row 2 has 1 cells, row 1 2"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(readxml(puzzlexml(c.inside)).error, c.error) << c.inside;
+}
+
 TEST(XmlFormat, LoadsNoDocumentTypeItNames)
 {
     // A DTD on disk that would define the entity: it is never read, so the

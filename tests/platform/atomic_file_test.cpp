@@ -122,6 +122,8 @@ TEST_P(AtomicFile, AFailureLeavesTheFolderAsItWas)
     };
     for (const Case& c : cases)
         EXPECT_EQ(write(c.name, "new"), c.error) << c.name;
+    // A folder that is a mount point, which a rename would call busy.
+    EXPECT_EQ(GetParam().write("/", "new").error, EISDIR);
     EXPECT_EQ(read_file(dir / "folder.dat/inside"), "kept");
     EXPECT_EQ(read_file(dir / "plain"), "kept");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"folder.dat", "plain"}));

@@ -106,6 +106,12 @@ TEST(Program, TheSeedMakesTheSameFileAndNumbersCountOnFromIt)
     EXPECT_NE(body(read_file(dir / "set-001.dat")), body(one));
     EXPECT_TRUE(exists(dir / "set-002.dat"));
 
+    // The run may end on the last seed there is.
+    Ran last = tovgen({"--seed", "18446744073709551614", "-n", "2", "-s", "4x4", "last.dat"}, dir.path);
+    ASSERT_EQ(last.status, 0) << last.describe();
+    EXPECT_NE(last.out.find("last-002.dat: unique"), std::string::npos) << last.out;
+    EXPECT_TRUE(last.out.ends_with(", seed 18446744073709551615\n")) << last.out;
+
     ASSERT_EQ(tovgen({"--seed", "7", "-s", "12x9", "--level", "medium", "a.non"}, dir.path).status, 0);
     ASSERT_EQ(tovgen({"--seed", "7", "-s", "12x9", "--level", "medium", "b.non"}, dir.path).status, 0);
     std::string a = read_file(dir / "a.non"), b = read_file(dir / "b.non");
@@ -155,6 +161,11 @@ TEST(Program, RefusesBadOptions)
         {{"--level", "extreme", "p.dat"}, "--level is easy, medium or hard, not \"extreme\""},
         {{"--density", "0.95", "p.dat"}, "--density takes a share from 0.1 to 0.9, not \"0.95\""},
         {{"--seed", "-1", "p.dat"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"-1\""},
+        // Puzzle K has the seed N + K - 1, which must not wrap round to 0.
+        {{"--seed", "18446744073709551614", "-n", "3", "p.dat"},
+         "with -n 3, --seed takes a whole number from 0 to 18446744073709551613, not \"18446744073709551614\""},
+        {{"-n", "2", "--seed", "18446744073709551615", "p.dat"},
+         "with -n 2, --seed takes a whole number from 0 to 18446744073709551614, not \"18446744073709551615\""},
         {{"-n", "0", "p.dat"}, "-n takes a whole number from 1 to 9999, not \"0\""},
         {{"-j0", "p.dat"}, "-j takes a whole number from 1 to 256, not \"0\""},
         {{"-t", "0", "p.dat"}, "-t takes a number of seconds above 0, not \"0\""},
