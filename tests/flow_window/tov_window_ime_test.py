@@ -245,7 +245,13 @@ class TovWindowInputMethodTest(unittest.TestCase):
         self.assertTrue(self.output_shows(".dat不要) : ", 0, 10), self.seen.decode(errors="replace"))
 
         self.xdotool("key", TOGGLE)  # Mozc on: hiragana
-        # Mozc's server starts at its first use, slowly on a busy machine.
+        # Mozc's server starts at its first use, slowly on a busy machine:
+        # the keys wait until it runs, and a moment more for it to answer.
+        deadline = time.monotonic() + 20
+        while subprocess.run(["pgrep", "-u", str(self.ime.user.pw_uid), "-f", "mozc_server"],
+                             capture_output=True).returncode != 0:
+            self.assertLess(time.monotonic(), deadline, "Mozc's server did not start")
+            time.sleep(0.1)
         time.sleep(1.5)
         self.xdotool("type", "--delay", 50, "tori")
         self.xdotool("key", "space")  # converted: 鳥
