@@ -244,6 +244,9 @@ class TovWindowInputMethodTest(unittest.TestCase):
         self.xdotool("type", "y")  # save
         self.assertTrue(self.output_shows(".dat不要) : ", 0, 10), self.seen.decode(errors="replace"))
 
+        # The prompt is printed before the window takes text from the input
+        # method; a slower build needs a moment more.
+        time.sleep(1)
         self.xdotool("key", TOGGLE)  # Mozc on: hiragana
         # Mozc's server starts at its first use, slowly on a busy machine:
         # the keys wait until it runs, and a moment more for it to answer.
