@@ -10,6 +10,7 @@
 #include "cli/program.h"
 #include "files/names.h"
 #include "tovprint/book.h"
+#include "tovprint/decided.h"
 #include "tovprint/destination.h"
 #include "tovprint/drawing.h"
 #include "tovprint/options.h"
@@ -22,6 +23,7 @@
 #include "tovprint/process.h"
 #include "tovprint/output_file.h"
 #include "tovprint/render.h"
+#include "tovprint/web_book.h"
 #include "system/program_search.h"
 
 namespace {
@@ -48,6 +50,14 @@ std::string environment(const char* name)
 }
 
 
+// A name ending in .html or .htm asks for the book as a web page.
+bool names_web_page(const std::string& output) { return hasext(output, ".html") || hasext(output, ".htm"); }
+
+std::string read_by_the_run(const std::string& output)
+{
+    return plat::formatted(_("%s is a file this run reads; it is not replaced"), output.c_str());
+}
+
 int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
     Format format;
@@ -56,10 +66,11 @@ int write_named_output(const std::string& output, const Renderer& render, std::s
     else if (hasext(output, ".png"))
         format = Format::PNG;
     else
-        return fail(plat::formatted(_("%s: the output's name must end in .pdf (a PDF) or .png (an image)"),
-                                    output.c_str()));
+        return fail(plat::formatted(
+            _("%s: the output's name must end in .pdf (a PDF), .png (an image) or .html (a web page)"),
+            output.c_str()));
     if (!plat::run_input_at(output).empty())
-        return fail(plat::formatted(_("%s is a file this run reads; it is not replaced"), output.c_str()));
+        return fail(read_by_the_run(output));
     if (format == Format::PNG && pages > 1)
         return fail(plat::formatted(_("%s: an image holds one page, and there are %zu: write them to a .pdf"),
                                     output.c_str(), pages));
@@ -124,6 +135,9 @@ int deliver(const std::string& output, const Renderer& render, std::size_t pages
 
 int print_screen(const std::string& screen_path, const std::string& output)
 {
+    if (names_web_page(output))
+        return fail(plat::formatted(_("%s: a screen holds no puzzle to play: a web page needs puzzle files"),
+                                    screen_path.c_str()));
     plat::ScreenImage screen;
     std::string error;
     if (!plat::read_screen_png(screen_path, screen, error))
@@ -151,8 +165,39 @@ bool read_all(const std::vector<std::string>& names, std::vector<Printable>& pri
     return true;
 }
 
+// The solver decides each puzzle once: the page tells how, and with `answers`
+// the same verdict gives the answer.
+int write_web_book(std::vector<Printable>& printables, bool answers, const std::string& output)
+{
+    if (!plat::run_input_at(output).empty())
+        return fail(read_by_the_run(output));
+    const SolveSettings settings;
+    std::vector<Verdict> verdicts = verdicts_of(printables, settings);
+    std::vector<std::string> decided;
+    std::string error, warning;
+    for (std::size_t i = 0; i < printables.size(); ++i) {
+        decided.push_back(decided_words(verdicts[i], settings.seconds));
+        if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
+            return fail(error);
+    }
+    if (!replace_file(output, web_page(printables, decided, answers), error, warning))
+        return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
+    if (!warning.empty())
+        note(warning);
+    const std::size_t count = printables.size();
+    if (count == 1)
+        std::printf(_("tovprint: puzzle written to %s\n"), plat::visible_utf8(output).c_str());
+    else
+        std::printf(plat::translated_plural("tovprint: %zu puzzle written to %s\n",
+                                            "tovprint: %zu puzzles written to %s\n", count),
+                    count, plat::visible_utf8(output).c_str());
+    return 0;
+}
+
 int print_puzzles(std::vector<Printable>& printables, bool answers, const std::string& output)
 {
+    if (names_web_page(output))
+        return write_web_book(printables, answers, output);
     std::string error;
     if (answers)
         for (Printable& printable : printables)
@@ -207,7 +252,7 @@ int main(int argc, char** argv)
     if (!puzzle.empty()) {
         if (read_all({puzzle}, printables, error))
             return print_puzzles(printables, options.solution, output);
-        if (screen.empty() || options.solution)
+        if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);
         note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
     }

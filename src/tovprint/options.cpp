@@ -9,7 +9,7 @@
 namespace tovprint {
 
 const char* const USAGE = N_(
-    "Usage: tovprint [--solution] [-o OUT.pdf|OUT.png] PUZZLE...\n"
+    "Usage: tovprint [--solution] [-o OUT.pdf|OUT.png|OUT.html] PUZZLE...\n"
     "       tovprint [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
     "Prints puzzles of tov, a puzzle a page: the grid and every clue number,\n"
     "under the puzzle's title, author and size. A PUZZLE is a picture (.dat),\n"
@@ -20,8 +20,10 @@ const char* const USAGE = N_(
     "through lp when there is one, otherwise to tovprint.pdf (tovprint-2.pdf,\n"
     "...) here.\n"
     "  --solution  add each puzzle's answer, on pages after the puzzles\n"
-    "  -o OUT      write the pages to OUT instead: a PDF, or a 300 dpi PNG\n"
-    "              image of one page (TOVPRINT_OUT in the environment does the same)\n"
+    "  -o OUT      write the pages to OUT instead: a PDF, a 300 dpi PNG image\n"
+    "              of one page, or a web page (.html or .htm), one file that\n"
+    "              any browser opens offline to play the puzzles and print\n"
+    "              them (TOVPRINT_OUT in the environment does the same)\n"
     "  -h, --help  show this help\n"
     "  --version   show the program's name and version\n");
 

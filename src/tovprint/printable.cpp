@@ -5,7 +5,6 @@
 #include "solver/inputs.h"
 #include "system/encoding.h"
 #include "system/language.h"
-#include "solver/solve.h"
 
 namespace tovprint {
 
@@ -80,13 +79,21 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
 
 bool find_answer(Printable& printable, std::string& error)
 {
+    if (printable.puzzle.drawn) {
+        printable.answer = printable.puzzle.drawn;
+        return true;
+    }
+    SolveSettings settings;
+    return take_answer(printable, solvepuzzle(printable.puzzle, settings), settings.seconds, error);
+}
+
+bool take_answer(Printable& printable, const Verdict& verdict, double seconds, std::string& error)
+{
     const Puzzle& puzzle = printable.puzzle;
     if (puzzle.drawn) {
         printable.answer = puzzle.drawn;
         return true;
     }
-    SolveSettings settings;
-    Verdict verdict = solvepuzzle(puzzle, settings);
     switch (verdict.answer) {
     case Answer::unique:
         printable.answer = verdict.solutions.at(0);
@@ -103,8 +110,7 @@ bool find_answer(Printable& printable, std::string& error)
     case Answer::undecided:
         break;
     }
-    error = plat::formatted(_("%s: no answer was found in %d seconds"), puzzle.name.c_str(),
-                            static_cast<int>(settings.seconds));
+    error = plat::formatted(_("%s: no answer was found in %d seconds"), puzzle.name.c_str(), static_cast<int>(seconds));
     return false;
 }
 

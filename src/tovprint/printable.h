@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/puzzle.h"
+#include "solver/solve.h"
 
 namespace tovprint {
 
@@ -25,5 +26,8 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
 // The answer: a picture's own cells, otherwise the one solution the solver
 // finds for the clues. False with the reason when there is not one.
 bool find_answer(Printable& printable, std::string& error);
+
+// The same from a verdict already found with a time limit of `seconds`.
+bool take_answer(Printable& printable, const Verdict& verdict, double seconds, std::string& error);
 
 }  // namespace tovprint

@@ -1,0 +1,37 @@
+#include "tovprint/decided.h"
+
+#include <algorithm>
+
+#include "system/cores.h"
+#include "system/ordered_map.h"
+
+namespace tovprint {
+
+std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const SolveSettings& settings)
+{
+    std::vector<Verdict> verdicts(printables.size());
+    const int jobs = static_cast<int>(std::min<std::size_t>(plat::usable_cores(), printables.size()));
+    plat::ordered_parallel_map(
+        printables.size(), jobs, [&](std::size_t i) { return solvepuzzle(printables[i].puzzle, settings); },
+        [&](std::size_t i, Verdict& verdict) { verdicts[i] = std::move(verdict); });
+    return verdicts;
+}
+
+std::string decided_words(const Verdict& verdict, double seconds)
+{
+    switch (verdict.answer) {
+    case Answer::multiple: return "more than one picture fits";
+    case Answer::none: return "no picture fits";
+    case Answer::undecided: return "not decided in " + std::to_string(static_cast<int>(seconds)) + " seconds";
+    case Answer::unique: break;
+    }
+    switch (verdict.method) {
+    case Method::linelogic: return "line logic";
+    case Method::probing: return "probing";
+    case Method::search: return "search";
+    case Method::sat: return "SAT solver";
+    }
+    return {};
+}
+
+}  // namespace tovprint

@@ -1,0 +1,30 @@
+#include "tovprint/puzzle_key.h"
+
+#include "tovprint/digest.h"
+
+namespace tovprint {
+
+namespace {
+
+void add_line(std::string& text, const Runs& runs)
+{
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        text += (i == 0 ? "" : " ") + std::to_string(runs[i]);
+    text += '\n';
+}
+
+}  // namespace
+
+std::string clue_text(const Puzzle& puzzle)
+{
+    std::string text = std::to_string(puzzle.width) + " " + std::to_string(puzzle.height) + "\n";
+    for (const Runs& row : puzzle.rows)
+        add_line(text, row);
+    for (const Runs& col : puzzle.cols)
+        add_line(text, col);
+    return text;
+}
+
+std::string puzzle_key(const Puzzle& puzzle) { return sha256_hex(clue_text(puzzle)); }
+
+}  // namespace tovprint

@@ -1,0 +1,22 @@
+// A book of puzzles as one self-contained web page: the page's shell, the
+// book's data and the embedded player and style, nothing fetched.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tovprint/printable.h"
+
+namespace tovprint {
+
+// The puzzle's own title for a book of one, else "Tovarin puzzles".
+std::string book_title(const std::vector<Printable>& printables);
+
+// The page's HTML: book_data() of the printables (with `decided` for each,
+// and their answers with `solutions`) in its JSON block, the player's
+// script and the style inline, and a Content-Security-Policy that lets
+// nothing else load or run.
+std::string web_page(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
+                     bool solutions);
+
+}  // namespace tovprint

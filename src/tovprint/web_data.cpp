@@ -1,0 +1,64 @@
+#include "tovprint/web_data.h"
+
+#include "cli/program.h"
+#include "tovprint/json_text.h"
+#include "tovprint/puzzle_key.h"
+
+namespace tovprint {
+
+namespace {
+
+std::string runs_json(const Runs& runs)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        json += (i == 0 ? "" : ",") + std::to_string(runs[i]);
+    return json + "]";
+}
+
+std::string lines_json(const std::vector<Runs>& lines)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        json += (i == 0 ? "" : ",") + runs_json(lines[i]);
+    return json + "]";
+}
+
+std::string picture_json(const Picture& picture)
+{
+    std::string json = "[";
+    for (int row = 0; row < picture.height; ++row) {
+        std::string line;
+        for (int col = 0; col < picture.width; ++col)
+            line += picture.cells[static_cast<std::size_t>(row) * picture.width + col] ? '#' : '.';
+        json += (row == 0 ? "" : ",") + json_string(line);
+    }
+    return json + "]";
+}
+
+std::string puzzle_json(const Printable& printable, const std::string& decided, bool solutions)
+{
+    const Puzzle& puzzle = printable.puzzle;
+    std::string json = "{\"key\":" + json_string(puzzle_key(puzzle)) + ",\"title\":" + json_string(printable.title) +
+                       ",\"author\":" + json_string(printable.author) + ",\"width\":" + std::to_string(puzzle.width) +
+                       ",\"height\":" + std::to_string(puzzle.height) + ",\"rows\":" + lines_json(puzzle.rows) +
+                       ",\"cols\":" + lines_json(puzzle.cols) + ",\"decided\":" + json_string(decided);
+    if (solutions)
+        json += ",\"solution\":" + picture_json(printable.answer.value());
+    return json + "}";
+}
+
+}  // namespace
+
+std::string book_data(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
+                      bool solutions, const std::string& title)
+{
+    std::string json = "{\"generator\":" + json_string(std::string("tovprint (Tovarin) ") + cli::version()) +
+                       ",\"title\":" + json_string(title) + ",\"solutions\":" + (solutions ? "true" : "false") +
+                       ",\"puzzles\":[";
+    for (std::size_t i = 0; i < printables.size(); ++i)
+        json += (i == 0 ? "\n" : ",\n") + puzzle_json(printables[i], decided.at(i), solutions);
+    return json + "\n]}";
+}
+
+}  // namespace tovprint

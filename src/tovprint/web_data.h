@@ -1,0 +1,20 @@
+// The data of a web book: the JSON that the page's player builds every
+// puzzle from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tovprint/printable.h"
+
+namespace tovprint {
+
+// The book titled `title` as JSON: for each puzzle its key, title, author,
+// size, clues and `decided` (the same order), and with `solutions` its
+// answer (every printable's must be found) as rows of '#' and '.'. Every
+// string is written by json_string(), so the text can stand in a <script>
+// element.
+std::string book_data(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
+                      bool solutions, const std::string& title);
+
+}  // namespace tovprint
