@@ -120,7 +120,8 @@
             this.rect = this.view.grid.getBoundingClientRect();
             const [row, col] = this.cellAt(e);
             this.stroke = new Tov.Stroke(this.board, row, col, this.marking !== (e.button === 2));
-            this.moveCursor(row * this.puzzle.width + col, false);
+            this.moveCursor(row * this.puzzle.width + col);
+            this.view.cells[this.cursor].focus({ preventScroll: true });
             try {
                 this.view.grid.setPointerCapture(e.pointerId);
             } catch (err) {
@@ -151,7 +152,8 @@
             if (moves[e.key]) {
                 row = Math.max(0, Math.min(h - 1, row + moves[e.key][0]));
                 col = Math.max(0, Math.min(w - 1, col + moves[e.key][1]));
-                this.moveCursor(row * w + col, true);
+                this.moveCursor(row * w + col);
+                this.view.cells[this.cursor].focus();
             } else if (e.key === " " || e.key === "x" || e.key === "X") {
                 if (e.ctrlKey || e.metaKey || e.altKey)
                     return;
@@ -163,15 +165,13 @@
             e.preventDefault();
         }
 
-        moveCursor(index, focus) {
+        moveCursor(index) {
             const cells = this.view.cells;
             cells[this.cursor].removeAttribute("tabindex");
             cells[this.cursor].classList.remove("tov-cursor");
             this.cursor = index;
             cells[index].tabIndex = 0;
             cells[index].classList.add("tov-cursor");
-            if (focus)
-                cells[index].focus();
         }
 
         // Makes a step and keeps it in the history.

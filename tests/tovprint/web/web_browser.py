@@ -1,0 +1,212 @@
+"""What the browser tests of tovprint's web page share: tovprint run on
+puzzle files, one headless Chromium a test file (Debian's, through its
+chromedriver), and the checks every page must pass: no request beyond the
+page itself and no JavaScript error.
+
+A script that cannot run here (no Selenium, no Chromium) ends with 77 and
+says why.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+except ImportError as missing:
+    print("skipped: %s (the browser tests need Debian's python3-selenium)" % missing)
+    sys.exit(77)
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+TOVPRINT = None
+SOURCE = None
+
+__all__ = ["ActionChains", "By", "Keys", "BrowserTestCase", "main", "non_text", "runs_of"]
+
+
+def runs_of(line):
+    """The runs of a line of 0 and 1 (or '.' and '#')."""
+    runs, run = [], 0
+    for cell in list(line) + [0]:
+        if cell in (1, "#"):
+            run += 1
+        elif run:
+            runs.append(run)
+            run = 0
+    return runs
+
+
+def non_text(picture, title="", author=""):
+    """A .non file of the puzzle whose picture is `picture`, rows of '#' and '.'."""
+    height, width = len(picture), len(picture[0])
+    lines = ['title "%s"' % title] + (['by "%s"' % author] if author else [])
+    lines += ["width %d" % width, "height %d" % height, "", "rows"]
+    lines += [",".join(map(str, runs_of(row))) or "0" for row in picture]
+    lines += ["", "columns"]
+    lines += [",".join(map(str, runs_of([row[c] for row in picture]))) or "0" for c in range(width)]
+    return "\n".join(lines) + "\n"
+
+
+class BrowserTestCase(unittest.TestCase):
+    """One browser for the test file's class; every test's pages checked for
+    requests and errors as it ends."""
+
+    @classmethod
+    def setUpClass(cls):
+        for program in (CHROMIUM, CHROMEDRIVER):
+            if not os.access(program, os.X_OK):
+                raise unittest.SkipTest("%s is not installed" % program)
+        cls.folder = tempfile.mkdtemp(prefix="tovprint-web-test-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                         "--window-size=1200,900", "--user-data-dir=" + os.path.join(cls.folder, "profile")):
+            options.add_argument(argument)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        cls.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        cls.driver.set_script_timeout(30)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def setUp(self):
+        self.page_url = None
+        self.drain_logs()
+
+    def tearDown(self):
+        # A test that failed already says why; the logs would only hide it.
+        outcome = getattr(self, "_outcome", None)
+        failed = outcome is not None and getattr(outcome, "success", True) is False
+        errors, requests = self.drain_logs()
+        # Every test starts with no board kept from the last: the page
+        # keeps its boards as it goes, so it goes first.
+        self.driver.get("about:blank")
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                    {"origin": "file://", "storageTypes": "local_storage"})
+        if not failed:
+            self.assertEqual(errors, [], "the page raised JavaScript errors")
+            self.assertEqual(requests, [], "the page made requests")
+
+    def drain_logs(self):
+        """The console errors, and the requests a page made beyond itself,
+        since the last call."""
+        errors = [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message.get("method") != "Network.requestWillBeSent":
+                continue
+            # What a page of ours asked for beyond itself; the browser's own
+            # pages (chrome://) are not the book's.
+            params = message["params"]
+            document, url = params.get("documentURL", ""), params["request"]["url"]
+            if document.startswith("file://") and url.split("#")[0] != document.split("#")[0]:
+                requests.append(url)
+        return errors, requests
+
+    # The files and the pages.
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def write(self, name, text):
+        with open(self.path(name), "w", encoding="utf-8") as out:
+            out.write(text)
+        return self.path(name)
+
+    def tovprint(self, output, *puzzles):
+        """tovprint -o output puzzles..., which must succeed; the output's path."""
+        run = subprocess.run([TOVPRINT, "-o", self.path(output), *puzzles], capture_output=True, text=True,
+                             timeout=120)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return self.path(output)
+
+    def example(self, name):
+        return os.path.join(SOURCE, "examples", name)
+
+    def open(self, page):
+        """Opens the page, once its first boards are built."""
+        self.driver.get("file://" + page)
+        self.wait_for(lambda: self.driver.execute_script(
+            "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
+
+    def wait_for(self, condition, timeout=10, what="the page"):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                self.fail("%s never came to be as awaited" % what)
+            time.sleep(0.05)
+
+    # A puzzle on the page: its section, cells and clues.
+
+    def puzzle(self, n=0):
+        return self.driver.find_elements(By.CSS_SELECTOR, "section.tov-puzzle")[n]
+
+    def cell(self, row, col, n=0):
+        return self.puzzle(n).find_element(By.CSS_SELECTOR, '[data-row="%d"][data-col="%d"]' % (row, col))
+
+    def states(self, n=0):
+        """The board's rows, '.' empty, '#' filled, 'x' marked."""
+        return self.driver.execute_script("""
+            const section = document.querySelectorAll('section.tov-puzzle')[arguments[0]];
+            const rows = [];
+            for (const row of section.querySelectorAll('[role=row]'))
+                rows.push(Array.from(row.children, (cell) =>
+                    ({empty: '.', filled: '#', marked: 'x'})[cell.dataset.state]).join(''));
+            return rows;""", n)
+
+    def solved(self, n=0):
+        return self.puzzle(n).get_attribute("data-solved")
+
+    def button(self, label, n=0):
+        for button in self.puzzle(n).find_elements(By.TAG_NAME, "button"):
+            if button.text == label or button.get_attribute("aria-label") == label:
+                return button
+        self.fail("no button %r" % label)
+
+    def clues_done(self, n=0):
+        """Which rows' and which columns' clues show their lines done."""
+        return self.driver.execute_script("""
+            const section = document.querySelectorAll('section.tov-puzzle')[arguments[0]];
+            const done = (selector) => Array.from(section.querySelectorAll(selector),
+                (line) => line.classList.contains('tov-ok') ? 1 : 0);
+            return [done('.tov-rc'), done('.tov-cc')];""", n)
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, key, *modifiers):
+        actions = ActionChains(self.driver)
+        for modifier in modifiers:
+            actions.key_down(modifier)
+        actions.send_keys(key)
+        for modifier in reversed(modifiers):
+            actions.key_up(modifier)
+        actions.perform()
+
+
+def main():
+    global TOVPRINT, SOURCE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tovprint", required=True)
+    parser.add_argument("--source", required=True, help="the source tree, for its examples")
+    args, rest = parser.parse_known_args()
+    TOVPRINT, SOURCE = args.tovprint, args.source
+    sys.dont_write_bytecode = True
+    unittest.main(argv=[sys.argv[0], *rest], module="__main__")
