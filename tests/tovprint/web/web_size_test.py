@@ -1,0 +1,118 @@
+"""A large board on tovprint's web page, in headless Chromium: a 200 x 200
+puzzle is playable, zooms in and out, and keeps the clues of the rows and
+columns in view beside and below the board as it scrolls.
+
+    web_size_test.py --tovprint PATH --source DIR [unittest options]
+"""
+
+import hashlib
+import json
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from web_browser import BrowserTestCase, By, main, non_text, runs_of  # noqa: E402
+
+SIDE = 200
+
+
+def picture(side):
+    """Blocks crossed by a diagonal: a dozen runs a line or so."""
+    return ["".join("#" if ((r // 13 + c // 17) % 2 == 0) != (r == c) else "."
+                    for c in range(side)) for r in range(side)]
+
+
+def data_text(book):
+    """The book's data as the page holds it: nothing in it closes its element."""
+    text = json.dumps(book, ensure_ascii=True)
+    return text.replace("<", "\\u003c").replace(">", "\\u003e").replace("&", "\\u0026")
+
+
+class WebSizeTest(BrowserTestCase):
+    def large_page(self):
+        """A page of the 200 x 200 puzzle: tovprint's own where it reads one,
+        else tovprint's page of a small puzzle with the large one's data in
+        its place (the policy's hashes are those of the script and the style
+        only, which stay)."""
+        rows = picture(SIDE)
+        source = self.write("large.non", non_text(rows, "large"))
+        page = self.path("large.html")
+        import subprocess
+        import web_browser
+        run = subprocess.run([web_browser.TOVPRINT, "-o", page, source], capture_output=True, text=True, timeout=300)
+        if run.returncode == 0:
+            return page
+        small = self.tovprint("small.html", self.example("cup.dat"))
+        with open(small, encoding="utf-8") as f:
+            html = f.read()
+        row_runs = [runs_of(row) for row in rows]
+        col_runs = [runs_of([row[c] for row in rows]) for c in range(SIDE)]
+        clues = json.dumps([SIDE, SIDE, row_runs, col_runs]).encode()
+        book = {"generator": "tovprint (Tovarin)", "title": "large", "solutions": False, "puzzles": [{
+            "key": hashlib.sha256(clues).hexdigest(), "title": "large", "author": "", "width": SIDE,
+            "height": SIDE, "rows": row_runs, "cols": col_runs, "decided": "line logic"}]}
+        html, count = re.subn(r'(<script type="application/json" id="tov-book">).*?(</script>)',
+                              lambda m: m.group(1) + data_text(book) + m.group(2), html, flags=re.S)
+        self.assertEqual(count, 1)
+        return self.write("large.html", html)
+
+    def clues_in_view(self):
+        """Whether the clues of the row and the column at the middle of the
+        board's view are shown beside and below it, level with them and on
+        top, within the view."""
+        return self.driver.execute_script("""
+            const scroll = document.querySelector('.tov-scroll');
+            const view = scroll.getBoundingClientRect();
+            const x = view.left + scroll.clientWidth / 3, y = view.top + scroll.clientHeight / 3;
+            const cell = document.elementFromPoint(x, y);
+            if (!cell || !cell.dataset.row)
+                return 'no cell at the middle of the view: ' + (cell && cell.className);
+            const r = +cell.dataset.row, c = +cell.dataset.col, at = cell.getBoundingClientRect();
+            const rowClue = document.querySelectorAll('.tov-rc')[r].getBoundingClientRect();
+            const colClue = document.querySelectorAll('.tov-cc')[c].getBoundingClientRect();
+            const within = (box) => box.left >= view.left - 1 && box.right <= view.left + scroll.clientWidth + 1 &&
+                box.top >= view.top - 1 && box.bottom <= view.top + scroll.clientHeight + 1;
+            const onTop = (box, selector) => {
+                const hit = document.elementFromPoint(box.left + 3, box.top + box.height / 2 - 1);
+                return hit !== null && hit.closest(selector) !== null;
+            };
+            if (Math.abs(rowClue.top - at.top) > 2 || Math.abs(colClue.left - at.left) > 2)
+                return 'clues not level with cell ' + r + ',' + c;
+            if (!within(rowClue) || !within(colClue))
+                return 'clues of cell ' + r + ',' + c + ' out of view';
+            if (!onTop(rowClue, '.tov-rclues') || !onTop(colClue, '.tov-cclues'))
+                return 'clues of cell ' + r + ',' + c + ' covered';
+            return 'ok';""")
+
+    def cell_side(self):
+        return self.driver.execute_script(
+            "return document.querySelector('[role=gridcell]').getBoundingClientRect().width")
+
+    def test_a_200_by_200_board_zooms_and_keeps_its_clues_in_view_as_it_scrolls(self):
+        self.open(self.large_page())
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "[role=gridcell]")), SIDE * SIDE)
+        side = self.cell_side()
+        self.assertGreaterEqual(side, 16)
+        for where in ("0, 0", "s.scrollWidth / 2, s.scrollHeight / 2", "s.scrollWidth, s.scrollHeight"):
+            self.driver.execute_script("const s = document.querySelector('.tov-scroll'); s.scrollTo(%s)" % where)
+            self.assertEqual(self.clues_in_view(), "ok", where)
+        self.button("zoom in").click()
+        self.assertGreater(self.cell_side(), side)
+        self.driver.execute_script("const s = document.querySelector('.tov-scroll'); s.scrollTo(s.scrollWidth / 3, s.scrollHeight / 3)")
+        self.assertEqual(self.clues_in_view(), "ok")
+        # A cell in the middle of the scrolled board plays where it is.
+        middle = self.driver.execute_script("""
+            const s = document.querySelector('.tov-scroll'), v = s.getBoundingClientRect();
+            return document.elementFromPoint(v.left + s.clientWidth / 3, v.top + s.clientHeight / 3);""")
+        middle.click()
+        self.assertEqual(middle.get_attribute("data-state"), "filled")
+        for _ in range(3):
+            self.button("zoom out").click()
+        self.assertLess(self.cell_side(), side)
+        self.assertEqual(self.clues_in_view(), "ok")
+
+
+if __name__ == "__main__":
+    main()
