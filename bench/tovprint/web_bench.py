@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Measures tovprint's web book in headless Chromium (Debian's chromium and
+chromedriver, through Debian's python3-selenium) and prints:
+
+- how long after opening a book of 100 puzzles of 25 x 25 is ready to play
+  (the boards in view built, the page painted), the median of the runs;
+- a click on an 80 x 80 board: the time from the press to the cell and its
+  lines' clues updated with the page's style and layout; that and the paint
+  of the frame that shows it, the work that must fit in a frame (16.7 ms);
+  and the time until that frame is done, which adds the wait for it to
+  begin;
+- a drag across the 80 cells of a row, in one move and cell by cell;
+- the page's weight beside its puzzles: the page less its data.
+
+  bench/tovprint/web_bench.py [--build DIR] [--runs N] [--seed N]
+
+The puzzles are random pictures from the seed, written as .non files in a
+temporary folder; tovprint makes the pages of them.
+"""
+import argparse
+import os
+import random
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def runs_of(line):
+    runs, run = [], 0
+    for cell in line + [0]:
+        if cell:
+            run += 1
+        elif run:
+            runs.append(run)
+            run = 0
+    return runs
+
+
+def non(width, height, rng, title, density):
+    picture = [[1 if rng.random() < density else 0 for _ in range(width)] for _ in range(height)]
+    lines = ['title "%s"' % title, "width %d" % width, "height %d" % height, "", "rows"]
+    lines += [",".join(map(str, runs_of(row))) or "0" for row in picture]
+    lines += ["", "columns"]
+    lines += [",".join(map(str, runs_of([row[c] for row in picture]))) or "0" for c in range(width)]
+    return "\n".join(lines) + "\n"
+
+
+def browser(folder):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,900",
+                     "--user-data-dir=" + os.path.join(folder, "profile")):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(60)
+    return driver
+
+
+def fresh(driver, page):
+    """The page opened anew, with no board kept from before."""
+    driver.get("about:blank")
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": "file://", "storageTypes": "local_storage"})
+    driver.get("file://" + page)
+
+
+READY = """
+const done = arguments[arguments.length - 1];
+const wait = () => {
+    if (document.getElementById('tov-root').getAttribute('data-ready') !== 'true')
+        return setTimeout(wait, 5);
+    // The frame after the boards were built is the one that shows them.
+    requestAnimationFrame(() => setTimeout(() => {
+        const paint = performance.getEntriesByName('first-contentful-paint')[0];
+        done([Tov.readyAt, paint ? paint.startTime : null]);
+    }, 0));
+};
+wait();
+"""
+
+# Presses and moves as the pointer does, at the middle of cells of the first
+# board; the time to the change with its style and layout done, and to the
+# end of the frame that shows it.
+POINTER = """
+const done = arguments[arguments.length - 1];
+const [moves] = arguments;
+const grid = document.querySelector('[role=grid]');
+const at = (r, c) => {
+    const box = grid.querySelector('[data-row="' + r + '"][data-col="' + c + '"]').getBoundingClientRect();
+    return { clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 };
+};
+const send = (type, r, c) => grid.dispatchEvent(new PointerEvent(type, Object.assign(
+    { bubbles: true, cancelable: true, pointerId: 1, button: 0, buttons: 1, isPrimary: true }, at(r, c))));
+const results = [];
+const step = (k) => {
+    if (k === moves.length)
+        return done(results);
+    const [types, cells] = moves[k];
+    const t0 = performance.now();
+    types.forEach((type, i) => send(type, cells[i][0], cells[i][1]));
+    void grid.offsetHeight;  // style and layout now, as the frame would
+    const t1 = performance.now();
+    requestAnimationFrame((frame) => {
+        const t2 = performance.now();
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+            results.push([t1 - t0, performance.now() - t0, performance.now() - t2]);
+            setTimeout(() => step(k + 1), 20);
+        };
+        channel.port2.postMessage(0);
+    });
+};
+step(0);
+"""
+
+
+def report(what, results):
+    """Each result: the update (script, style, layout), the time to the end
+    of the frame that shows it (with the wait for that frame to begin), and
+    that frame's own work (its paint)."""
+    work = [update + paint for update, _, paint in results]
+    print("%s: update %s; with the frame's paint %s; shown after %s"
+          % (what, figures([r[0] for r in results]), figures(work), figures([r[1] for r in results])))
+
+
+def figures(values):
+    return "median %.2f ms, largest %.2f ms" % (statistics.median(values), max(values))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(REPO, "build"))
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--seed", type=int, default=28)
+    args = parser.parse_args()
+    tovprint = os.path.join(args.build, "bin", "tovprint")
+    rng = random.Random(args.seed)
+    with tempfile.TemporaryDirectory() as folder:
+        puzzles = []
+        for k in range(100):
+            puzzles.append(os.path.join(folder, "p%03d.non" % k))
+            with open(puzzles[-1], "w") as out:
+                out.write(non(25, 25, rng, "puzzle %d" % (k + 1), 0.6))
+        large = os.path.join(folder, "large.non")
+        with open(large, "w") as out:
+            out.write(non(80, 80, rng, "large", 0.85))
+        book, board = os.path.join(folder, "book.html"), os.path.join(folder, "large.html")
+        subprocess.run([tovprint, "-o", book, *puzzles], check=True, capture_output=True)
+        subprocess.run([tovprint, "-o", board, large], check=True, capture_output=True)
+
+        for page, what in ((book, "100 puzzles of 25 x 25"), (board, "one of 80 x 80")):
+            with open(page, encoding="utf-8") as f:
+                html = f.read()
+            data = re.search(r'<script type="application/json" id="tov-book">(.*?)</script>', html, re.S).group(1)
+            print("page of %s: %d bytes, %d of them its data: %d bytes beside its puzzles (%.1f KB)"
+                  % (what, len(html.encode()), len(data.encode()), len(html.encode()) - len(data.encode()),
+                     (len(html.encode()) - len(data.encode())) / 1024))
+
+        driver = browser(folder)
+        try:
+            ready, painted = [], []
+            for _ in range(args.runs):
+                fresh(driver, book)
+                at, paint = driver.execute_async_script(READY)
+                ready.append(at)
+                if paint is not None:
+                    painted.append(paint)
+            print("100 x 25 x 25 book ready to play after opening: %s (first paint: %s)"
+                  % (figures(ready), figures(painted) if painted else "not reported"))
+
+            fresh(driver, board)
+            driver.execute_async_script(READY)
+            clicks = [[["pointerdown", "pointerup"], [[r, c], [r, c]]] for r, c in
+                      ((rng.randrange(80), rng.randrange(80)) for _ in range(30))]
+            report("80 x 80 click", driver.execute_async_script(POINTER, clicks))
+            drags = [[["pointerdown", "pointermove", "pointerup"], [[row, 0], [row, 79], [row, 79]]]
+                     for row in range(10, 40, 3)]
+            report("80-cell drag in one move", driver.execute_async_script(POINTER, drags))
+            steps = [[["pointerdown"], [[50, 0]]]] + [[["pointermove"], [[50, c]]] for c in range(1, 80)] \
+                + [[["pointerup"], [[50, 79]]]]
+            report("80-cell drag cell by cell, each move", driver.execute_async_script(POINTER, steps))
+            report("nothing changed (the frame's own cost)", driver.execute_async_script(POINTER, [[[], []]] * 20))
+        finally:
+            driver.quit()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
