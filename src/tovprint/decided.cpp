@@ -28,8 +28,10 @@ std::string decided_words(const Verdict& verdict, double seconds)
     switch (verdict.method) {
     case Method::linelogic: return "line logic";
     case Method::probing: return "probing";
-    case Method::search: return "search";
-    case Method::sat: return "SAT solver";
+    // The depth-first search and the SAT solver both guess; tovgen's levels
+    // count either as search too.
+    case Method::search:
+    case Method::sat: return "search";
     }
     return {};
 }

@@ -48,7 +48,11 @@ std::string list_line(const Runs& runs)
 
 std::string clue_file(const std::string& title, const Rows& rows, const std::string& author)
 {
-    Puzzle puzzle = puzzle_of(rows);
+    return clues_file(title, puzzle_of(rows), author);
+}
+
+std::string clues_file(const std::string& title, const Puzzle& puzzle, const std::string& author)
+{
     std::string text = title + "\r\n" + size_line(puzzle.width, puzzle.height) + "\r\n";
     for (const Runs& runs : puzzle.rows)
         text += list_line(runs);

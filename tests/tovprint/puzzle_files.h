@@ -15,6 +15,8 @@ using Rows = std::vector<std::string>;
 std::string board_file(const std::string& title, const Rows& rows, const std::string& author);
 // A clue file giving the clues of `rows`.
 std::string clue_file(const std::string& title, const Rows& rows, const std::string& author);
+// A clue file giving the clues of `puzzle`, which need not fit any picture.
+std::string clues_file(const std::string& title, const Puzzle& puzzle, const std::string& author);
 
 // The size and clues of `rows`.
 Puzzle puzzle_of(const Rows& rows);
