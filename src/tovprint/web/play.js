@@ -1,26 +1,10 @@
 // Playing one puzzle on the page: the pointer and the keys paint cells,
 // the history takes steps back, the clues grey out as their lines match,
-// the timer runs until the puzzle is solved, and the board and the time
-// are kept in the browser's storage.
+// and the timer runs until the puzzle is solved.
 "use strict";
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
-    const ZOOM_STEP = 1.25, SMALLEST_CELL = 6, LARGEST_CELL = 64, SAVE_DELAY = 250;
-
-    function storage() {
-        try {
-            return window.localStorage;
-        } catch (e) {
-            return null;  // storage refused: the page plays on without it
-        }
-    }
-
-    function clock(ms) {
-        const s = Math.floor(ms / 1000);
-        const hms = [Math.floor(s / 3600), Math.floor(s / 60) % 60, s % 60];
-        const two = (n) => (n < 10 ? "0" : "") + n;
-        return (hms[0] ? hms[0] + ":" + two(hms[1]) : String(hms[1])) + ":" + two(hms[2]);
-    }
+    const SMALLEST_CELL = 6, LARGEST_CELL = 64, SAVE_DELAY = 250;
 
     Tov.Game = class {
         constructor(book, puzzle, section) {
@@ -38,42 +22,17 @@
             this.solved = false;
             this.saving = null;
             this.build();
-            this.restore();
+            Tov.restoreGame(this);
+            if (this.board.solved && !this.solved)
+                this.solve();
+            this.undoButton.disabled = true;
+            this.redoButton.disabled = true;
+            this.tick();
         }
 
         build() {
-            const el = Tov.element, s = this.section, p = this.puzzle;
-            const bar = el("div", "tov-bar");
-            bar.setAttribute("role", "toolbar");
-            bar.setAttribute("aria-label", "puzzle controls");
-            const button = (label, action, title) => {
-                const b = el("button", "tov-button", label);
-                b.type = "button";
-                if (title)
-                    b.title = title;
-                b.addEventListener("click", () => { action(); this.book.active = this; });
-                bar.appendChild(b);
-                return b;
-            };
-            this.undoButton = button("Undo", () => this.undo(), "Ctrl+Z");
-            this.redoButton = button("Redo", () => this.redo(), "Ctrl+Y");
-            this.markButton = button("Mark", () => this.setMarking(!this.marking), "a tap marks a cell blank");
-            this.markButton.setAttribute("aria-pressed", "false");
-            button("\u2212", () => this.zoom(1 / ZOOM_STEP), "zoom out").setAttribute("aria-label", "zoom out");
-            button("+", () => this.zoom(ZOOM_STEP), "zoom in").setAttribute("aria-label", "zoom in");
-            button("Clear", () => this.clear(), "empty the board and restart the timer");
-            if (p.solution) {
-                this.solutionButton = button("Show the solution", () => this.showSolution(!s.classList.contains("tov-showing")));
-                this.solutionButton.setAttribute("aria-pressed", "false");
-            }
-            this.timeEl = el("span", "tov-time", "0:00");
-            this.timeEl.setAttribute("aria-label", "time");
-            bar.appendChild(this.timeEl);
-            this.statusEl = el("span", "tov-status", "");
-            this.statusEl.setAttribute("role", "status");
-            bar.appendChild(this.statusEl);
-            s.appendChild(bar);
-
+            const s = this.section, p = this.puzzle;
+            Tov.controls(this);
             const view = Tov.buildBoard(p, false);
             this.view = view;
             view.grid.setAttribute("aria-label", (p.title || "puzzle") + ", " + p.width + " by " + p.height);
@@ -84,7 +43,7 @@
                             view.cells[r * p.width + c].classList.add("tov-s");
             }
             view.cells[0].tabIndex = 0;
-            this.scroll = el("div", "tov-scroll");
+            this.scroll = Tov.element("div", "tov-scroll");
             this.scroll.appendChild(view.board);
             this.cell = Tov.screenCell(p, Tov.roomAcross());
             view.board.style.setProperty("--cell", this.cell + "px");
@@ -100,7 +59,7 @@
             grid.addEventListener("pointercancel", (e) => this.release(e));
             grid.addEventListener("lostpointercapture", (e) => this.release(e));
             grid.addEventListener("contextmenu", (e) => e.preventDefault());
-            grid.addEventListener("keydown", (e) => this.key_(e));
+            grid.addEventListener("keydown", (e) => this.keyDown(e));
             grid.addEventListener("focusin", () => { this.book.active = this; });
         }
 
@@ -145,7 +104,7 @@
             this.changed();
         }
 
-        key_(e) {
+        keyDown(e) {
             const w = this.puzzle.width, h = this.puzzle.height;
             let row = (this.cursor / w) | 0, col = this.cursor % w;
             const moves = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
@@ -221,8 +180,6 @@
             this.statusEl.textContent = "";
             if (step)
                 this.apply(step);
-            else
-                this.changed();
             this.since = null;
             this.tick();
         }
@@ -274,9 +231,14 @@
         solve() {
             this.solved = true;
             this.stopTimer();
+            this.showSolved();
+        }
+
+        showSolved() {
             this.section.setAttribute("data-solved", "true");
             this.section.classList.add("tov-solved");
-            this.statusEl.textContent = "Solved in " + clock(this.elapsed);
+            this.statusEl.textContent = "Solved in " + Tov.clock(this.elapsed);
+            this.timeEl.textContent = Tov.clock(this.elapsed);
         }
 
         // After every step: the timer starts at the first, the buttons
@@ -302,46 +264,14 @@
 
         tick() {
             if (!this.solved)
-                this.timeEl.textContent = clock(this.time());
+                this.timeEl.textContent = Tov.clock(this.time());
         }
 
         save() {
             if (this.saving !== null)
                 clearTimeout(this.saving);
             this.saving = null;
-            const store = storage();
-            if (!store)
-                return;
-            try {
-                store.setItem(this.key, JSON.stringify({ board: this.board.text(), time: Math.round(this.time()), solved: this.solved }));
-            } catch (e) {
-                // storage full or refused: the board stays on the page only
-            }
-        }
-
-        restore() {
-            const store = storage();
-            let kept = null;
-            try {
-                kept = store && JSON.parse(store.getItem(this.key));
-            } catch (e) {
-                kept = null;
-            }
-            if (kept && this.board.load(kept.board)) {
-                this.elapsed = Number.isFinite(kept.time) && kept.time > 0 ? kept.time : 0;
-                this.solved = kept.solved === true;
-                if (this.solved) {
-                    this.section.setAttribute("data-solved", "true");
-                    this.section.classList.add("tov-solved");
-                    this.statusEl.textContent = "Solved in " + clock(this.elapsed);
-                }
-                this.showAll();
-            }
-            if (this.board.solved && !this.solved)
-                this.solve();
-            this.undoButton.disabled = true;
-            this.redoButton.disabled = true;
-            this.timeEl.textContent = clock(this.elapsed);
+            Tov.keepGame(this);
         }
     };
 })();
