@@ -141,6 +141,28 @@ class WebPlayTest(BrowserTestCase):
         self.assertEqual(self.solved(), "true")
         self.assertEqual(self.states(), CUP)
 
+    def test_the_solution_shows_behind_its_control_only_with_solutions(self):
+        plain = self.tovprint("cup.html", self.example("cup.dat"))
+        self.open(plain)
+        labels = [button.text for button in self.puzzle().find_elements(By.TAG_NAME, "button")]
+        self.assertNotIn("Show the solution", labels)
+        page = self.tovprint("cup-answer.html", "--solution", self.example("cup.dat"))
+        self.open(page)
+        colour = lambda r, c: self.driver.execute_script(
+            "return getComputedStyle(arguments[0]).backgroundColor", self.cell(r, c))
+        hidden = [colour(0, 0), colour(0, 2)]
+        self.assertEqual(hidden[0], hidden[1])
+        control = self.button("Show the solution")
+        control.click()
+        self.assertEqual(control.get_attribute("aria-pressed"), "true")
+        self.assertNotEqual(colour(0, 0), colour(0, 2))
+        self.assertEqual(colour(0, 2), hidden[1])
+        # Shown is not played.
+        self.assertEqual(self.states(), ["......"] * 3)
+        self.assertEqual(self.solved(), "false")
+        self.button("Hide the solution").click()
+        self.assertEqual([colour(0, 0), colour(0, 2)], hidden)
+
     def test_a_hostile_title_and_author_show_as_text(self):
         title = "<img src=x onerror=alert(1)>"
         author = "</script><b>me</b> & co"
