@@ -34,7 +34,7 @@ foreach(file IN LISTS scripts)
   string(APPEND script "0x0a, ")
 endforeach()
 
-file(WRITE ${OUTPUT}.new "// Made at build from ${WEB_DIR}: book.css and the scripts of scripts.txt.
+file(WRITE ${OUTPUT} "// Made at build from ${WEB_DIR}: book.css and the scripts of scripts.txt.
 #include \"tovprint/web_assets.h\"
 
 namespace tovprint {
@@ -51,6 +51,3 @@ std::string_view player_script() { return {reinterpret_cast<const char*>(SCRIPT)
 
 }  // namespace tovprint
 ")
-# Unchanged texts leave the source as it was, so nothing is compiled again.
-configure_file(${OUTPUT}.new ${OUTPUT} COPYONLY)
-file(REMOVE ${OUTPUT}.new)
