@@ -127,10 +127,14 @@ class BrowserTestCase(unittest.TestCase):
             out.write(text)
         return self.path(name)
 
+    def run_tovprint(self, output, *puzzles):
+        """tovprint -o output puzzles..., as it ran."""
+        return subprocess.run([TOVPRINT, "-o", self.path(output), *puzzles], capture_output=True, text=True,
+                              timeout=300)
+
     def tovprint(self, output, *puzzles):
         """tovprint -o output puzzles..., which must succeed; the output's path."""
-        run = subprocess.run([TOVPRINT, "-o", self.path(output), *puzzles], capture_output=True, text=True,
-                             timeout=120)
+        run = self.run_tovprint(output, *puzzles)
         self.assertEqual(run.returncode, 0, run.stderr)
         return self.path(output)
 

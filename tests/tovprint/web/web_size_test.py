@@ -37,13 +37,8 @@ class WebSizeTest(BrowserTestCase):
         its place (the policy's hashes are those of the script and the style
         only, which stay)."""
         rows = picture(SIDE)
-        source = self.write("large.non", non_text(rows, "large"))
-        page = self.path("large.html")
-        import subprocess
-        import web_browser
-        run = subprocess.run([web_browser.TOVPRINT, "-o", page, source], capture_output=True, text=True, timeout=300)
-        if run.returncode == 0:
-            return page
+        if self.run_tovprint("large.html", self.write("large.non", non_text(rows, "large"))).returncode == 0:
+            return self.path("large.html")
         small = self.tovprint("small.html", self.example("cup.dat"))
         with open(small, encoding="utf-8") as f:
             html = f.read()
