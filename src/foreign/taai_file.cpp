@@ -1,6 +1,9 @@
 #include "foreign/taai_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdint>
 
 #include "foreign/foreign_side.h"
 #include "foreign/formats.h"
@@ -10,6 +13,7 @@
 
 namespace {
 
+// Bytes read at once.
 constexpr std::size_t CHUNK = 64 << 10;
 
 }  // namespace
@@ -18,8 +22,15 @@ TaaiFile::TaaiFile(const std::string& name, const ReadLimits& limits) : name_(na
 {
     int error = 0;
     file_ = plat::open_regular(name, error);
-    if (!file_.is_open())
+    if (!file_.is_open()) {
         fail(error);
+        return;
+    }
+    // A file too large is refused at once, not once read up to the limit;
+    // one that grows meanwhile is refused at the limit.
+    struct stat info {};
+    if (::fstat(file_.get(), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > readlimit(PuzzleFormat::taai))
+        fail(EFBIG);
 }
 
 void TaaiFile::fail(int error)
