@@ -50,12 +50,14 @@ bool TaaiFile::readmore()
     const std::size_t kept = buffer_.size();
     buffer_.resize(kept + CHUNK);
     ssize_t n;
-    do
+    int failure;
+    do {
         n = plat::system_calls().read(file_.get(), buffer_.data() + kept, CHUNK);
-    while (n < 0 && errno == EINTR);
+        failure = n < 0 ? errno : 0;
+    } while (failure == EINTR);
     buffer_.resize(kept + (n > 0 ? static_cast<std::size_t>(n) : 0));
-    if (n < 0) {
-        fail(errno);
+    if (failure != 0) {
+        fail(failure);
         return false;
     }
     read_ += static_cast<std::size_t>(n);

@@ -3,6 +3,7 @@
 // told, and the program refuses a bad file whole and reports in order.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -13,6 +14,7 @@
 #include "run_tovsolve.h"
 #include "solver/inputs.h"
 #include "support/temp_dir.h"
+#include "system/system_calls.h"
 #include "tovsolve/feed.h"
 
 namespace {
@@ -91,6 +93,44 @@ TEST(TaaiStream, AFileBeyondTheLimitIsRefusedAsSuchWhateverItHolds)
         scratch.write("q.txt", text);
         EXPECT_EQ(checktaai(scratch / "q.txt").error, scratch / "q.txt" + ": larger than 4 MiB: not a puzzle file");
     }
+}
+
+// Reads through the system's own call, but the second read of each file
+// fails once with `failing`.
+int failing = 0;
+int reads = 0;
+ssize_t secondreadfails(int fd, void* into, std::size_t size)
+{
+    if (++reads == 2 && failing != 0) {
+        errno = failing;
+        return -1;
+    }
+    return plat::real_system_calls().read(fd, into, size);
+}
+
+TEST(TaaiStream, AReadThatFailsIsToldAndOneInterruptedIsMadeAgain)
+{
+    TempDir scratch;
+    const std::string name = scratch.write("q.txt", cells(20000));
+    plat::system_calls().read = secondreadfails;
+    struct Case {
+        int error;
+        std::string message;
+    };
+    const Case cases[] = {
+        {EIO, "cannot open " + name + ": Input/output error"},
+        {EINTR, ""},
+    };
+    for (const Case& c : cases) {
+        failing = c.error;
+        reads = 0;
+        TaaiCheck check = checktaai(name);
+        EXPECT_EQ(check.error, c.message);
+        if (c.message.empty()) {
+            EXPECT_EQ(check.count, 20000u);
+        }
+    }
+    plat::system_calls() = plat::real_system_calls();
 }
 
 TEST(TaaiStream, AFileChangedBetweenItsReadingsIsToldWhereItIsMet)
