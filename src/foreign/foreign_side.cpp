@@ -15,10 +15,9 @@
 namespace {
 
 // Puzzles as text are a few kilobytes, as tov's files are. A TAAI
-// tournament's question file (1000 puzzles) takes some 600 KB; every puzzle
-// read is kept until all are solved, and a puzzle of a few bytes takes some
-// hundred, so its limit is not set higher than it needs to be. Images may be
-// photographs.
+// tournament's question file (1000 puzzles) takes some 600 KB; the solver
+// reads one a puzzle at a time, and its limit bounds the work a file of
+// puzzles of a few bytes each can ask for. Images may be photographs.
 constexpr std::size_t TEXTLIMIT = MAXFILESIZE;
 constexpr std::size_t TAAILIMIT = std::size_t(4) << 20;
 constexpr std::size_t IMAGELIMIT = std::size_t(64) << 20;

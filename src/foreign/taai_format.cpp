@@ -1,5 +1,7 @@
 #include "foreign/taai_format.h"
 
+#include <utility>
+
 #include "foreign/text_lines.h"
 #include "system/language.h"
 #include "system/terminal_text.h"
@@ -30,55 +32,77 @@ bool fillpuzzle(const std::vector<Runs>& lists, const ReadLimits& limits, Nonogr
 
 }  // namespace
 
+TaaiReader::TaaiReader(std::string name, const ReadLimits& limits) : name_(std::move(name)), limits_(limits) {}
+
+std::optional<Nonogram> TaaiReader::finish()
+{
+    std::optional<Nonogram> done = std::exchange(current_, std::nullopt);
+    std::string problem;
+    if (fillpuzzle(lists_, limits_, *done, problem))
+        return done;
+    error_ = plat::formatted(_("line %ld: %s"), static_cast<long>(startline_),
+                             (name_ + "#" + done->id + ": " + problem).c_str());
+    return std::nullopt;
+}
+
+std::optional<Nonogram> TaaiReader::line(std::string_view text)
+{
+    if (!ok())
+        return std::nullopt;
+    ++lines_;
+    std::string_view line = trim(text);
+    if (line.empty())
+        return std::nullopt;
+    if (line.front() == '$') {
+        std::optional<Nonogram> done;
+        if (current_ && !(done = finish()))
+            return std::nullopt;
+        current_.emplace();
+        current_->id = plat::excerpt(line.substr(1));
+        startline_ = lines_;
+        any_ = true;
+        lists_.clear();
+        return done;
+    }
+    auto numbers = numbersof(line, "");
+    if (!current_ || !numbers) {
+        error_ = plat::formatted(_("line %ld: \"%s\" is no clue line"), static_cast<long>(lines_),
+                                 plat::excerpt(line).c_str());
+        return std::nullopt;
+    }
+    Runs runs = std::move(*numbers);
+    if (runs.size() == 1 && runs[0] == 0)
+        runs.clear();
+    lists_.push_back(std::move(runs));
+    return std::nullopt;
+}
+
+std::optional<Nonogram> TaaiReader::end()
+{
+    if (!ok())
+        return std::nullopt;
+    if (!any_) {
+        error_ = _("no puzzle in the file");
+        return std::nullopt;
+    }
+    if (!current_)
+        return std::nullopt;
+    return finish();
+}
+
 ForeignRead readtaai(std::string_view text, const std::string& name, const ReadLimits& limits)
 {
     ForeignRead result;
-    std::vector<std::string_view> lines = splitlines(text);
-    std::vector<Runs> lists;
-    Nonogram* current = nullptr;
-    std::size_t startline = 0;
-    auto finish = [&]() {
-        if (!current)
-            return true;
-        if (fillpuzzle(lists, limits, *current, result.error))
-            return true;
-        result.error = plat::formatted(_("line %ld: %s"), static_cast<long>(startline + 1),
-                                       (name + "#" + current->id + ": " + result.error).c_str());
-        return false;
-    };
-    auto failed = [&]() {
-        result.puzzles.clear();
-        return result;
-    };
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = trim(lines[i]);
-        if (line.empty())
-            continue;
-        if (line.front() == '$') {
-            if (!finish())
-                return failed();
-            result.puzzles.emplace_back();
-            current = &result.puzzles.back();
-            current->id = plat::excerpt(line.substr(1));
-            startline = i;
-            lists.clear();
-            continue;
-        }
-        auto numbers = numbersof(line, "");
-        if (!current || !numbers) {
-            result.error = plat::formatted(_("line %ld: \"%s\" is no clue line"), static_cast<long>(i + 1),
-                                           plat::excerpt(line).c_str());
-            return failed();
-        }
-        Runs runs = *numbers;
-        if (runs.size() == 1 && runs[0] == 0)
-            runs.clear();
-        lists.push_back(runs);
+    TaaiReader reader(name, limits);
+    for (std::string_view line : splitlines(text)) {
+        if (std::optional<Nonogram> done = reader.line(line))
+            result.puzzles.push_back(std::move(*done));
+        if (!reader.ok())
+            return {{}, reader.error()};
     }
-    if (!finish() || result.puzzles.empty()) {
-        if (result.error.empty())
-            result.error = _("no puzzle in the file");
-        return failed();
-    }
+    std::optional<Nonogram> last = reader.end();
+    if (!reader.ok())
+        return {{}, reader.error()};
+    result.puzzles.push_back(std::move(*last));
     return result;
 }

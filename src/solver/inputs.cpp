@@ -4,6 +4,22 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
+namespace {
+
+// The puzzle as the solver takes it, or nothing with why in `error`.
+std::optional<Puzzle> solverpuzzle(const FilePuzzle& file, const std::string& name, std::string& error)
+{
+    Puzzle puzzle = puzzleoffile(file, name);
+    if (!file.fromtovarin)
+        if (auto problem = limitproblem(puzzle)) {
+            error = puzzle.name + ": " + *problem;
+            return std::nullopt;
+        }
+    return puzzle;
+}
+
+}  // namespace
+
 LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
 {
     if (!opened.ok())
@@ -11,11 +27,11 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
     LoadResult loaded;
     loaded.puzzles.reserve(opened.puzzles.size());
     for (FilePuzzle& file : opened.puzzles) {
-        Puzzle puzzle = puzzleoffile(file, name);
-        if (!file.fromtovarin)
-            if (auto problem = limitproblem(puzzle))
-                return {{}, puzzle.name + ": " + *problem};
-        loaded.puzzles.push_back(std::move(puzzle));
+        std::string error;
+        std::optional<Puzzle> puzzle = solverpuzzle(file, name, error);
+        if (!puzzle)
+            return {{}, error};
+        loaded.puzzles.push_back(std::move(*puzzle));
         // A TAAI file's many puzzles are held once, not as both kinds.
         file = FilePuzzle();
     }
@@ -34,7 +50,30 @@ LoadResult loadpuzzle(const std::string& argument)
     return puzzlesof(openpuzzle(argument, format, SOLVER_READING), argument);
 }
 
-LoadResult loadtaai(const std::string& argument)
+TaaiPuzzles::TaaiPuzzles(const std::string& argument) : name_(argument), file_(argument, SOLVER_READING.limits) {}
+
+std::optional<Puzzle> TaaiPuzzles::next()
 {
-    return puzzlesof(openpuzzle(argument, PuzzleFormat::taai, SOLVER_READING), argument);
+    if (!ok())
+        return std::nullopt;
+    FilePuzzle file;
+    file.format = PuzzleFormat::taai;
+    if (std::optional<Nonogram> clues = file_.next())
+        file.puzzle = std::move(*clues);
+    else {
+        error_ = file_.error();
+        return std::nullopt;
+    }
+    return solverpuzzle(file, name_, error_);
+}
+
+TaaiCheck checktaai(const std::string& argument)
+{
+    TaaiCheck check;
+    TaaiPuzzles file(argument);
+    while (std::optional<Puzzle> puzzle = file.next())
+        if (check.count++ == 0)
+            check.firstname = puzzle->name;
+    check.error = file.error();
+    return check;
 }

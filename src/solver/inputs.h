@@ -3,6 +3,8 @@
 // boards of its own, so reads may run on many threads at once.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "foreign/foreign_side.h"
 #include "foreign/formats.h"
 #include "foreign/puzzle_io.h"
+#include "foreign/taai_file.h"
 #include "solver/puzzle.h"
 
 // The formats the solving programs tell by name, and how they read them:
@@ -29,8 +32,36 @@ struct LoadResult {
 // puzzle (the first of a set); every other name is a picture file, saved
 // game or clue file as the program tells them by name.
 LoadResult loadpuzzle(const std::string& argument);
-// A TAAI question file of many puzzles.
-LoadResult loadtaai(const std::string& argument);
+
+// A TAAI question file of many puzzles, read a puzzle at a time so that a
+// file of any length holds one puzzle at once. It fails at its first bad
+// puzzle, as the file read whole would.
+class TaaiPuzzles {
+public:
+    explicit TaaiPuzzles(const std::string& argument);
+
+    // The next puzzle, or nothing at the file's end or on an error.
+    std::optional<Puzzle> next();
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string name_;
+    TaaiFile file_;
+    std::string error_;
+};
+
+// A TAAI question file read through once, its puzzles let go as read: how
+// many it holds and the first one's name, or why it cannot be solved.
+struct TaaiCheck {
+    std::size_t count = 0;
+    std::string firstname;
+    std::string error;  // empty when every puzzle is good
+
+    bool ok() const { return error.empty(); }
+};
+TaaiCheck checktaai(const std::string& argument);
 
 // The puzzles opened as the solver takes them, `name` the file's as given.
 LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name);

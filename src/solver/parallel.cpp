@@ -1,11 +1,21 @@
 #include "solver/parallel.h"
 
+#include <algorithm>
+
 #include "system/ordered_map.h"
 
-void solveall(const std::vector<Puzzle>& puzzles, const SolveSettings& settings, int jobs,
-              const VerdictSink& report)
+namespace {
+
+// Puzzles given and not yet reported, a job: enough that the others go on
+// while one job takes long over a hard puzzle.
+constexpr std::size_t HELDAJOB = 64;
+
+}  // namespace
+
+void solveall(const PuzzleSource& next, const SolveSettings& settings, int jobs, const VerdictSink& report)
 {
-    plat::ordered_parallel_map(
-        puzzles.size(), jobs, [&](std::size_t i) { return solvepuzzle(puzzles[i], settings); },
-        [&](std::size_t i, const Verdict& verdict) { report(puzzles[i], verdict); });
+    plat::ordered_stream_map(
+        jobs, HELDAJOB * static_cast<std::size_t>(std::max(jobs, 1)), next,
+        [&](const Puzzle& puzzle) { return solvepuzzle(puzzle, settings); },
+        [&](const Puzzle& puzzle, const Verdict& verdict) { report(puzzle, verdict); });
 }

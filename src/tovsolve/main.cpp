@@ -12,6 +12,7 @@
 #include "cli/program.h"
 #include "cli/progress.h"
 #include "solver/inputs.h"
+#include "tovsolve/feed.h"
 #include "tovsolve/mend_run.h"
 #include "tovsolve/options.h"
 #include "solver/solution_file.h"
@@ -56,23 +57,12 @@ int main(int argc, char** argv)
         return mendrun(options);
 
     RunStatus status;
-    std::vector<Puzzle> puzzles;
-    for (const Input& input : options.inputs) {
-        LoadResult loaded = input.taai ? loadtaai(input.name) : loadpuzzle(input.name);
-        if (!loaded.ok()) {
-            std::cerr << complaint(loaded.error);
-            status.error = true;
-            continue;
-        }
-        for (Puzzle& puzzle : loaded.puzzles) {
-            for (const std::string& warning : puzzle.warnings)
-                std::cerr << complaint(puzzle.name + ": " + warning);
-            puzzles.push_back(std::move(puzzle));
-        }
-    }
+    PuzzleFeed feed(options.inputs, [](const std::string& message) { std::cerr << complaint(message); });
+    status.error = feed.failed();
+    const std::size_t count = feed.count();
     if (!options.output.empty()) {
         std::string problem;
-        if (puzzles.size() + (status.error ? 1 : 0) > 1 || options.inputs.size() > 1)
+        if (count + (status.error ? 1 : 0) > 1 || options.inputs.size() > 1)
             problem = _("-o writes one puzzle's solution; give one puzzle");
         else if (sameasinput(options.output, options.inputs))
             problem = plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
@@ -85,26 +75,36 @@ int main(int argc, char** argv)
     }
 
     const int jobs = cli::jobs_at_once("tovsolve", options.jobs);
-    SolveSettings settings = programsettings(std::min<std::size_t>(jobs, puzzles.size()));
+    const int working = static_cast<int>(std::min<std::size_t>(jobs, count));
+    SolveSettings settings = programsettings(working);
     settings.seconds = options.seconds;
     settings.guessesbeforesat = options.guessesbeforesat;
     // On a terminal: the puzzles told of how many, or for one puzzle what
     // the solver is doing.
     std::atomic<std::size_t> told{0};
     PhaseReport phase{Phase::linelogic};
-    if (puzzles.size() == 1)
+    if (count == 1)
         settings.phase = &phase;
     cli::ProgressLine progress("tovsolve", [&] {
         cli::Progress now;
         now.done = told.load();
-        now.total = puzzles.size();
-        if (puzzles.size() == 1) {
-            now.what = puzzles.front().name;
+        now.total = count;
+        if (count == 1) {
+            now.what = feed.firstname();
             now.doing = phasetext(phase.load(std::memory_order_relaxed));
         }
         return now;
     });
-    solveall(puzzles, settings, jobs, [&](const Puzzle& puzzle, const Verdict& verdict) {
+    // A TAAI file that changed since it was read through is told where it
+    // is met, between the verdicts.
+    auto next = [&] {
+        return feed.next([&](const std::string& message) {
+            cli::ProgressLine::Hold hold(progress);
+            std::cerr << complaint(message);
+            status.error = true;
+        });
+    };
+    solveall(next, settings, working, [&](const Puzzle& puzzle, const Verdict& verdict) {
         cli::ProgressLine::Hold hold(progress);
         ++told;
         std::string text = verdictline(puzzle.name, verdict) + "\n";

@@ -155,10 +155,10 @@ TEST(Inputs, TaaiFileThatCannotBeReadSaysWhy)
     std::filesystem::create_directory(scratch / "folder");
     scratch.write("sparse", "");
     std::filesystem::resize_file(scratch / "sparse", std::uintmax_t{1} << 30);
-    EXPECT_EQ(loadtaai(scratch / "folder").error, "cannot open " + scratch / "folder" + ": Is a directory");
-    EXPECT_EQ(loadtaai(scratch / "missing").error,
+    EXPECT_EQ(checktaai(scratch / "folder").error, "cannot open " + scratch / "folder" + ": Is a directory");
+    EXPECT_EQ(checktaai(scratch / "missing").error,
               "cannot open " + scratch / "missing" + ": No such file or directory");
-    EXPECT_EQ(loadtaai(scratch / "sparse").error, scratch / "sparse" + ": larger than 4 MiB: not a puzzle file");
+    EXPECT_EQ(checktaai(scratch / "sparse").error, scratch / "sparse" + ": larger than 4 MiB: not a puzzle file");
 }
 
 TEST(Inputs, APicturesOwnCellsComeWithItsPuzzle)

@@ -1,0 +1,49 @@
+// The puzzles of a run, in the order the command line names them. Every
+// input is read through first, so that a run with a bad file solves
+// nothing; the puzzles of a single file are then held, while those of a TAAI
+// file are read again one at a time as they are solved, so that a file of
+// any length holds only the puzzles being solved.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/inputs.h"
+#include "tovsolve/options.h"
+
+class PuzzleFeed {
+public:
+    // Reads every input through; `tell` takes each error and warning found,
+    // in the order of the inputs, as a message for standard error.
+    PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell);
+
+    // Whether an input could not be read.
+    bool failed() const { return failed_; }
+    // The puzzles read, and the first one's name.
+    std::size_t count() const { return count_; }
+    const std::string& firstname() const { return firstname_; }
+
+    // The next puzzle, or nothing once all are given. A TAAI file that
+    // fails or holds other puzzles when read again (it changed meanwhile)
+    // is told through `tell` and fails the feed; its puzzles from there on
+    // are not given.
+    std::optional<Puzzle> next(const std::function<void(const std::string&)>& tell);
+
+private:
+    struct Source {
+        std::vector<Puzzle> puzzles;  // a single file's, held
+        std::string taai;             // or a TAAI file's name
+        std::size_t count = 0;        // the puzzles it holds
+        std::size_t given = 0;
+    };
+
+    std::vector<Source> sources_;
+    std::size_t at_ = 0;  // the source giving puzzles now
+    std::optional<TaaiPuzzles> reading_;
+    std::size_t count_ = 0;
+    std::string firstname_;
+    bool failed_ = false;
+};
