@@ -39,7 +39,6 @@
                 game.solved = true;
                 game.showSolved();
             }
-            game.showAll();
         }
     };
 })();

@@ -23,6 +23,9 @@
             this.saving = null;
             this.build();
             Tov.restoreGame(this);
+            // Lines with no runs match from the start, and a restored board's
+            // lines as they stand.
+            this.showAll();
             if (this.board.solved && !this.solved)
                 this.solve();
             this.undoButton.disabled = true;

@@ -110,6 +110,13 @@ class WebPlayTest(BrowserTestCase):
         self.chord("z", Keys.CONTROL)
         self.assertEqual(self.clues_done(), none)
 
+    def test_a_line_without_runs_shows_done_from_the_start(self):
+        self.open(self.tovprint("bird.html", self.example("bird.dat")))
+        rows, cols = self.clues_done()
+        # bird's first four rows and first two columns hold no filled cell.
+        self.assertEqual(rows[:5], [1, 1, 1, 1, 0])
+        self.assertEqual(cols[:3], [1, 1, 0])
+
     def test_a_reload_keeps_the_board_and_the_time_and_clear_resets_them(self):
         page = self.tovprint("cup.html", self.example("cup.dat"))
         self.open(page)
