@@ -4,7 +4,7 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
-LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
+LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits)
 {
     if (!opened.ok())
         return {{}, std::move(opened.error)};
@@ -13,7 +13,7 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
     for (FilePuzzle& file : opened.puzzles) {
         Puzzle puzzle = puzzleoffile(file, name);
         if (!file.fromtovarin)
-            if (auto problem = limitproblem(puzzle))
+            if (auto problem = limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, limits))
                 return {{}, puzzle.name + ": " + *problem};
         loaded.puzzles.push_back(std::move(puzzle));
         // A TAAI file's many puzzles are held once, not as both kinds.
@@ -22,7 +22,7 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
     return loaded;
 }
 
-LoadResult loadpuzzle(const std::string& argument)
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits)
 {
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
     if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
@@ -31,7 +31,7 @@ LoadResult loadpuzzle(const std::string& argument)
         return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
                                       "clue file .num, .non or .xml)"),
                                     argument.c_str())};
-    return puzzlesof(openpuzzle(argument, format, SOLVER_READING), argument);
+    return puzzlesof(openpuzzle(argument, format, ForeignSettings{.limits = limits}), argument, limits);
 }
 
 LoadResult loadtaai(const std::string& argument)

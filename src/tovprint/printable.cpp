@@ -46,12 +46,31 @@ bool fonts_found(std::string& error)
     return false;
 }
 
+// The answer of a puzzle the solver does not hold, for `problem`: only its
+// file can give it.
+bool given_answer(Printable& printable, const std::string& problem, std::string& error)
+{
+    const Puzzle& puzzle = printable.puzzle;
+    if (puzzle.goal) {
+        printable.answer = puzzle.goal;
+        return true;
+    }
+    if (puzzle.width > MAXSIDE || puzzle.height > MAXSIDE)
+        error = plat::formatted(_("%s: the board is %d x %d, too large for tovsolve (at most %d a side) to find its "
+                                  "answer, and the file gives none"),
+                                puzzle.name.c_str(), puzzle.width, puzzle.height, MAXSIDE);
+    else
+        error = plat::formatted(_("%s: %s, so tovsolve cannot find its answer, and the file gives none"),
+                                puzzle.name.c_str(), problem.c_str());
+    return false;
+}
+
 }  // namespace
 
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error)
+                    std::string& error, const ReadLimits& limits)
 {
-    LoadResult loaded = loadpuzzle(name);
+    LoadResult loaded = loadpuzzle(name, limits);
     if (!loaded.ok()) {
         error = loaded.error;
         return false;
@@ -77,12 +96,12 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
     return true;
 }
 
+bool solver_takes(const Puzzle& puzzle) { return !limitproblem(puzzle); }
+
 bool find_answer(Printable& printable, std::string& error)
 {
-    if (printable.puzzle.drawn) {
-        printable.answer = printable.puzzle.drawn;
-        return true;
-    }
+    if (printable.puzzle.drawn || !solver_takes(printable.puzzle))
+        return take_answer(printable, Verdict(), 0, error);
     SolveSettings settings;
     return take_answer(printable, solvepuzzle(printable.puzzle, settings), settings.seconds, error);
 }
@@ -94,6 +113,8 @@ bool take_answer(Printable& printable, const Verdict& verdict, double seconds, s
         printable.answer = puzzle.drawn;
         return true;
     }
+    if (auto problem = limitproblem(puzzle))
+        return given_answer(printable, *problem, error);
     switch (verdict.answer) {
     case Answer::unique:
         printable.answer = verdict.solutions.at(0);

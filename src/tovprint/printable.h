@@ -19,15 +19,23 @@ struct Printable {
 
 // Appends the puzzle of a picture file, clue file, saved game (its puzzle,
 // found as tov finds it), .non file or XML puzzle named `name`, with what it notes in
-// `warnings`. Returns false with the reason in `error`.
+// `warnings`; a .non file or XML puzzle within `limits` (a web page takes
+// larger boards than the solver holds). Returns false with the reason in
+// `error`.
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error);
+                    std::string& error, const ReadLimits& limits = TOVSOLVE_LIMITS);
+
+// Whether the solver holds the puzzle: every puzzle read within its limits
+// is, and a larger one read for a web page is not.
+bool solver_takes(const Puzzle& puzzle);
 
 // The answer: a picture's own cells, otherwise the one solution the solver
-// finds for the clues. False with the reason when there is not one.
+// finds for the clues; of a puzzle the solver does not hold, the solution
+// its file gives. False with the reason when there is not one.
 bool find_answer(Printable& printable, std::string& error);
 
-// The same from a verdict already found with a time limit of `seconds`.
+// The same from a verdict already found with a time limit of `seconds` (of
+// a puzzle the solver does not hold, any verdict: it is not read).
 bool take_answer(Printable& printable, const Verdict& verdict, double seconds, std::string& error);
 
 }  // namespace tovprint
