@@ -23,29 +23,25 @@ std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const
 
 namespace {
 
-bool has_more_runs_than_solver(const std::vector<Runs>& lines)
+// Why the solver does not decide a puzzle it does not hold.
+std::string beyond_words(Beyond beyond)
 {
-    return std::any_of(lines.begin(), lines.end(), [](const Runs& runs) { return runs.size() > MAXRUNS; });
-}
-
-// Why the solver cannot take a puzzle that a web page holds: a side longer
-// than its grid, a line of more runs than it reads, or a run longer than it
-// reads (which only a line too short for it can have).
-std::string beyond_solver(const Puzzle& puzzle)
-{
-    if (puzzle.width > MAXSIDE || puzzle.height > MAXSIDE)
-        return "too large for tovsolve (more than " + std::to_string(MAXSIDE) + " a side)";
-    if (has_more_runs_than_solver(puzzle.rows) || has_more_runs_than_solver(puzzle.cols))
-        return "too many runs in a line for tovsolve (more than " + std::to_string(MAXRUNS) + ")";
-    return "a run too long for tovsolve (more than " + std::to_string(MAXRUNLENGTH) + ")";
+    switch (beyond) {
+    case Beyond::side: return "too large for tovsolve (more than " + std::to_string(MAXSIDE) + " a side)";
+    case Beyond::runs: return "too many runs in a line for tovsolve (more than " + std::to_string(MAXRUNS) + ")";
+    // A run longer than its line.
+    case Beyond::runlength: return "no picture fits";
+    case Beyond::within: break;
+    }
+    return {};
 }
 
 }  // namespace
 
 std::string decided_words(const Puzzle& puzzle, const Verdict& verdict, double seconds)
 {
-    if (!solver_takes(puzzle))
-        return beyond_solver(puzzle);
+    if (Beyond beyond = beyond_solver(puzzle); beyond != Beyond::within)
+        return beyond_words(beyond);
     switch (verdict.answer) {
     case Answer::multiple: return "more than one picture fits";
     case Answer::none: return "no picture fits";

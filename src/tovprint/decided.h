@@ -17,8 +17,9 @@ std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const
 // The way a puzzle with one picture was decided, in tovsolve's words for
 // its steps ("line logic", "probing", "search"), or what the solver found
 // instead: "more than one picture fits", "no picture fits", "not decided in
-// N seconds"; for a puzzle beyond the solver, why ("too large for tovsolve
-// (more than 80 a side)"). In English, as the page's data is.
+// N seconds"; for a puzzle beyond the solver, why it is not decided ("too
+// large for tovsolve (more than 80 a side)"), or "no picture fits" for a run
+// longer than its line. In English, as the page's data is.
 std::string decided_words(const Puzzle& puzzle, const Verdict& verdict, double seconds);
 
 }  // namespace tovprint

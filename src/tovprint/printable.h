@@ -25,8 +25,13 @@ struct Printable {
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
                     std::string& error, const ReadLimits& limits = TOVSOLVE_LIMITS);
 
-// Whether the solver holds the puzzle: every puzzle read within its limits
-// is, and a larger one read for a web page is not.
+// What keeps the solver from a puzzle read for a web page, beyond its
+// limits: a side longer than its grid, a line of more runs than it reads, or
+// a run longer than it reads (only in a line shorter than the run, since its
+// grid is shorter still, so that no picture fits). Every puzzle read within
+// its limits is within.
+enum class Beyond { within, side, runs, runlength };
+Beyond beyond_solver(const Puzzle& puzzle);
 bool solver_takes(const Puzzle& puzzle);
 
 // The answer: a picture's own cells, otherwise the one solution the solver

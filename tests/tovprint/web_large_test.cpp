@@ -34,11 +34,10 @@ std::string runs_text(const Runs& runs)
     return runs.empty() ? "0" : text;
 }
 
-// A .non file of the clues of `rows`, with the picture as its goal when
-// `goal`.
-std::string non_text(const Rows& rows, bool goal)
+// A .non file of the clues of `puzzle`, with `goal` as its goal when it is
+// not empty.
+std::string non_text(const Puzzle& puzzle, const Rows& goal)
 {
-    Puzzle puzzle = puzzle_of(rows);
     std::string text = "title \"large\"\nwidth " + std::to_string(puzzle.width) + "\nheight " +
                        std::to_string(puzzle.height) + "\n\nrows\n";
     for (const Runs& runs : puzzle.rows)
@@ -46,15 +45,18 @@ std::string non_text(const Rows& rows, bool goal)
     text += "\ncolumns\n";
     for (const Runs& runs : puzzle.cols)
         text += runs_text(runs) + "\n";
-    if (goal) {
+    if (!goal.empty()) {
         text += "\ngoal \"";
-        for (const std::string& row : rows)
+        for (const std::string& row : goal)
             for (char cell : row)
                 text += cell == '#' ? '1' : '0';
         text += "\"\n";
     }
     return text;
 }
+
+// The same of the clues of `rows`, with the picture as its goal when `goal`.
+std::string non_text(const Rows& rows, bool goal) { return non_text(puzzle_of(rows), goal ? rows : Rows()); }
 
 // The same as an XML puzzle, with its picture as a solution image when
 // `goal`.
@@ -92,9 +94,9 @@ struct LargeCase {
     const char* name;
     std::string file;
     std::string bytes;
-    Rows picture;
+    Puzzle clues;
+    Rows picture;  // the goal its file gives; empty when it gives none
     std::string decided;
-    bool gives_goal;
     std::string refused;  // without a goal, what --solution says (DIR/ the test's folder)
 };
 
@@ -116,6 +118,18 @@ const char* const TOO_LARGE_TO_ANSWER =
 // tovsolve reads.
 const Rows MANY_RUNS = {std::string(60, '.'), large_picture(60, 2)[1]};
 
+Puzzle run_too_long()
+{
+    Puzzle puzzle;
+    puzzle.width = 3;
+    puzzle.height = 1;
+    puzzle.rows = {{150}};
+    puzzle.cols = {{1}, {1}, {1}};
+    return puzzle;
+}
+
+const Puzzle RUN_TOO_LONG = run_too_long();
+
 class LargeBoard : public testing::TestWithParam<LargeCase> {};
 
 // In a book beside a puzzle the solver decides, the large board has its
@@ -127,7 +141,7 @@ TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
     TempDir dir;
     const std::string cup = dir.write("cup.num", clue_file("cup.num", CUP, ""));
     const std::string large = dir.write(c.file, c.bytes);
-    const Puzzle expected = puzzle_of(c.picture);
+    const Puzzle& expected = c.clues;
 
     WebBook book = write_web_book(dir, {cup, large});
     ASSERT_EQ(book.ran.status, 0) << book.ran.describe();
@@ -147,7 +161,7 @@ TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
 
     TempDir answers;
     WebBook answered = write_web_book(answers, {"--solution", cup, large});
-    if (c.gives_goal) {
+    if (!c.picture.empty()) {
         ASSERT_EQ(answered.ran.status, 0) << answered.ran.describe();
         ASSERT_TRUE(answered.data) << answered.ran.describe();
         const Json& both = (*answered.data)["puzzles"];
@@ -165,23 +179,28 @@ TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
 INSTANTIATE_TEST_SUITE_P(
     WebBook, LargeBoard,
     testing::Values(
-        LargeCase{"NonFile", "large.non", non_text(LARGE, false), LARGE, TOO_LARGE, false, TOO_LARGE_TO_ANSWER},
-        LargeCase{"NonFileWithGoal", "large.non", non_text(LARGE, true), LARGE, TOO_LARGE, true, ""},
-        LargeCase{"Xml", "large.xml", xml_text(LARGE, false), LARGE, TOO_LARGE, false,
+        LargeCase{"NonFile", "large.non", non_text(LARGE, false), puzzle_of(LARGE), {}, TOO_LARGE,
+                  TOO_LARGE_TO_ANSWER},
+        LargeCase{"NonFileWithGoal", "large.non", non_text(LARGE, true), puzzle_of(LARGE), LARGE, TOO_LARGE, ""},
+        LargeCase{"Xml", "large.xml", xml_text(LARGE, false), puzzle_of(LARGE), {}, TOO_LARGE,
                   "tovprint: DIR/large.xml: the board is 200 x 200, too large for tovsolve (at most 80 a side) to "
                   "find its answer, and the file gives none\n"},
-        LargeCase{"XmlWithGoal", "large.xml", xml_text(LARGE, true), LARGE, TOO_LARGE, true, ""},
+        LargeCase{"XmlWithGoal", "large.xml", xml_text(LARGE, true), puzzle_of(LARGE), LARGE, TOO_LARGE, ""},
         // Wider than the grid only.
-        LargeCase{"Wide", "large.non", non_text(large_picture(200, 12), false), large_picture(200, 12), TOO_LARGE,
-                  false,
+        LargeCase{"Wide", "large.non", non_text(large_picture(200, 12), false), puzzle_of(large_picture(200, 12)),
+                  {}, TOO_LARGE,
                   "tovprint: DIR/large.non: the board is 200 x 12, too large for tovsolve (at most 80 a side) to find "
                   "its answer, and the file gives none\n"},
-        LargeCase{"TooManyRuns", "large.non", non_text(MANY_RUNS, false), MANY_RUNS,
-                  "too many runs in a line for tovsolve (more than 20)", false,
+        LargeCase{"TooManyRuns", "large.non", non_text(MANY_RUNS, false), puzzle_of(MANY_RUNS), {},
+                  "too many runs in a line for tovsolve (more than 20)",
                   "tovprint: DIR/large.non: row 2 has 30 numbers; at most 20 fit a line, so tovsolve cannot find its "
                   "answer, and the file gives none\n"},
-        LargeCase{"TooManyRunsWithGoal", "large.non", non_text(MANY_RUNS, true), MANY_RUNS,
-                  "too many runs in a line for tovsolve (more than 20)", true, ""}),
+        LargeCase{"TooManyRunsWithGoal", "large.non", non_text(MANY_RUNS, true), puzzle_of(MANY_RUNS), MANY_RUNS,
+                  "too many runs in a line for tovsolve (more than 20)", ""},
+        // A run longer than tovsolve reads, in a line shorter than the run.
+        LargeCase{"RunLongerThanItsLine", "large.non", non_text(RUN_TOO_LONG, {}), RUN_TOO_LONG, {},
+                  "no picture fits",
+                  "tovprint: DIR/large.non: no picture fits the clues, so there is no answer to print\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
