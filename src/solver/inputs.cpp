@@ -6,12 +6,14 @@
 
 namespace {
 
-// The puzzle as the solver takes it, or nothing with why in `error`.
-std::optional<Puzzle> solverpuzzle(const FilePuzzle& file, const std::string& name, std::string& error)
+// The puzzle as the solver takes it, or nothing with why in `error`; another
+// program's puzzle must lie within `limits`.
+std::optional<Puzzle> solverpuzzle(const FilePuzzle& file, const std::string& name, const ReadLimits& limits,
+                                   std::string& error)
 {
     Puzzle puzzle = puzzleoffile(file, name);
     if (!file.fromtovarin)
-        if (auto problem = limitproblem(puzzle)) {
+        if (auto problem = limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, limits)) {
             error = puzzle.name + ": " + *problem;
             return std::nullopt;
         }
@@ -20,7 +22,7 @@ std::optional<Puzzle> solverpuzzle(const FilePuzzle& file, const std::string& na
 
 }  // namespace
 
-LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
+LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits)
 {
     if (!opened.ok())
         return {{}, std::move(opened.error)};
@@ -28,7 +30,7 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
     loaded.puzzles.reserve(opened.puzzles.size());
     for (FilePuzzle& file : opened.puzzles) {
         std::string error;
-        std::optional<Puzzle> puzzle = solverpuzzle(file, name, error);
+        std::optional<Puzzle> puzzle = solverpuzzle(file, name, limits, error);
         if (!puzzle)
             return {{}, error};
         loaded.puzzles.push_back(std::move(*puzzle));
@@ -38,7 +40,7 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name)
     return loaded;
 }
 
-LoadResult loadpuzzle(const std::string& argument)
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits)
 {
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
     if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
@@ -47,7 +49,7 @@ LoadResult loadpuzzle(const std::string& argument)
         return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
                                       "clue file .num, .non or .xml)"),
                                     argument.c_str())};
-    return puzzlesof(openpuzzle(argument, format, SOLVER_READING), argument);
+    return puzzlesof(openpuzzle(argument, format, ForeignSettings{.limits = limits}), argument, limits);
 }
 
 TaaiPuzzles::TaaiPuzzles(const std::string& argument) : name_(argument), file_(argument, SOLVER_READING.limits) {}
@@ -64,7 +66,7 @@ std::optional<Puzzle> TaaiPuzzles::next()
         error_ = file_.error();
         return std::nullopt;
     }
-    return solverpuzzle(file, name_, error_);
+    return solverpuzzle(file, name_, SOLVER_READING.limits, error_);
 }
 
 TaaiCheck checktaai(const std::string& argument)

@@ -30,8 +30,10 @@ struct LoadResult {
 
 // A name ending ".non" or ".xml" (in either case) is a .non file or an XML
 // puzzle (the first of a set); every other name is a picture file, saved
-// game or clue file as the program tells them by name.
-LoadResult loadpuzzle(const std::string& argument);
+// game or clue file as the program tells them by name. A .non or XML puzzle
+// is read within `limits`: a program that shows puzzles without solving them
+// may take larger ones than the solver holds.
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = TOVSOLVE_LIMITS);
 
 // A TAAI question file of many puzzles, read a puzzle at a time so that a
 // file of any length holds one puzzle at once. It fails at its first bad
@@ -63,5 +65,6 @@ struct TaaiCheck {
 };
 TaaiCheck checktaai(const std::string& argument);
 
-// The puzzles opened as the solver takes them, `name` the file's as given.
-LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name);
+// The puzzles opened as the solver takes them, `name` the file's as given;
+// another program's puzzle must lie within `limits`.
+LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits = TOVSOLVE_LIMITS);

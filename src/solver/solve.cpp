@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <climits>
+#include <stdexcept>
 #include <thread>
 
 #include "solver/propagate.h"
@@ -133,6 +134,9 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings)
 {
+    if (puzzle.width < 0 || puzzle.width > MAXSIDE || puzzle.height < 0 || puzzle.height > MAXSIDE)
+        throw std::length_error("solvepuzzle: a board of " + std::to_string(puzzle.width) + " x " +
+                                std::to_string(puzzle.height) + " is larger than the solver's grid");
     auto start = std::chrono::steady_clock::now();
     Verdict verdict = decide(puzzle, settings);
     verdict.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

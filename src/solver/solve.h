@@ -44,6 +44,9 @@ struct SolveSettings {
     PhaseReport* phase = nullptr;
 };
 
+// The puzzle must fit the solver's grid, at most MAXSIDE cells a side (every
+// puzzle read within TOVSOLVE_LIMITS does): a larger one throws
+// std::length_error, never overruns the grid.
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);
 
 // tovsolve's settings when it solves `atonce` puzzles at a time: with a core

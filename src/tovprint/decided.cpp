@@ -12,13 +12,36 @@ std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const
     std::vector<Verdict> verdicts(printables.size());
     const int jobs = static_cast<int>(std::min<std::size_t>(plat::usable_cores(), printables.size()));
     plat::ordered_parallel_map(
-        printables.size(), jobs, [&](std::size_t i) { return solvepuzzle(printables[i].puzzle, settings); },
+        printables.size(), jobs,
+        [&](std::size_t i) {
+            const Puzzle& puzzle = printables[i].puzzle;
+            return solver_takes(puzzle) ? solvepuzzle(puzzle, settings) : Verdict();
+        },
         [&](std::size_t i, Verdict& verdict) { verdicts[i] = std::move(verdict); });
     return verdicts;
 }
 
-std::string decided_words(const Verdict& verdict, double seconds)
+namespace {
+
+// Why the solver does not decide a puzzle it does not hold.
+std::string beyond_words(Beyond beyond)
 {
+    switch (beyond) {
+    case Beyond::side: return "too large for tovsolve (more than " + std::to_string(MAXSIDE) + " a side)";
+    case Beyond::runs: return "too many runs in a line for tovsolve (more than " + std::to_string(MAXRUNS) + ")";
+    // A run longer than its line.
+    case Beyond::runlength: return "no picture fits";
+    case Beyond::within: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string decided_words(const Puzzle& puzzle, const Verdict& verdict, double seconds)
+{
+    if (Beyond beyond = beyond_solver(puzzle); beyond != Beyond::within)
+        return beyond_words(beyond);
     switch (verdict.answer) {
     case Answer::multiple: return "more than one picture fits";
     case Answer::none: return "no picture fits";

@@ -10,13 +10,16 @@
 namespace tovprint {
 
 // The solver's verdict on each puzzle, in order, from its clues (a picture's
-// too), several puzzles at a time on the cores there are.
+// too), several puzzles at a time on the cores there are. A puzzle beyond
+// what the solver holds is never given to it: its verdict stays undecided.
 std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const SolveSettings& settings);
 
 // The way a puzzle with one picture was decided, in tovsolve's words for
 // its steps ("line logic", "probing", "search"), or what the solver found
 // instead: "more than one picture fits", "no picture fits", "not decided in
-// N seconds". In English, as the page's data is.
-std::string decided_words(const Verdict& verdict, double seconds);
+// N seconds"; for a puzzle beyond the solver, why it is not decided ("too
+// large for tovsolve (more than 80 a side)"), or "no picture fits" for a run
+// longer than its line. In English, as the page's data is.
+std::string decided_words(const Puzzle& puzzle, const Verdict& verdict, double seconds);
 
 }  // namespace tovprint

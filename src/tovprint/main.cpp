@@ -154,11 +154,15 @@ int print_screen(const std::string& screen_path, const std::string& output)
 }
 
 // Every puzzle read, or none: a book with a puzzle missing is not printed.
-bool read_all(const std::vector<std::string>& names, std::vector<Printable>& printables, std::string& error)
+// A web page is played, not solved: it takes another program's boards as
+// large as their readers do; a PDF or an image, only those the solver holds.
+bool read_all(const std::vector<std::string>& names, const std::string& output, std::vector<Printable>& printables,
+              std::string& error)
 {
+    const ReadLimits& limits = names_web_page(output) ? FOREIGN_LIMITS : TOVSOLVE_LIMITS;
     std::vector<std::string> warnings;
     for (const std::string& name : names)
-        if (!read_printable(name, printables, warnings, error))
+        if (!read_printable(name, printables, warnings, error, limits))
             return false;
     for (const std::string& warning : warnings)
         note(warning);
@@ -176,7 +180,7 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     std::vector<std::string> decided;
     std::string error, warning;
     for (std::size_t i = 0; i < printables.size(); ++i) {
-        decided.push_back(decided_words(verdicts[i], settings.seconds));
+        decided.push_back(decided_words(printables[i].puzzle, verdicts[i], settings.seconds));
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
@@ -239,7 +243,7 @@ int main(int argc, char** argv)
 
     std::vector<Printable> printables;
     if (!options.puzzles.empty()) {
-        if (!read_all(options.puzzles, printables, error))
+        if (!read_all(options.puzzles, output, printables, error))
             return fail(error);
         return print_puzzles(printables, options.solution, output);
     }
@@ -250,7 +254,7 @@ int main(int argc, char** argv)
     std::string puzzle = environment("TOV_PUZZLE");
     std::string screen = environment("TOV_SCREEN");
     if (!puzzle.empty()) {
-        if (read_all({puzzle}, printables, error))
+        if (read_all({puzzle}, output, printables, error))
             return print_puzzles(printables, options.solution, output);
         if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);

@@ -1,5 +1,7 @@
 #include "tovprint/printable.h"
 
+#include <algorithm>
+
 #include "files/names.h"
 #include "tovprint/fonts.h"
 #include "solver/inputs.h"
@@ -46,12 +48,43 @@ bool fonts_found(std::string& error)
     return false;
 }
 
+bool has_more_runs_than_solver(const std::vector<Runs>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const Runs& runs) { return runs.size() > MAXRUNS; });
+}
+
+std::string no_picture_fits(const Puzzle& puzzle)
+{
+    return plat::formatted(_("%s: no picture fits the clues, so there is no answer to print"), puzzle.name.c_str());
+}
+
+// The answer of a puzzle the solver does not hold: only its file can give
+// it.
+bool given_answer(Printable& printable, Beyond beyond, std::string& error)
+{
+    const Puzzle& puzzle = printable.puzzle;
+    if (puzzle.goal) {
+        printable.answer = puzzle.goal;
+        return true;
+    }
+    if (beyond == Beyond::side)
+        error = plat::formatted(_("%s: the board is %d x %d, too large for tovsolve (at most %d a side) to find its "
+                                  "answer, and the file gives none"),
+                                puzzle.name.c_str(), puzzle.width, puzzle.height, MAXSIDE);
+    else if (beyond == Beyond::runs)
+        error = plat::formatted(_("%s: %s, so tovsolve cannot find its answer, and the file gives none"),
+                                puzzle.name.c_str(), limitproblem(puzzle).value_or("").c_str());
+    else
+        error = no_picture_fits(puzzle);
+    return false;
+}
+
 }  // namespace
 
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error)
+                    std::string& error, const ReadLimits& limits)
 {
-    LoadResult loaded = loadpuzzle(name);
+    LoadResult loaded = loadpuzzle(name, limits);
     if (!loaded.ok()) {
         error = loaded.error;
         return false;
@@ -77,12 +110,23 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
     return true;
 }
 
+Beyond beyond_solver(const Puzzle& puzzle)
+{
+    if (!limitproblem(puzzle))
+        return Beyond::within;
+    if (puzzle.width > MAXSIDE || puzzle.height > MAXSIDE)
+        return Beyond::side;
+    if (has_more_runs_than_solver(puzzle.rows) || has_more_runs_than_solver(puzzle.cols))
+        return Beyond::runs;
+    return Beyond::runlength;
+}
+
+bool solver_takes(const Puzzle& puzzle) { return beyond_solver(puzzle) == Beyond::within; }
+
 bool find_answer(Printable& printable, std::string& error)
 {
-    if (printable.puzzle.drawn) {
-        printable.answer = printable.puzzle.drawn;
-        return true;
-    }
+    if (printable.puzzle.drawn || !solver_takes(printable.puzzle))
+        return take_answer(printable, Verdict(), 0, error);
     SolveSettings settings;
     return take_answer(printable, solvepuzzle(printable.puzzle, settings), settings.seconds, error);
 }
@@ -94,6 +138,8 @@ bool take_answer(Printable& printable, const Verdict& verdict, double seconds, s
         printable.answer = puzzle.drawn;
         return true;
     }
+    if (Beyond beyond = beyond_solver(puzzle); beyond != Beyond::within)
+        return given_answer(printable, beyond, error);
     switch (verdict.answer) {
     case Answer::unique:
         printable.answer = verdict.solutions.at(0);
@@ -104,8 +150,7 @@ bool take_answer(Printable& printable, const Verdict& verdict, double seconds, s
                                 puzzle.name.c_str());
         return false;
     case Answer::none:
-        error =
-            plat::formatted(_("%s: no picture fits the clues, so there is no answer to print"), puzzle.name.c_str());
+        error = no_picture_fits(puzzle);
         return false;
     case Answer::undecided:
         break;

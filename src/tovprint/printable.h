@@ -19,15 +19,28 @@ struct Printable {
 
 // Appends the puzzle of a picture file, clue file, saved game (its puzzle,
 // found as tov finds it), .non file or XML puzzle named `name`, with what it notes in
-// `warnings`. Returns false with the reason in `error`.
+// `warnings`; a .non file or XML puzzle within `limits` (a web page takes
+// larger boards than the solver holds). Returns false with the reason in
+// `error`.
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error);
+                    std::string& error, const ReadLimits& limits = TOVSOLVE_LIMITS);
+
+// What keeps the solver from a puzzle read for a web page, beyond its
+// limits: a side longer than its grid, a line of more runs than it reads, or
+// a run longer than it reads (only in a line shorter than the run, since its
+// grid is shorter still, so that no picture fits). Every puzzle read within
+// its limits is within.
+enum class Beyond { within, side, runs, runlength };
+Beyond beyond_solver(const Puzzle& puzzle);
+bool solver_takes(const Puzzle& puzzle);
 
 // The answer: a picture's own cells, otherwise the one solution the solver
-// finds for the clues. False with the reason when there is not one.
+// finds for the clues; of a puzzle the solver does not hold, the solution
+// its file gives. False with the reason when there is not one.
 bool find_answer(Printable& printable, std::string& error);
 
-// The same from a verdict already found with a time limit of `seconds`.
+// The same from a verdict already found with a time limit of `seconds` (of
+// a puzzle the solver does not hold, any verdict: it is not read).
 bool take_answer(Printable& printable, const Verdict& verdict, double seconds, std::string& error);
 
 }  // namespace tovprint

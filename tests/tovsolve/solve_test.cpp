@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "fixtures.h"
 #include "tovsolve/report.h"
 #include "solver/solve.h"
@@ -145,6 +147,17 @@ TEST(Solve, ALargeRandomPictureWithinTheLimits)
     ASSERT_TRUE(verdict.answer == Answer::unique || verdict.answer == Answer::multiple);
     for (const Picture& solution : verdict.solutions)
         EXPECT_TRUE(satisfies(solution, puzzle));
+}
+
+// A side over the grid's is refused before any line is held in its masks.
+TEST(Solve, ABoardLargerThanTheGridIsRefused)
+{
+    for (auto [width, height] : {std::pair{81, 10}, std::pair{10, 81}, std::pair{200, 200}}) {
+        Picture drawn = emptypicture(width, height);
+        for (int col = 0; col < width; col += 2)
+            drawn.set(0, col, true);
+        EXPECT_THROW(solvepuzzle(cluesof(drawn), engine(-1)), std::length_error) << width << " x " << height;
+    }
 }
 
 TEST(Solve, AVeryShortLimitLeavesAHardPuzzleUndecided)

@@ -1,0 +1,251 @@
+// Boards of other programs' files larger than the solver holds: a web page
+// takes them as their readers do, up to 200 x 200, and never solves them; a
+// PDF or an image still refuses them.
+#include <gtest/gtest.h>
+
+#include "puzzle_files.h"
+#include "web_page.h"
+
+namespace {
+
+const std::string TOVPRINT = TOVPRINT_PROGRAM;
+const Rows CUP = {"##..##", ".####.", "..##.."};
+
+// `width` x `height`: a full first row (one run as long as the board is
+// wide), a second of single cells (width / 2 runs), then blocks of 10 x 10
+// cells set like a chessboard's squares.
+Rows large_picture(int width, int height)
+{
+    Rows rows(height, std::string(width, '.'));
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            if (r == 0 || (r == 1 && c % 2 == 0) || (r > 1 && (r / 10 + c / 10) % 2 == 0))
+                rows[r][c] = '#';
+    return rows;
+}
+
+const Rows LARGE = large_picture(200, 200);
+
+std::string runs_text(const Runs& runs)
+{
+    std::string text;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        text += (i ? "," : "") + std::to_string(runs[i]);
+    return runs.empty() ? "0" : text;
+}
+
+// A .non file of the clues of `puzzle`, with `goal` as its goal when it is
+// not empty.
+std::string non_text(const Puzzle& puzzle, const Rows& goal)
+{
+    std::string text = "title \"large\"\nwidth " + std::to_string(puzzle.width) + "\nheight " +
+                       std::to_string(puzzle.height) + "\n\nrows\n";
+    for (const Runs& runs : puzzle.rows)
+        text += runs_text(runs) + "\n";
+    text += "\ncolumns\n";
+    for (const Runs& runs : puzzle.cols)
+        text += runs_text(runs) + "\n";
+    if (!goal.empty()) {
+        text += "\ngoal \"";
+        for (const std::string& row : goal)
+            for (char cell : row)
+                text += cell == '#' ? '1' : '0';
+        text += "\"\n";
+    }
+    return text;
+}
+
+// The same of the clues of `rows`, with the picture as its goal when `goal`.
+std::string non_text(const Rows& rows, bool goal) { return non_text(puzzle_of(rows), goal ? rows : Rows()); }
+
+// The same as an XML puzzle, with its picture as a solution image when
+// `goal`.
+std::string xml_text(const Rows& rows, bool goal)
+{
+    Puzzle puzzle = puzzle_of(rows);
+    auto clues = [](const char* type, const std::vector<Runs>& lines) {
+        std::string text = std::string("<clues type=\"") + type + "\">\n";
+        for (const Runs& runs : lines) {
+            text += "<line>";
+            for (int run : runs)
+                text += "<count>" + std::to_string(run) + "</count>";
+            text += "</line>\n";
+        }
+        return text + "</clues>\n";
+    };
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<puzzleset>\n<puzzle type=\"grid\" "
+                       "defaultcolor=\"black\">\n<title>large</title>\n"
+                       "<color name=\"white\" char=\".\">fff</color>\n<color name=\"black\" char=\"X\">000</color>\n" +
+                       clues("columns", puzzle.cols) + clues("rows", puzzle.rows);
+    if (goal) {
+        text += "<solution type=\"goal\">\n<image>\n";
+        for (const std::string& row : rows) {
+            text += '|';
+            for (char cell : row)
+                text += cell == '#' ? 'X' : '.';
+            text += "|\n";
+        }
+        text += "</image>\n</solution>\n";
+    }
+    return text + "</puzzle>\n</puzzleset>\n";
+}
+
+struct LargeCase {
+    const char* name;
+    std::string file;
+    std::string bytes;
+    Puzzle clues;
+    Rows picture;  // the goal its file gives; empty when it gives none
+    std::string decided;
+    std::string refused;  // without a goal, what --solution says (DIR/ the test's folder)
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.name; }
+
+std::string in_dir(const TempDir& dir, std::string text)
+{
+    for (std::size_t at; (at = text.find("DIR/")) != std::string::npos;)
+        text.replace(at, 4, dir.path + "/");
+    return text;
+}
+
+const char* const TOO_LARGE = "too large for tovsolve (more than 80 a side)";
+const char* const TOO_LARGE_TO_ANSWER =
+    "tovprint: DIR/large.non: the board is 200 x 200, too large for tovsolve (at most 80 a side) to find its answer, "
+    "and the file gives none\n";
+
+// 60 wide, a row of 30 runs: within the grid, but more runs a line than
+// tovsolve reads.
+const Rows MANY_RUNS = {std::string(60, '.'), large_picture(60, 2)[1]};
+
+Puzzle run_too_long()
+{
+    Puzzle puzzle;
+    puzzle.width = 3;
+    puzzle.height = 1;
+    puzzle.rows = {{150}};
+    puzzle.cols = {{1}, {1}, {1}};
+    return puzzle;
+}
+
+const Puzzle RUN_TOO_LONG = run_too_long();
+
+class LargeBoard : public testing::TestWithParam<LargeCase> {};
+
+// In a book beside a puzzle the solver decides, the large board has its
+// size and clues, the words of why tovsolve does not decide it, and with
+// --solution the answer its file gives; without one the book is refused.
+TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
+{
+    const LargeCase& c = GetParam();
+    TempDir dir;
+    const std::string cup = dir.write("cup.num", clue_file("cup.num", CUP, ""));
+    const std::string large = dir.write(c.file, c.bytes);
+    const Puzzle& expected = c.clues;
+
+    WebBook book = write_web_book(dir, {cup, large});
+    ASSERT_EQ(book.ran.status, 0) << book.ran.describe();
+    EXPECT_EQ(book.ran.out, "tovprint: 2 puzzles written to " + (dir / "book.html") + "\n");
+    EXPECT_EQ(book.ran.err, "");
+    ASSERT_TRUE(book.data) << book.ran.describe();
+    const Json& puzzles = (*book.data)["puzzles"];
+    ASSERT_EQ(puzzles.items.size(), 2u);
+    EXPECT_EQ(puzzles[0]["decided"].text, "line logic");
+    const Json& puzzle = puzzles[1];
+    EXPECT_EQ(puzzle["width"].number, expected.width);
+    EXPECT_EQ(puzzle["height"].number, expected.height);
+    EXPECT_EQ(lines_of(puzzle["rows"]), expected.rows);
+    EXPECT_EQ(lines_of(puzzle["cols"]), expected.cols);
+    EXPECT_EQ(puzzle["decided"].text, c.decided);
+    EXPECT_EQ(puzzle["key"].text.size(), 64u);
+
+    TempDir answers;
+    WebBook answered = write_web_book(answers, {"--solution", cup, large});
+    if (!c.picture.empty()) {
+        ASSERT_EQ(answered.ran.status, 0) << answered.ran.describe();
+        ASSERT_TRUE(answered.data) << answered.ran.describe();
+        const Json& both = (*answered.data)["puzzles"];
+        EXPECT_EQ(strings_of(both[0]["solution"]), CUP);
+        EXPECT_EQ(strings_of(both[1]["solution"]), c.picture);
+        EXPECT_EQ(both[1]["decided"].text, c.decided);
+    } else {
+        EXPECT_EQ(answered.ran.status, 1) << answered.ran.describe();
+        EXPECT_EQ(answered.ran.out, "");
+        EXPECT_EQ(answered.ran.err, in_dir(dir, c.refused));
+        EXPECT_EQ(answers.names(), std::vector<std::string>{}) << "nothing is written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebBook, LargeBoard,
+    testing::Values(
+        LargeCase{"NonFile", "large.non", non_text(LARGE, false), puzzle_of(LARGE), {}, TOO_LARGE,
+                  TOO_LARGE_TO_ANSWER},
+        LargeCase{"NonFileWithGoal", "large.non", non_text(LARGE, true), puzzle_of(LARGE), LARGE, TOO_LARGE, ""},
+        LargeCase{"Xml", "large.xml", xml_text(LARGE, false), puzzle_of(LARGE), {}, TOO_LARGE,
+                  "tovprint: DIR/large.xml: the board is 200 x 200, too large for tovsolve (at most 80 a side) to "
+                  "find its answer, and the file gives none\n"},
+        LargeCase{"XmlWithGoal", "large.xml", xml_text(LARGE, true), puzzle_of(LARGE), LARGE, TOO_LARGE, ""},
+        // Wider than the grid only.
+        LargeCase{"Wide", "large.non", non_text(large_picture(200, 12), false), puzzle_of(large_picture(200, 12)),
+                  {}, TOO_LARGE,
+                  "tovprint: DIR/large.non: the board is 200 x 12, too large for tovsolve (at most 80 a side) to find "
+                  "its answer, and the file gives none\n"},
+        LargeCase{"TooManyRuns", "large.non", non_text(MANY_RUNS, false), puzzle_of(MANY_RUNS), {},
+                  "too many runs in a line for tovsolve (more than 20)",
+                  "tovprint: DIR/large.non: row 2 has 30 numbers; at most 20 fit a line, so tovsolve cannot find its "
+                  "answer, and the file gives none\n"},
+        LargeCase{"TooManyRunsWithGoal", "large.non", non_text(MANY_RUNS, true), puzzle_of(MANY_RUNS), MANY_RUNS,
+                  "too many runs in a line for tovsolve (more than 20)", ""},
+        // A run longer than tovsolve reads, in a line shorter than the run.
+        LargeCase{"RunLongerThanItsLine", "large.non", non_text(RUN_TOO_LONG, {}), RUN_TOO_LONG, {},
+                  "no picture fits",
+                  "tovprint: DIR/large.non: no picture fits the clues, so there is no answer to print\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    std::string file;
+    std::string bytes;
+    std::string output;
+    std::string says;  // all that is told; DIR/ the test's folder
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class LargeRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(LargeRefusal, WritesNothingAndSaysWhatTheReaderSays)
+{
+    const RefusalCase& c = GetParam();
+    TempDir dir;
+    const std::string puzzle = dir.write(c.file, c.bytes);
+    Ran ran = run({TOVPRINT, "-o", dir / c.output, puzzle}, {{"PATH", "/nonexistent"}});
+    EXPECT_EQ(ran.status, 1) << ran.describe();
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, in_dir(dir, c.says));
+    EXPECT_EQ(dir.names(), std::vector<std::string>{c.file});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebBook, LargeRefusal,
+    testing::Values(
+        RefusalCase{"WiderThanTheReaderTakes", "wide.non", non_text(large_picture(201, 5), false), "book.html",
+                    "tovprint: DIR/wide.non: line 2: width 201 is more than 200\n"},
+        RefusalCase{"TallerThanTheReaderTakes", "tall.non", non_text(large_picture(5, 201), false), "book.htm",
+                    "tovprint: DIR/tall.non: line 3: height 201 is more than 200\n"},
+        // The 201st column's clues, on the line after the first 200.
+        RefusalCase{"XmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false), "book.html",
+                    "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"},
+        // Paper holds only what the solver does, as before.
+        RefusalCase{"Pdf", "large.non", non_text(LARGE, true), "book.pdf",
+                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
+        RefusalCase{"Png", "large.non", non_text(LARGE, true), "page.png",
+                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
+        RefusalCase{"PdfOfXml", "large.xml", xml_text(LARGE, true), "book.pdf",
+                    "tovprint: DIR/large.xml: line 88: more than 80 lines\n"},
+        RefusalCase{"PdfOfTooManyRuns", "runs.non", non_text(MANY_RUNS, false), "book.pdf",
+                    "tovprint: DIR/runs.non: line 7: 30 numbers; at most 20 fit a line\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
