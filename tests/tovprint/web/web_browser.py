@@ -3,8 +3,8 @@ puzzle files, one headless Chromium a test file (Debian's, through its
 chromedriver), and the checks every page must pass: no request beyond the
 page itself and no JavaScript error.
 
-A script that cannot run here (no Selenium, no Chromium) ends with 77 and
-says why.
+The browser and Selenium are among the packages the tests install, so a
+missing one fails the tests and says what is missing.
 """
 
 import argparse
@@ -24,15 +24,15 @@ try:
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
 except ImportError as missing:
-    print("skipped: %s (the browser tests need Debian's python3-selenium)" % missing)
-    sys.exit(77)
+    print("cannot test in a browser: %s (the browser tests need Debian's python3-selenium)" % missing)
+    sys.exit(1)
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 TOVPRINT = None
 SOURCE = None
 
-__all__ = ["ActionChains", "By", "Keys", "BrowserTestCase", "main", "non_text", "runs_of"]
+__all__ = ["ActionChains", "By", "Keys", "BrowserTestCase", "main", "non_text"]
 
 
 def runs_of(line):
@@ -66,7 +66,8 @@ class BrowserTestCase(unittest.TestCase):
     def setUpClass(cls):
         for program in (CHROMIUM, CHROMEDRIVER):
             if not os.access(program, os.X_OK):
-                raise unittest.SkipTest("%s is not installed" % program)
+                raise RuntimeError("%s is not installed: the browser tests need Debian's chromium and "
+                                   "chromium-driver" % program)
         cls.folder = tempfile.mkdtemp(prefix="tovprint-web-test-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM

@@ -5,15 +5,12 @@ columns in view beside and below the board as it scrolls.
     web_size_test.py --tovprint PATH --source DIR [unittest options]
 """
 
-import hashlib
-import json
 import os
-import re
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_browser import BrowserTestCase, By, main, non_text, runs_of  # noqa: E402
+from web_browser import BrowserTestCase, By, main, non_text  # noqa: E402
 
 SIDE = 200
 
@@ -24,34 +21,10 @@ def picture(side):
                     for c in range(side)) for r in range(side)]
 
 
-def data_text(book):
-    """The book's data as the page holds it: nothing in it closes its element."""
-    text = json.dumps(book, ensure_ascii=True)
-    return text.replace("<", "\\u003c").replace(">", "\\u003e").replace("&", "\\u0026")
-
-
 class WebSizeTest(BrowserTestCase):
     def large_page(self):
-        """A page of the 200 x 200 puzzle: tovprint's own where it reads one,
-        else tovprint's page of a small puzzle with the large one's data in
-        its place (the policy's hashes are those of the script and the style
-        only, which stay)."""
-        rows = picture(SIDE)
-        if self.run_tovprint("large.html", self.write("large.non", non_text(rows, "large"))).returncode == 0:
-            return self.path("large.html")
-        small = self.tovprint("small.html", self.example("cup.dat"))
-        with open(small, encoding="utf-8") as f:
-            html = f.read()
-        row_runs = [runs_of(row) for row in rows]
-        col_runs = [runs_of([row[c] for row in rows]) for c in range(SIDE)]
-        clues = json.dumps([SIDE, SIDE, row_runs, col_runs]).encode()
-        book = {"generator": "tovprint (Tovarin)", "title": "large", "solutions": False, "puzzles": [{
-            "key": hashlib.sha256(clues).hexdigest(), "title": "large", "author": "", "width": SIDE,
-            "height": SIDE, "rows": row_runs, "cols": col_runs, "decided": "line logic"}]}
-        html, count = re.subn(r'(<script type="application/json" id="tov-book">).*?(</script>)',
-                              lambda m: m.group(1) + data_text(book) + m.group(2), html, flags=re.S)
-        self.assertEqual(count, 1)
-        return self.write("large.html", html)
+        """tovprint's page of the 200 x 200 puzzle, read from a .non file."""
+        return self.tovprint("large.html", self.write("large.non", non_text(picture(SIDE), "large")))
 
     def clues_in_view(self):
         """Whether the clues of the row and the column at the middle of the
