@@ -82,6 +82,74 @@ Puzzle puzzle_of(const Rows& rows)
     return puzzle;
 }
 
+namespace {
+
+std::string runs_text(const Runs& runs)
+{
+    std::string text;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        text += (i ? "," : "") + std::to_string(runs[i]);
+    return runs.empty() ? "0" : text;
+}
+
+std::string xml_clues(const char* type, const std::vector<Runs>& lines)
+{
+    std::string text = std::string("<clues type=\"") + type + "\">\n";
+    for (const Runs& runs : lines) {
+        text += "<line>";
+        for (int run : runs)
+            text += "<count>" + std::to_string(run) + "</count>";
+        text += "</line>\n";
+    }
+    return text + "</clues>\n";
+}
+
+}  // namespace
+
+std::string non_puzzle_file(const std::string& title, const std::string& author, const Puzzle& puzzle,
+                            const Rows& goal)
+{
+    std::string text = "title \"" + title + "\"\n";
+    if (!author.empty())
+        text += "by \"" + author + "\"\n";
+    text += "width " + std::to_string(puzzle.width) + "\nheight " + std::to_string(puzzle.height) + "\n\nrows\n";
+    for (const Runs& runs : puzzle.rows)
+        text += runs_text(runs) + "\n";
+    text += "\ncolumns\n";
+    for (const Runs& runs : puzzle.cols)
+        text += runs_text(runs) + "\n";
+    if (!goal.empty()) {
+        text += "\ngoal \"";
+        for (const std::string& row : goal)
+            for (char cell : row)
+                text += cell == '#' ? '1' : '0';
+        text += "\"\n";
+    }
+    return text;
+}
+
+std::string xml_puzzle_file(const std::string& title, const std::string& author, const Puzzle& puzzle,
+                            const Rows& goal)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<puzzleset>\n<puzzle type=\"grid\" "
+                       "defaultcolor=\"black\">\n<title>" + title + "</title>\n";
+    if (!author.empty())
+        text += "<author>" + author + "</author>\n";
+    text += "<color name=\"white\" char=\".\">fff</color>\n<color name=\"black\" char=\"X\">000</color>\n" +
+            xml_clues("columns", puzzle.cols) + xml_clues("rows", puzzle.rows);
+    if (!goal.empty()) {
+        text += "<solution type=\"goal\">\n<image>\n";
+        for (const std::string& row : goal) {
+            text += '|';
+            for (char cell : row)
+                text += cell == '#' ? 'X' : '.';
+            text += "|\n";
+        }
+        text += "</image>\n</solution>\n";
+    }
+    return text + "</puzzle>\n</puzzleset>\n";
+}
+
 Rows fifty_by_thirty()
 {
     const int long_runs[4][2] = {{13, 14}, {20, 23}, {28, 12}, {10, 30}};

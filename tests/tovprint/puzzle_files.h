@@ -18,6 +18,14 @@ std::string clue_file(const std::string& title, const Rows& rows, const std::str
 // A clue file giving the clues of `puzzle`, which need not fit any picture.
 std::string clues_file(const std::string& title, const Puzzle& puzzle, const std::string& author);
 
+// A .non file of the clues of `puzzle`, by `author` when it is not empty,
+// with `goal` as its goal when that is not empty.
+std::string non_puzzle_file(const std::string& title, const std::string& author, const Puzzle& puzzle,
+                            const Rows& goal = {});
+// The same as an XML puzzle, `goal` as its solution image.
+std::string xml_puzzle_file(const std::string& title, const std::string& author, const Puzzle& puzzle,
+                            const Rows& goal = {});
+
 // The size and clues of `rows`.
 Puzzle puzzle_of(const Rows& rows);
 

@@ -13,44 +13,14 @@ namespace {
 // A line logic puzzle with a row of no runs.
 const Rows CUP = {"##..##", ".####.", "..##..", "......"};
 
-std::string runs_line(const Runs& runs, const char* apart)
-{
-    std::string line;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        line += (i ? apart : "") + std::to_string(runs[i]);
-    return line;
-}
-
 std::string non_file(const std::string& title, const Rows& rows)
 {
-    Puzzle puzzle = puzzle_of(rows);
-    std::string text = "title \"" + title + "\"\nby \"sample\"\nwidth " + std::to_string(puzzle.width) +
-                       "\nheight " + std::to_string(puzzle.height) + "\n\nrows\n";
-    for (const Runs& runs : puzzle.rows)
-        text += (runs.empty() ? "0" : runs_line(runs, ",")) + "\n";
-    text += "\ncolumns\n";
-    for (const Runs& runs : puzzle.cols)
-        text += (runs.empty() ? "0" : runs_line(runs, ",")) + "\n";
-    return text;
+    return non_puzzle_file(title, "sample", puzzle_of(rows));
 }
 
 std::string xml_file(const std::string& title, const Rows& rows)
 {
-    Puzzle puzzle = puzzle_of(rows);
-    auto clues = [](const char* type, const std::vector<Runs>& lines) {
-        std::string text = std::string("<clues type=\"") + type + "\">\n";
-        for (const Runs& runs : lines) {
-            text += "<line>";
-            for (int run : runs)
-                text += "<count>" + std::to_string(run) + "</count>";
-            text += "</line>\n";
-        }
-        return text + "</clues>\n";
-    };
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<puzzleset>\n<puzzle type=\"grid\" defaultcolor=\"black\">\n"
-           "<title>" + title + "</title>\n<author>sample</author>\n"
-           "<color name=\"white\" char=\".\">fff</color>\n<color name=\"black\" char=\"X\">000</color>\n" +
-           clues("columns", puzzle.cols) + clues("rows", puzzle.rows) + "</puzzle>\n</puzzleset>\n";
+    return xml_puzzle_file(title, "sample", puzzle_of(rows));
 }
 
 struct KindCase {

@@ -26,34 +26,9 @@ Rows large_picture(int width, int height)
 
 const Rows LARGE = large_picture(200, 200);
 
-std::string runs_text(const Runs& runs)
-{
-    std::string text;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        text += (i ? "," : "") + std::to_string(runs[i]);
-    return runs.empty() ? "0" : text;
-}
-
 // A .non file of the clues of `puzzle`, with `goal` as its goal when it is
 // not empty.
-std::string non_text(const Puzzle& puzzle, const Rows& goal)
-{
-    std::string text = "title \"large\"\nwidth " + std::to_string(puzzle.width) + "\nheight " +
-                       std::to_string(puzzle.height) + "\n\nrows\n";
-    for (const Runs& runs : puzzle.rows)
-        text += runs_text(runs) + "\n";
-    text += "\ncolumns\n";
-    for (const Runs& runs : puzzle.cols)
-        text += runs_text(runs) + "\n";
-    if (!goal.empty()) {
-        text += "\ngoal \"";
-        for (const std::string& row : goal)
-            for (char cell : row)
-                text += cell == '#' ? '1' : '0';
-        text += "\"\n";
-    }
-    return text;
-}
+std::string non_text(const Puzzle& puzzle, const Rows& goal) { return non_puzzle_file("large", "", puzzle, goal); }
 
 // The same of the clues of `rows`, with the picture as its goal when `goal`.
 std::string non_text(const Rows& rows, bool goal) { return non_text(puzzle_of(rows), goal ? rows : Rows()); }
@@ -62,32 +37,7 @@ std::string non_text(const Rows& rows, bool goal) { return non_text(puzzle_of(ro
 // `goal`.
 std::string xml_text(const Rows& rows, bool goal)
 {
-    Puzzle puzzle = puzzle_of(rows);
-    auto clues = [](const char* type, const std::vector<Runs>& lines) {
-        std::string text = std::string("<clues type=\"") + type + "\">\n";
-        for (const Runs& runs : lines) {
-            text += "<line>";
-            for (int run : runs)
-                text += "<count>" + std::to_string(run) + "</count>";
-            text += "</line>\n";
-        }
-        return text + "</clues>\n";
-    };
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<puzzleset>\n<puzzle type=\"grid\" "
-                       "defaultcolor=\"black\">\n<title>large</title>\n"
-                       "<color name=\"white\" char=\".\">fff</color>\n<color name=\"black\" char=\"X\">000</color>\n" +
-                       clues("columns", puzzle.cols) + clues("rows", puzzle.rows);
-    if (goal) {
-        text += "<solution type=\"goal\">\n<image>\n";
-        for (const std::string& row : rows) {
-            text += '|';
-            for (char cell : row)
-                text += cell == '#' ? 'X' : '.';
-            text += "|\n";
-        }
-        text += "</image>\n</solution>\n";
-    }
-    return text + "</puzzle>\n</puzzleset>\n";
+    return xml_puzzle_file("large", "", puzzle_of(rows), goal ? rows : Rows());
 }
 
 struct LargeCase {
