@@ -107,14 +107,25 @@ bool WindowHost::pump(int wait_ms)
 {
     SDL_Event e;
     bool any = false;
+    bool woken = false;
     if (wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e)) {
-        handle(e);
-        any = true;
-        while (SDL_PollEvent(&e))
+        do {
+            woken = woken || e.type == SDL_USEREVENT;
             handle(e);
+        } while (SDL_PollEvent(&e));
+        // The wake-up's event may be for the input method's socket, which
+        // SDL reads only when it pumps, and the polls above need not have
+        // pumped: SDL pumps in a poll only once the events of its last pump
+        // are all taken.
+        if (woken) {
+            SDL_PumpEvents();
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+                handle(e);
+        }
+        any = true;
         last_event_ = Clock::now();
     }
-    wakeup_.pumped();
+    wakeup_.pumped(woken);
     return any;
 }
 
