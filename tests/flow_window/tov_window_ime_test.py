@@ -23,11 +23,13 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import input_method as im  # noqa: E402
+import xvfb_harness as xh  # noqa: E402
 
 TOV = None
 SKIPPED = 77
-# Mozc's toggle between direct input and hiragana.
+# Mozc's toggle between direct input and hiragana, and its keysym.
 TOGGLE = "Zenkaku_Hankaku"
+TOGGLE_KEYSYM = 0xFF2A
 
 
 class TovWindowInputMethodTest(unittest.TestCase):
@@ -87,6 +89,10 @@ class TovWindowInputMethodTest(unittest.TestCase):
         return True
 
     def test_tori_converted_at_the_name_prompt_saves_a_title_of_its_shift_jis_bytes(self):
+        # The X server's keymap has no key for the toggle: one is bound for
+        # it before tov reads the keymap.
+        with xh.XConnection(self.ime.x.display) as x:
+            x.bind_keysym(TOGGLE_KEYSYM)
         self.tov = self.ime.start([TOV, "-n"], cwd=self.work, env=self.ime.env(TOV_SCALE="1"),
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         fcntl.fcntl(self.tov.stdout.fileno(), fcntl.F_SETFL, os.O_NONBLOCK)

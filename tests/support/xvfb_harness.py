@@ -175,6 +175,7 @@ class XConnection:
             raise RuntimeError("the X server refused the connection")
         setup = self._read(struct.unpack("<H", head[6:8])[0] * 4)
         self.id_base, self.id_mask = struct.unpack("<II", setup[4:12])
+        self.min_keycode, self.max_keycode = setup[26], setup[27]
         self.events = []  # those read while waiting for a reply
 
     def __enter__(self):
@@ -198,8 +199,7 @@ class XConnection:
             if packet[0] == 0:
                 raise RuntimeError("X error %d" % packet[1])
             if packet[0] == 1:
-                self._read(struct.unpack("<I", packet[4:8])[0] * 4)
-                return packet
+                return packet + self._read(struct.unpack("<I", packet[4:8])[0] * 4)
             self.events.append(packet)
 
     def intern_atom(self, name):
@@ -215,6 +215,29 @@ class XConnection:
     def sync(self):
         self.sock.sendall(struct.pack("<BxH", 43, 1))  # GetInputFocus: a round trip
         self._reply()
+
+    def bind_keysym(self, keysym):
+        """The keycode that types `keysym`, first bound to an unused one when
+        none does. xdotool binds a missing keysym itself, but only while it
+        sends the key, and a program that reads the key after xdotool has
+        unbound it again finds no keysym on it."""
+        count = self.max_keycode - self.min_keycode + 1
+        self.sock.sendall(struct.pack("<BxHBBxx", 101, 2, self.min_keycode, count))  # GetKeyboardMapping
+        reply = self._reply()
+        per = reply[1]
+        keysyms = struct.unpack("<%dI" % (count * per), reply[32:32 + count * per * 4])
+        rows = [keysyms[i * per:(i + 1) * per] for i in range(count)]
+        for i, row in enumerate(rows):
+            if keysym in row:
+                return self.min_keycode + i
+        free = next((i for i, row in enumerate(rows) if not any(row)), None)
+        if free is None:
+            raise RuntimeError("no free keycode for keysym 0x%x" % keysym)
+        row = (keysym,) + (0,) * (per - 1)
+        self.sock.sendall(struct.pack("<BBHBBxx", 100, 1, 2 + per, self.min_keycode + free, per) +  # ChangeKeyboardMapping
+                          struct.pack("<%dI" % per, *row))
+        self.sync()
+        return self.min_keycode + free
 
     def query_extension(self, name):
         """(major opcode, first event) of an extension, or None."""
