@@ -114,8 +114,9 @@ def main():
     late = sum(1 for t in times if t > FRAME_MS)
     print("commit to the window's new picture, %d commits with no X event:" % len(times))
     for what, figures in (("first drawn", firsts), ("whole", times)):
-        print("  %-11s median %.2f ms, max %.2f ms, min %.2f ms"
-              % (what, statistics.median(figures), max(figures), min(figures)))
+        print("  %-11s median %.2f ms, 95th percentile %.2f ms, max %.2f ms, min %.2f ms"
+              % (what, statistics.median(figures), statistics.quantiles(figures, n=20)[-1], max(figures),
+                 min(figures)))
     print("  %d of %d whole later than one frame (%.1f ms)" % (late, len(times), FRAME_MS))
 
 

@@ -22,10 +22,9 @@ namespace {
 constexpr char STOP = 's';
 constexpr char LOOK = 'l';
 
-// Pumps in a row after which a descriptor still holds what woke the wait, or
-// is still hung up:
-// more than one, as what came may have been read between the wake and SDL's
-// pump, and new bytes come after it.
+// Pumps in a row after which a descriptor that still holds what woke the
+// wait, or is still hung up, is given up: more than one, as bytes that come
+// just after SDL has read may look like bytes it left.
 constexpr int UNREAD_PUMPS = 3;
 
 // Made once and kept for the process: a handler that comes while the thread
