@@ -76,6 +76,13 @@ void WindowWakeup::stop()
 {
     if (!thread_.joinable())
         return;
+    if (std::this_thread::get_id() == thread_.get_id()) {
+        // Ending the program from the thread itself (Xlib does when the
+        // display is lost while the thread wakes the wait): it cannot wait
+        // for itself.
+        thread_.detach();
+        return;
+    }
     wake_on_end_signal(-1);
     wake_fd = -1;
     // The pipe is never full for long: the thread empties it.
