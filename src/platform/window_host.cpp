@@ -27,13 +27,6 @@ namespace {
 // what it read: its reads wait at most this long for an event.
 constexpr int IRREGULAR_WAIT_MS = 16;
 
-// SDL may take the input method's answer to a key off its socket while it
-// sends the key, and hand it on only at its next pump: for a while after an
-// event, a prompt pumps at least this often, so that a text committed then
-// shows within a frame.
-constexpr int FOLLOW_UP_WAIT_MS = 8;
-constexpr auto FOLLOW_UP = std::chrono::seconds(1);
-
 // When the connection to the X server breaks, Xlib says so and ends the
 // program with status 1; the window must then not be shut through SDL, which
 // would wait forever for an answer from a server that is gone. Xlib comes
@@ -263,10 +256,7 @@ bool WindowHost::wait_key(InputRead what)
         check_interrupt();
         present_if_due();
         settle_pointer();
-        int wait = until_due();
-        if (Clock::now() - last_event_ < FOLLOW_UP)
-            wait = wait < 0 ? FOLLOW_UP_WAIT_MS : std::min(wait, FOLLOW_UP_WAIT_MS);
-        pump(wait);
+        pump(until_due());
     }
     mouse_.key_came();
     at_prompt_ = false;
