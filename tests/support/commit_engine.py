@@ -6,8 +6,8 @@ D-Bus alone.
 
 Run with the environment of an ibus-daemon (HOME, DISPLAY or IBUS_ADDRESS).
 It registers its engine, "tovcommit", with the daemon and prints "ready" on
-standard output; then the engine can be chosen ("ibus engine tovcommit"). Each line read from standard
-input is a text to commit (UTF-8, "\\b" standing for a backspace) into the
+standard output; then the engine can be chosen ("ibus engine tovcommit").
+Each line read from standard input is a text to commit (UTF-8) into the
 input context that has the focus; once committed, it prints "committed NS"
 with the time of the commit by CLOCK_MONOTONIC in nanoseconds, or
 "unfocused" when no input context has the focus. End of input ends it.
@@ -53,7 +53,7 @@ def on_input(channel, condition, loop):
     if not line:
         loop.quit()
         return False
-    text = line.rstrip("\n").replace("\\b", "\b")
+    text = line.rstrip("\n")
     engine = CommitEngine.focused
     if engine is None:
         say("unfocused")

@@ -66,7 +66,7 @@ def missing(engine=MOZC):
         found = subprocess.run([SYSTEM_PYTHON, "-c", "import gi; gi.require_version('IBus', '1.0');"
                                 "from gi.repository import IBus"], capture_output=True, text=True)
         if found.returncode != 0:
-            return "python3-gi or gir1.2-ibus-1.0 is not installed: " + found.stderr.strip().splitlines()[-1:][0]
+            return "python3-gi or gir1.2-ibus-1.0 is not installed: " + (found.stderr.strip().splitlines() or [""])[-1]
     return None
 
 
@@ -203,9 +203,9 @@ class CommitEngine:
             raise RuntimeError("the tests' engine did not start: %r" % line)
 
     def commit(self, text):
-        """Commits `text` ("\\b" for a backspace) to the input context with
-        the focus. The time of the commit (time.monotonic_ns()), or None when
-        no input context has the focus."""
+        """Commits `text` to the input context with the focus. The time of
+        the commit (time.monotonic_ns()), or None when no input context has
+        the focus."""
         self.process.stdin.write(text + "\n")
         self.process.stdin.flush()
         answer = self.process.stdout.readline().split()
