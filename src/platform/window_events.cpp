@@ -107,14 +107,28 @@ bool WindowHost::pump(int wait_ms)
 {
     SDL_Event e;
     bool any = false;
+    bool woken = false, keyed = false;
     if (wait_ms != 0 ? SDL_WaitEventTimeout(&e, wait_ms) : SDL_PollEvent(&e)) {
-        handle(e);
-        any = true;
-        while (SDL_PollEvent(&e))
+        do {
+            woken = woken || e.type == SDL_USEREVENT;
+            keyed = keyed || e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
             handle(e);
-        last_event_ = Clock::now();
+        } while (SDL_PollEvent(&e));
+        // SDL reads and hands on what the input method sends only when it
+        // pumps, and the polls above need not have pumped: SDL pumps in a
+        // poll only once the events of its last pump are all taken. The
+        // wake-up's event may be for the input method's socket, and SDL may
+        // have taken the input method's answer to a key off that socket while
+        // it sent the key, where the wake-up cannot see it: after either,
+        // SDL pumps once more.
+        if (woken || keyed) {
+            SDL_PumpEvents();
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+                handle(e);
+        }
+        any = true;
     }
-    wakeup_.pumped();
+    wakeup_.pumped(woken);
     return any;
 }
 

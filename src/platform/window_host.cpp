@@ -5,7 +5,10 @@
 //   - the end of a run, and making the host.
 #include "platform/window_host.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,12 +27,32 @@ namespace {
 // what it read: its reads wait at most this long for an event.
 constexpr int IRREGULAR_WAIT_MS = 16;
 
-// SDL may take the input method's answer to a key off its socket while it
-// sends the key, and hand it on only at its next pump: for a while after an
-// event, a prompt pumps at least this often, so that a text committed then
-// shows within a frame.
-constexpr int FOLLOW_UP_WAIT_MS = 8;
-constexpr auto FOLLOW_UP = std::chrono::seconds(1);
+// When the connection to the X server breaks, Xlib says so and ends the
+// program with status 1; the window must then not be shut through SDL, which
+// would wait forever for an answer from a server that is gone. Xlib comes
+// with SDL's X11 driver: its handler is set by name, so that nothing links
+// to Xlib itself.
+using IoErrorHandler = int (*)(void* display);
+IoErrorHandler xlib_io_error = nullptr;
+std::atomic<bool> display_lost{false};
+
+int on_io_error(void* display)
+{
+    display_lost = true;
+    return xlib_io_error ? xlib_io_error(display) : 0;
+}
+
+void watch_display_loss()
+{
+    using Setter = IoErrorHandler (*)(IoErrorHandler);
+    static bool set = false;
+    if (set)
+        return;
+    if (const auto setter = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"))) {
+        xlib_io_error = setter(on_io_error);
+        set = true;
+    }
+}
 
 InputState input_state()
 {
@@ -71,6 +94,8 @@ bool WindowHost::start(std::string& error)
     }
     sdl_started_ = true;
     const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11")
+        watch_display_loss();
     if (!driver_named && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
         error = _("no display could be opened");
         return false;
@@ -142,6 +167,14 @@ void WindowHost::open()
 void WindowHost::shut()
 {
     wakeup_.stop();
+    if (display_lost) {
+        // Left to the end of the process.
+        static_cast<void>(texture_.release());
+        static_cast<void>(sdl_renderer_.release());
+        static_cast<void>(window_.release());
+        sdl_started_ = false;
+        return;
+    }
     texture_.reset();
     sdl_renderer_.reset();
     window_.reset();
@@ -223,10 +256,7 @@ bool WindowHost::wait_key(InputRead what)
         check_interrupt();
         present_if_due();
         settle_pointer();
-        int wait = until_due();
-        if (Clock::now() - last_event_ < FOLLOW_UP)
-            wait = wait < 0 ? FOLLOW_UP_WAIT_MS : std::min(wait, FOLLOW_UP_WAIT_MS);
-        pump(wait);
+        pump(until_due());
     }
     mouse_.key_came();
     at_prompt_ = false;

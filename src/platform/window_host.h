@@ -133,7 +133,6 @@ private:
     bool dirty_ = true;  // the window needs a picture whatever the versions say
     Clock::duration frame_{std::chrono::milliseconds(16)};
     Clock::time_point last_present_{};
-    Clock::time_point last_event_{};  // when the last pump handled an event
     PollRhythm rhythm_;
     InputState last_state_{};  // as the last read left it
 

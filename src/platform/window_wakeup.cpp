@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,11 +22,22 @@ namespace {
 constexpr char STOP = 's';
 constexpr char LOOK = 'l';
 
+// Pumps in a row after which a descriptor that still holds what woke the
+// wait, or is still hung up, is given up: more than one, as bytes that come
+// just after SDL has read may look like bytes it left.
+constexpr int UNREAD_PUMPS = 3;
+
 // Made once and kept for the process: a handler that comes while the thread
 // stops may still write to it, and must never write to a descriptor that has
 // been closed and reused for something else.
 int pipe_ends[2] = {-1, -1};
 volatile std::sig_atomic_t wake_fd = -1;
+
+int queued(int fd)
+{
+    int bytes = 0;
+    return ioctl(fd, FIONREAD, &bytes) == 0 ? bytes : 0;
+}
 
 bool make_pipe(std::string& error)
 {
@@ -64,6 +76,13 @@ void WindowWakeup::stop()
 {
     if (!thread_.joinable())
         return;
+    if (std::this_thread::get_id() == thread_.get_id()) {
+        // Ending the program from the thread itself (Xlib does when the
+        // display is lost while the thread wakes the wait): it cannot wait
+        // for itself.
+        thread_.detach();
+        return;
+    }
     wake_on_end_signal(-1);
     wake_fd = -1;
     // The pipe is never full for long: the thread empties it.
@@ -88,8 +107,28 @@ void WindowWakeup::from_signal()
 
 void WindowWakeup::watch(int fd)
 {
+    if (fd == refused_)
+        return;
     if (watched_.exchange(fd) != fd)
         poke();
+}
+
+void WindowWakeup::pumped(bool woken)
+{
+    if (armed_)
+        return;
+    const int fd = watched_;
+    if (woken && fd >= 0) {
+        const int left = queued(fd);
+        unread_ = hung_up_ || (left > 0 && left >= waiting_) ? unread_ + 1 : 0;
+        if (unread_ >= UNREAD_PUMPS) {
+            refused_ = fd;
+            watched_ = -1;
+            unread_ = 0;
+        }
+    }
+    armed_ = true;
+    poke();
 }
 
 void WindowWakeup::poke()
@@ -116,8 +155,13 @@ void WindowWakeup::run()
                 continue;
             return;
         }
-        if (fds[1].revents != 0 && armed_.exchange(false))
-            wake();
+        if (fds[1].revents != 0) {
+            // A socket hung up keeps waking the poll, however much is read.
+            hung_up_ = (fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+            waiting_ = queued(fds[1].fd);
+            if (armed_.exchange(false))
+                wake();
+        }
         if (!(fds[0].revents & (POLLIN | POLLHUP)))
             continue;
         char byte = 0;

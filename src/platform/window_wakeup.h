@@ -31,12 +31,12 @@ public:
     // nothing. Once it has woken the wait, the descriptor is not watched
     // again until pumped() says SDL has read what came.
     void watch(int fd);
-    // After every pump of SDL's events.
-    void pumped()
-    {
-        if (!armed_.exchange(true))
-            poke();
-    }
+    // After every pump of SDL's events; `woken` when the pump took the
+    // wake-up's event and had SDL pump after it. A descriptor SDL leaves
+    // unread after such pumps is not one it reads, and one hung up has
+    // nothing more to say: it is no longer watched, as it would only keep
+    // waking the wait.
+    void pumped(bool woken);
 
 private:
     void run();
@@ -44,6 +44,10 @@ private:
     std::thread thread_;
     std::atomic<int> watched_{-1};
     std::atomic<bool> armed_{true};
+    std::atomic<int> waiting_{0};  // bytes the watched descriptor held when it woke the wait
+    std::atomic<bool> hung_up_{false};
+    int unread_ = 0;               // pumps in a row that left them unread
+    int refused_ = -1;             // the descriptor found unread
 };
 
 }  // namespace plat

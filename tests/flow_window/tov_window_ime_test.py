@@ -14,175 +14,34 @@ ctest reports as skipped).
 import argparse
 import fcntl
 import os
-import pwd
 import select
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import input_method as im  # noqa: E402
 import xvfb_harness as xh  # noqa: E402
 
 TOV = None
-USER = "tovarin-ime"
-MOZC_COMPONENT = "/usr/share/ibus/component/mozc.xml"
 SKIPPED = 77
-MOZC_CONFIG = """engines {
-  name : "mozc-jp"
-  longname : "Mozc"
-  layout : "default"
-  layout_variant : ""
-  layout_option : ""
-  rank : 80
-}
-"""
-# Mozc's toggle between direct input and hiragana.
+# Mozc's toggle between direct input and hiragana, and its keysym.
 TOGGLE = "Zenkaku_Hankaku"
-
-
-def unprivileged_user():
-    """The user the input method runs as: this one, or under root the test's
-    own, made when missing. Raises unittest.SkipTest when none can be had."""
-    if os.geteuid() != 0:
-        return None
-    try:
-        return pwd.getpwnam(USER)
-    except KeyError:
-        pass
-    if shutil.which("useradd") is None:
-        raise unittest.SkipTest("running as root and useradd is missing: Mozc will not run as root")
-    made = subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", USER],
-                          capture_output=True, text=True)
-    if made.returncode != 0:
-        raise unittest.SkipTest("running as root and cannot make the user %s for Mozc: %s"
-                                % (USER, made.stderr.strip()))
-    return pwd.getpwnam(USER)
-
-
-def missing():
-    """Why the input method cannot run here, or None."""
-    tools = [t for t in ("Xvfb", "xdotool", "dbus-daemon", "ibus-daemon", "ibus") if shutil.which(t) is None]
-    if tools:
-        return "not installed: " + ", ".join(tools)
-    if not os.path.exists(MOZC_COMPONENT):
-        return "ibus-mozc is not installed (%s)" % MOZC_COMPONENT
-    return None
-
-
-class InputMethod:
-    """An X server, a session bus and ibus-daemon with Mozc as its engine,
-    all as `user`, with a home of their own; for one `with` block."""
-
-    def __init__(self, user):
-        self.user = user
-        self.home = tempfile.mkdtemp(prefix="tov-ime-test-")
-        self.processes = []
-        self.x = xh.Xvfb(1280, 1024, user=user)
-
-    def own(self, path):
-        if self.user is not None:
-            os.chown(path, self.user.pw_uid, self.user.pw_gid)
-
-    def env(self, **extra):
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home, "LANG": "C.UTF-8",
-               "DISPLAY": self.x.display, "DBUS_SESSION_BUS_ADDRESS": self.bus}
-        if self.user is not None:
-            env.update(USER=self.user.pw_name, LOGNAME=self.user.pw_name)
-        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
-            if name in os.environ:
-                env[name] = os.environ[name]
-        env.update(extra)
-        return env
-
-    def start(self, args, **options):
-        process = subprocess.Popen(args, **xh.as_user(self.user), **options)
-        self.processes.append(process)
-        return process
-
-    def __enter__(self):
-        # Mozc's engine as ibus lists it, off at the start: the prompts for
-        # numbers take plain digits.
-        config = os.path.join(self.home, ".config", "mozc")
-        os.makedirs(config)
-        with open(os.path.join(config, "ibus_config.textproto"), "w") as f:
-            f.write(MOZC_CONFIG)
-        for folder in (self.home, os.path.dirname(config), config, os.path.join(config, "ibus_config.textproto")):
-            self.own(folder)
-        self.bus = ""
-        self.x.__enter__()
-        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL, env=self.env(), cwd=self.home)
-        self.bus = bus.stdout.readline().decode().strip()
-        if not self.bus:
-            raise RuntimeError("the session bus did not start")
-        self.log = os.path.join(self.home, "ibus.log")
-        with open(self.log, "wb") as log:
-            self.start(["ibus-daemon", "--panel=disable", "--emoji-extension=disable"], env=self.env(), cwd=self.home,
-                       stdout=log, stderr=log)
-        # Setting the engine may report a failure though it took: what ibus
-        # says it uses decides.
-        deadline = time.monotonic() + 20
-        while self.ibus("engine").stdout.strip() != "mozc-jp":
-            chosen = self.ibus("engine", "mozc-jp")
-            if time.monotonic() > deadline:
-                with open(self.log, errors="replace") as log:
-                    raise RuntimeError("ibus did not take Mozc: %s\n%s" % (chosen.stderr.strip(), log.read()))
-            time.sleep(0.1)
-        return self
-
-    def ibus(self, *args):
-        return subprocess.run(["ibus", *args], env=self.env(), cwd=self.home, capture_output=True, text=True,
-                              **xh.as_user(self.user))
-
-    def started_here(self):
-        """The processes still running with this input method's home: those
-        its programs started."""
-        pids = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open("/proc/%s/environ" % entry, "rb") as f:
-                    if ("HOME=%s" % self.home).encode() in f.read().split(b"\0"):
-                        pids.append(int(entry))
-            except OSError:
-                pass
-        return pids
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        # Mozc's server, started by ibus's engine, outlives it for a while.
-        for pid in self.started_here():
-            try:
-                os.kill(pid, 9)
-            except ProcessLookupError:
-                pass
-        if self.x.process:
-            self.x.__exit__(*exc)
-        shutil.rmtree(self.home, ignore_errors=True)
+TOGGLE_KEYSYM = 0xFF2A
 
 
 class TovWindowInputMethodTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        reason = missing()
+        reason = im.missing()
         if reason:
             raise unittest.SkipTest(reason)
-        cls.user = unprivileged_user()
+        cls.user = im.unprivileged_user()
 
     def setUp(self):
-        self.ime = InputMethod(self.user)
+        self.ime = im.InputMethod(self.user)
         try:
             self.ime.__enter__()
         except BaseException:
@@ -230,6 +89,10 @@ class TovWindowInputMethodTest(unittest.TestCase):
         return True
 
     def test_tori_converted_at_the_name_prompt_saves_a_title_of_its_shift_jis_bytes(self):
+        # The X server's keymap has no key for the toggle: one is bound for
+        # it before tov reads the keymap.
+        with xh.XConnection(self.ime.x.display) as x:
+            x.bind_keysym(TOGGLE_KEYSYM)
         self.tov = self.ime.start([TOV, "-n"], cwd=self.work, env=self.ime.env(TOV_SCALE="1"),
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         fcntl.fcntl(self.tov.stdout.fileno(), fcntl.F_SETFL, os.O_NONBLOCK)

@@ -1,11 +1,13 @@
 """Driving a program's window under Xvfb: the server, xdotool, closing a
 window as a window manager would, screenshots, and the picture a window of
-the machine must show, built from the headless dumps.
+the machine must show, built from the headless dumps, and when a window's
+picture changes.
 
 Python 3 standard library only; needs Xvfb, xdotool and xwd.
 """
 
 import os
+import select
 import shutil
 import socket
 import struct
@@ -171,7 +173,10 @@ class XConnection:
         head = self._read(8)
         if head[0] != 1:
             raise RuntimeError("the X server refused the connection")
-        self._read(struct.unpack("<H", head[6:8])[0] * 4)
+        setup = self._read(struct.unpack("<H", head[6:8])[0] * 4)
+        self.id_base, self.id_mask = struct.unpack("<II", setup[4:12])
+        self.min_keycode, self.max_keycode = setup[26], setup[27]
+        self.events = []  # those read while waiting for a reply
 
     def __enter__(self):
         return self
@@ -194,9 +199,8 @@ class XConnection:
             if packet[0] == 0:
                 raise RuntimeError("X error %d" % packet[1])
             if packet[0] == 1:
-                self._read(struct.unpack("<I", packet[4:8])[0] * 4)
-                return packet
-            # an event: not ours to handle
+                return packet + self._read(struct.unpack("<I", packet[4:8])[0] * 4)
+            self.events.append(packet)
 
     def intern_atom(self, name):
         raw = name.encode()
@@ -211,6 +215,81 @@ class XConnection:
     def sync(self):
         self.sock.sendall(struct.pack("<BxH", 43, 1))  # GetInputFocus: a round trip
         self._reply()
+
+    def bind_keysym(self, keysym):
+        """The keycode that types `keysym`, first bound to an unused one when
+        none does. xdotool binds a missing keysym itself, but only while it
+        sends the key, and a program that reads the key after xdotool has
+        unbound it again finds no keysym on it."""
+        count = self.max_keycode - self.min_keycode + 1
+        self.sock.sendall(struct.pack("<BxHBBxx", 101, 2, self.min_keycode, count))  # GetKeyboardMapping
+        reply = self._reply()
+        per = reply[1]
+        keysyms = struct.unpack("<%dI" % (count * per), reply[32:32 + count * per * 4])
+        rows = [keysyms[i * per:(i + 1) * per] for i in range(count)]
+        for i, row in enumerate(rows):
+            if keysym in row:
+                return self.min_keycode + i
+        free = next((i for i, row in enumerate(rows) if not any(row)), None)
+        if free is None:
+            raise RuntimeError("no free keycode for keysym 0x%x" % keysym)
+        row = (keysym,) + (0,) * (per - 1)
+        self.sock.sendall(struct.pack("<BBHBBxx", 100, 1, 2 + per, self.min_keycode + free, per) +  # ChangeKeyboardMapping
+                          struct.pack("<%dI" % per, *row))
+        self.sync()
+        return self.min_keycode + free
+
+    def query_extension(self, name):
+        """(major opcode, first event) of an extension, or None."""
+        raw = name.encode()
+        pad = (4 - len(raw) % 4) % 4
+        self.sock.sendall(struct.pack("<BxHHxx", 98, 2 + (len(raw) + pad) // 4, len(raw)) + raw + b"\0" * pad)
+        reply = self._reply()
+        return (reply[9], reply[10]) if reply[8] else None
+
+
+class DamageWatcher(XConnection):
+    """Tells when the X server's picture of a window changes, by the DAMAGE
+    extension: each drawing into the window is reported as it is made."""
+
+    def __init__(self, display, window):
+        super().__init__(display)
+        found = self.query_extension("DAMAGE")
+        if found is None:
+            self.sock.close()
+            raise RuntimeError("the X server has no DAMAGE extension")
+        self.opcode, self.notify = found
+        self.sock.sendall(struct.pack("<BBHII", self.opcode, 0, 3, 1, 1))  # QueryVersion 1.1
+        self._reply()
+        damage = self.id_base | (1 & self.id_mask)
+        raw_rectangles = 0
+        self.sock.sendall(struct.pack("<BBHIIBxxx", self.opcode, 1, 4, damage, window, raw_rectangles))
+        self.sync()
+        self.events.clear()
+
+    def _damaged(self, packet):
+        return packet[0] & 0x7F == self.notify
+
+    def next_change(self, timeout):
+        """The time (time.monotonic_ns()) at which the next change was read,
+        or None when none comes within `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            while self.events:
+                if self._damaged(self.events.pop(0)):
+                    return time.monotonic_ns()
+            left = max(0.0, deadline - time.monotonic())
+            if not select.select([self.sock], [], [], left)[0]:
+                return None
+            packet = self._read(32)
+            if packet[0] == 0:
+                raise RuntimeError("X error %d" % packet[1])
+            self.events.append(packet)
+
+    def drain(self, quiet):
+        """Reads changes until none has come for `quiet` seconds."""
+        while self.next_change(quiet) is not None:
+            pass
 
 
 class Image:
