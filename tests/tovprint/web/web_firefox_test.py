@@ -21,14 +21,15 @@ from web_pages import BookFolder, PageServer, main, non_text  # noqa: E402
 CUP = ["##..##", ".####.", "..##.."]  # examples/cup.dat's picture
 CONTROL, SHIFT, LEFT, UP, RIGHT = "\ue009", "\ue008", "\ue012", "\ue013", "\ue014"
 
-# The errors the browser's console has of pages of ours since a moment:
-# scripts' errors and the content policy's refusals alike.
-CONSOLE_ERRORS = """
-    const since = arguments[0], quiet = Ci.nsIScriptError.warningFlag | Ci.nsIScriptError.infoFlag;
-    return Services.console.getMessageArray()
-        .filter((m) => m instanceof Ci.nsIScriptError && m.timeStamp >= since && !(m.flags & quiet)
-                 && /^(file|http):/.test(m.sourceName))
-        .map((m) => m.errorMessage + ' (' + m.sourceName + ':' + m.lineNumber + ')');"""
+# Gathers the errors the browser's console comes to have of pages of ours,
+# scripts' errors and the content policy's refusals alike, as they come.
+CONSOLE_LISTENER = """
+    const quiet = Ci.nsIScriptError.warningFlag | Ci.nsIScriptError.infoFlag;
+    window.tovErrors = [];
+    Services.console.registerListener({ observe(m) {
+        if (m instanceof Ci.nsIScriptError && !(m.flags & quiet) && /^(file|http):/.test(m.sourceName))
+            window.tovErrors.push(m.errorMessage + ' (' + m.sourceName + ':' + m.lineNumber + ')');
+    } });"""
 
 # Appends an inline script the page's policy does not name; whether it ran.
 STRANGER = """
@@ -44,6 +45,7 @@ class WebFirefoxTest(BookFolder, unittest.TestCase):
         cls.make_folder()
         try:
             cls.browser = Firefox(os.path.join(cls.folder, "profile"))
+            cls.browser.execute_in_browser(CONSOLE_LISTENER)
         except BaseException:
             cls.remove_folder()
             raise
@@ -56,7 +58,7 @@ class WebFirefoxTest(BookFolder, unittest.TestCase):
         cls.remove_folder()
 
     def setUp(self):
-        self.since = self.console_mark()
+        self.console_errors()
 
     def tearDown(self):
         outcome = getattr(self, "_outcome", None)
@@ -69,14 +71,9 @@ class WebFirefoxTest(BookFolder, unittest.TestCase):
         if not failed:
             self.assertEqual(errors, [], "the page raised errors")
 
-    def console_mark(self):
-        return self.browser.execute_in_browser("return Date.now()")
-
     def console_errors(self):
         """The console's errors of our pages since the last call."""
-        errors = self.browser.execute_in_browser(CONSOLE_ERRORS, self.since)
-        self.since = self.console_mark() + 1
-        return errors
+        return self.browser.execute_in_browser("return window.tovErrors.splice(0)")
 
     # The page.
 
@@ -188,7 +185,8 @@ class WebFirefoxTest(BookFolder, unittest.TestCase):
 
     def test_a_lines_clues_grey_out_while_it_matches_them(self):
         self.open(self.tovprint("cup-clues.html", self.example("cup.dat")))
-        done = """const done = (s) => Array.from(document.querySelectorAll(s), (l) => l.classList.contains('tov-ok') ? 1 : 0);
+        done = """const done = (selector) => Array.from(document.querySelectorAll(selector),
+                      (line) => line.classList.contains('tov-ok') ? 1 : 0);
                   return [done('.tov-rc'), done('.tov-cc')];"""
         colour = "return getComputedStyle(document.querySelectorAll('.tov-rc')[arguments[0]]).color"
         self.assertEqual(self.browser.execute(done), [[0, 0, 0], [0] * 6])
@@ -196,6 +194,9 @@ class WebFirefoxTest(BookFolder, unittest.TestCase):
         self.browser.click(self.cell(2, 3))
         self.assertEqual(self.browser.execute(done), [[0, 0, 1], [0] * 6])
         self.assertNotEqual(self.browser.execute(colour, 2), self.browser.execute(colour, 0))
+        self.browser.click(self.cell(0, 5))
+        self.assertEqual(self.browser.execute(done), [[0, 0, 1], [0, 0, 0, 0, 0, 1]])
+        self.chord("z", CONTROL)
         self.chord("z", CONTROL)
         self.assertEqual(self.browser.execute(done), [[0, 0, 0], [0] * 6])
         self.assertEqual(self.browser.execute(colour, 2), self.browser.execute(colour, 0))
@@ -207,7 +208,10 @@ class WebFirefoxTest(BookFolder, unittest.TestCase):
             "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
             .startswith("default-src 'none'; script-src 'sha256-"))
         self.assertFalse(self.browser.execute(STRANGER))
-        refusals = self.console_errors()
+        # The policy's refusal comes to the console from the page's process
+        # in a moment; it is the one error expected, and any other fails the
+        # test as it ends.
+        refusals = self.wait_for(self.console_errors, what="the policy's refusal")
         self.assertEqual(len(refusals), 1, refusals)
         self.assertIn("Content-Security-Policy", refusals[0])
         # The same page without its policy runs the stranger: the probe is sound.
