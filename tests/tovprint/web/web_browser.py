@@ -1,21 +1,19 @@
-"""What the browser tests of tovprint's web page share: tovprint run on
-puzzle files, one headless Chromium a test file (Debian's, through its
-chromedriver), and the checks every page must pass: no request beyond the
-page itself and no JavaScript error.
+"""What the Chromium tests of tovprint's web page share: one headless
+Chromium a test file (Debian's, through its chromedriver), and the checks
+every page must pass: no request beyond the page itself and no JavaScript
+error. The files and the command line are web_pages.py's.
 
 The browser and Selenium are among the packages the tests install, so a
 missing one fails the tests and says what is missing.
 """
 
-import argparse
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
+
+from web_pages import BookFolder, main, non_text
 
 try:
     from selenium import webdriver
@@ -29,38 +27,16 @@ except ImportError as missing:
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
-TOVPRINT = None
-SOURCE = None
 
 __all__ = ["ActionChains", "By", "Keys", "BrowserTestCase", "main", "non_text"]
 
 
-def runs_of(line):
-    """The runs of a line of 0 and 1 (or '.' and '#')."""
-    runs, run = [], 0
-    for cell in list(line) + [0]:
-        if cell in (1, "#"):
-            run += 1
-        elif run:
-            runs.append(run)
-            run = 0
-    return runs
-
-
-def non_text(picture, title="", author=""):
-    """A .non file of the puzzle whose picture is `picture`, rows of '#' and '.'."""
-    height, width = len(picture), len(picture[0])
-    lines = ['title "%s"' % title] + (['by "%s"' % author] if author else [])
-    lines += ["width %d" % width, "height %d" % height, "", "rows"]
-    lines += [",".join(map(str, runs_of(row))) or "0" for row in picture]
-    lines += ["", "columns"]
-    lines += [",".join(map(str, runs_of([row[c] for row in picture]))) or "0" for c in range(width)]
-    return "\n".join(lines) + "\n"
-
-
-class BrowserTestCase(unittest.TestCase):
+class BrowserTestCase(BookFolder, unittest.TestCase):
     """One browser for the test file's class; every test's pages checked for
-    requests and errors as it ends."""
+    requests and errors as it ends. `origins` are those whose kept boards
+    are cleared after every test."""
+
+    origins = ["file://"]
 
     @classmethod
     def setUpClass(cls):
@@ -68,7 +44,7 @@ class BrowserTestCase(unittest.TestCase):
             if not os.access(program, os.X_OK):
                 raise RuntimeError("%s is not installed: the browser tests need Debian's chromium and "
                                    "chromium-driver" % program)
-        cls.folder = tempfile.mkdtemp(prefix="tovprint-web-test-")
+        cls.make_folder()
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
@@ -81,7 +57,7 @@ class BrowserTestCase(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
-        shutil.rmtree(cls.folder, ignore_errors=True)
+        cls.remove_folder()
 
     def setUp(self):
         self.page_url = None
@@ -95,8 +71,9 @@ class BrowserTestCase(unittest.TestCase):
         # Every test starts with no board kept from the last: the page
         # keeps its boards as it goes, so it goes first.
         self.driver.get("about:blank")
-        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
-                                    {"origin": "file://", "storageTypes": "local_storage"})
+        for origin in self.origins:
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                        {"origin": origin, "storageTypes": "local_storage"})
         if not failed:
             self.assertEqual(errors, [], "the page raised JavaScript errors")
             self.assertEqual(requests, [], "the page made requests")
@@ -111,40 +88,17 @@ class BrowserTestCase(unittest.TestCase):
             if message.get("method") != "Network.requestWillBeSent":
                 continue
             # What a page of ours asked for beyond itself; the browser's own
-            # pages (chrome://) are not the book's.
+            # pages (chrome://) are not the book's, wherever it was opened from.
             params = message["params"]
             document, url = params.get("documentURL", ""), params["request"]["url"]
-            if document.startswith("file://") and url.split("#")[0] != document.split("#")[0]:
+            if document.startswith(("file://", "http://")) and url.split("#")[0] != document.split("#")[0]:
                 requests.append(url)
         return errors, requests
 
-    # The files and the pages.
-
-    def path(self, name):
-        return os.path.join(self.folder, name)
-
-    def write(self, name, text):
-        with open(self.path(name), "w", encoding="utf-8") as out:
-            out.write(text)
-        return self.path(name)
-
-    def run_tovprint(self, output, *puzzles):
-        """tovprint -o output puzzles..., as it ran."""
-        return subprocess.run([TOVPRINT, "-o", self.path(output), *puzzles], capture_output=True, text=True,
-                              timeout=300)
-
-    def tovprint(self, output, *puzzles):
-        """tovprint -o output puzzles..., which must succeed; the output's path."""
-        run = self.run_tovprint(output, *puzzles)
-        self.assertEqual(run.returncode, 0, run.stderr)
-        return self.path(output)
-
-    def example(self, name):
-        return os.path.join(SOURCE, "examples", name)
-
     def open(self, page):
-        """Opens the page, once its first boards are built."""
-        self.driver.get("file://" + page)
+        """Opens the page (a file's path, or a URL), once its first boards
+        are built."""
+        self.driver.get(page if "://" in page else "file://" + page)
         self.wait_for(lambda: self.driver.execute_script(
             "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
 
@@ -205,13 +159,3 @@ class BrowserTestCase(unittest.TestCase):
             actions.key_up(modifier)
         actions.perform()
 
-
-def main():
-    global TOVPRINT, SOURCE
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--tovprint", required=True)
-    parser.add_argument("--source", required=True, help="the source tree, for its examples")
-    args, rest = parser.parse_known_args()
-    TOVPRINT, SOURCE = args.tovprint, args.source
-    sys.dont_write_bytecode = True
-    unittest.main(argv=[sys.argv[0], *rest], module="__main__")

@@ -1,0 +1,250 @@
+"""tovprint's web page in headless Firefox (Debian's firefox-esr, driven
+through Marionette): it loads with no error, a puzzle solves by clicking its
+solution, a drag paints a run that undo takes back, right click and the
+keys mark and fill, clues grey out, the content policy holds, a hostile
+title is text, and a served book keeps its board and asks for nothing more.
+Every test fails on any error the browser's console has of the page.
+
+    web_firefox_test.py --tovprint PATH --source DIR [unittest options]
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from marionette import Firefox  # noqa: E402
+from web_pages import BookFolder, PageServer, main, non_text  # noqa: E402
+
+CUP = ["##..##", ".####.", "..##.."]  # examples/cup.dat's picture
+CONTROL, SHIFT, LEFT, UP, RIGHT = "\ue009", "\ue008", "\ue012", "\ue013", "\ue014"
+
+# Gathers the errors the browser's console comes to have of pages of ours,
+# scripts' errors and the content policy's refusals alike, as they come.
+CONSOLE_LISTENER = """
+    const quiet = Ci.nsIScriptError.warningFlag | Ci.nsIScriptError.infoFlag;
+    window.tovErrors = [];
+    Services.console.registerListener({ observe(m) {
+        if (m instanceof Ci.nsIScriptError && !(m.flags & quiet) && /^(file|http):/.test(m.sourceName))
+            window.tovErrors.push(m.errorMessage + ' (' + m.sourceName + ':' + m.lineNumber + ')');
+    } });"""
+
+# Appends an inline script the page's policy does not name; whether it ran.
+STRANGER = """
+    const script = document.createElement('script');
+    script.textContent = "document.body.setAttribute('data-stranger', 'ran')";
+    document.body.appendChild(script);
+    return document.body.getAttribute('data-stranger') === 'ran';"""
+
+
+class WebFirefoxTest(BookFolder, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.make_folder()
+        try:
+            cls.browser = Firefox(os.path.join(cls.folder, "profile"))
+            cls.browser.execute_in_browser(CONSOLE_LISTENER)
+        except BaseException:
+            cls.remove_folder()
+            raise
+        cls.server = PageServer(cls.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.close()
+        cls.remove_folder()
+
+    def setUp(self):
+        self.console_errors()
+
+    def tearDown(self):
+        outcome = getattr(self, "_outcome", None)
+        failed = outcome is not None and getattr(outcome, "success", True) is False
+        errors = self.console_errors()
+        # Every test starts with no board kept from the last: the page
+        # keeps its boards as it goes, so it goes first.
+        self.browser.navigate("about:blank")
+        self.browser.clear_local_storage()
+        if not failed:
+            self.assertEqual(errors, [], "the page raised errors")
+
+    def console_errors(self):
+        """The console's errors of our pages since the last call."""
+        return self.browser.execute_in_browser("return window.tovErrors.splice(0)")
+
+    # The page.
+
+    def open(self, page):
+        """Opens the page (a file's path, or a URL), once its first boards are built."""
+        self.browser.navigate(page if "://" in page else "file://" + page)
+        self.wait_for(lambda: self.browser.execute(
+            "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
+
+    def reload(self):
+        self.browser.command("WebDriver:Refresh")
+        self.wait_for(lambda: self.browser.execute(
+            "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
+
+    def wait_for(self, condition, timeout=10, what="the page"):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                self.fail("%s never came to be as awaited" % what)
+            time.sleep(0.05)
+
+    def cell(self, row, col, n=0):
+        return self.browser.find('section.tov-puzzle:nth-of-type(%d) [data-row="%d"][data-col="%d"]'
+                                 % (n + 1, row, col))
+
+    def click_cells(self, picture):
+        for r, row in enumerate(picture):
+            for c, ch in enumerate(row):
+                if ch == "#":
+                    self.browser.click(self.cell(r, c))
+
+    def states(self, n=0):
+        """The board's rows, '.' empty, '#' filled, 'x' marked."""
+        return self.browser.execute("""
+            const section = document.querySelectorAll('section.tov-puzzle')[arguments[0]];
+            return Array.from(section.querySelectorAll('[role=row]'), (row) => Array.from(row.children,
+                (cell) => ({empty: '.', filled: '#', marked: 'x'})[cell.dataset.state]).join(''));""", n)
+
+    def solved(self, n=0):
+        return self.browser.execute(
+            "return document.querySelectorAll('section.tov-puzzle')[arguments[0]].getAttribute('data-solved')", n)
+
+    def press_button(self, label):
+        self.browser.execute("""
+            const button = Array.from(document.querySelectorAll('section.tov-puzzle button'))
+                .find((b) => b.textContent === arguments[0] || b.getAttribute('aria-label') === arguments[0]);
+            button.click();""", label)
+
+    def chord(self, key, *modifiers):
+        self.browser.command("WebDriver:PerformActions", {"actions": [{"type": "key", "id": "keyboard", "actions":
+            [{"type": "keyDown", "value": k} for k in (*modifiers, key)]
+            + [{"type": "keyUp", "value": k} for k in reversed((*modifiers, key))]}]})
+        self.browser.command("WebDriver:ReleaseActions")
+
+    def drag(self, *cells):
+        """A press on the first cell, moves across the next, a release on the last."""
+        moves = [{"type": "pointerMove", "origin": cell, "x": 0, "y": 0, "duration": 20} for cell in cells]
+        self.browser.pointer(moves[0], {"type": "pointerDown", "button": 0}, *moves[1:],
+                             {"type": "pointerUp", "button": 0})
+
+    # The tests.
+
+    def test_a_book_loads_and_a_puzzle_solves_by_clicking_its_solution(self):
+        self.open(self.tovprint("book.html", self.example("bird.dat"), self.example("cup.dat")))
+        self.assertEqual(self.browser.execute(
+            "return Array.from(document.querySelectorAll('.tov-index a'), (a) => a.textContent)"), ["bird", "cup"])
+        self.assertEqual(self.browser.execute(
+            "return document.querySelectorAll('section.tov-puzzle')[0].querySelectorAll('[role=gridcell]').length"),
+            50 * 30)
+        self.assertIn("line logic", self.browser.execute("return document.body.textContent"))
+
+        self.open(self.tovprint("cup.html", self.example("cup.dat")))
+        self.assertEqual(self.solved(), "false")
+        self.click_cells(CUP[:2])
+        self.browser.click(self.cell(2, 2))
+        self.assertEqual(self.solved(), "false")
+        self.browser.click(self.cell(2, 3))
+        self.assertEqual(self.states(), CUP)
+        self.assertEqual(self.solved(), "true")
+        self.assertIn("Solved", self.browser.execute("return document.querySelector('[role=status]').textContent"))
+
+    def test_a_drag_paints_a_run_that_undo_takes_back_and_redo_brings_again(self):
+        self.open(self.tovprint("bird.html", self.example("bird.dat")))
+        empty = self.states()
+        self.drag(self.cell(10, 3), self.cell(11, 9), self.cell(10, 12))
+        painted = self.states()
+        self.assertEqual(painted[10][:14], "...##########.")
+        self.assertEqual(painted[:10] + painted[11:], empty[:10] + empty[11:])
+        self.chord("z", CONTROL)
+        self.assertEqual(self.states(), empty)
+        self.chord("z", CONTROL, SHIFT)
+        self.assertEqual(self.states(), painted)
+        self.press_button("Undo")
+        self.assertEqual(self.states(), empty)
+        self.press_button("Redo")
+        self.assertEqual(self.states(), painted)
+
+    def test_right_click_marks_and_the_keys_move_fill_and_mark(self):
+        self.open(self.tovprint("cup-keys.html", self.example("cup.dat")))
+        self.browser.pointer({"type": "pointerMove", "origin": self.cell(0, 2), "x": 0, "y": 0},
+                             {"type": "pointerDown", "button": 2}, {"type": "pointerUp", "button": 2})
+        self.assertEqual(self.states()[0], "..x...")
+        self.browser.click(self.cell(2, 2))
+        self.browser.keys(RIGHT + " " + UP + "x" + UP + UP + " " + LEFT)
+        self.assertEqual(self.states(), ["..x#..", "...x..", "..##.."])
+
+    def test_a_lines_clues_grey_out_while_it_matches_them(self):
+        self.open(self.tovprint("cup-clues.html", self.example("cup.dat")))
+        done = """const done = (selector) => Array.from(document.querySelectorAll(selector),
+                      (line) => line.classList.contains('tov-ok') ? 1 : 0);
+                  return [done('.tov-rc'), done('.tov-cc')];"""
+        colour = "return getComputedStyle(document.querySelectorAll('.tov-rc')[arguments[0]]).color"
+        self.assertEqual(self.browser.execute(done), [[0, 0, 0], [0] * 6])
+        self.browser.click(self.cell(2, 2))
+        self.browser.click(self.cell(2, 3))
+        self.assertEqual(self.browser.execute(done), [[0, 0, 1], [0] * 6])
+        self.assertNotEqual(self.browser.execute(colour, 2), self.browser.execute(colour, 0))
+        self.browser.click(self.cell(0, 5))
+        self.assertEqual(self.browser.execute(done), [[0, 0, 1], [0, 0, 0, 0, 0, 1]])
+        self.chord("z", CONTROL)
+        self.chord("z", CONTROL)
+        self.assertEqual(self.browser.execute(done), [[0, 0, 0], [0] * 6])
+        self.assertEqual(self.browser.execute(colour, 2), self.browser.execute(colour, 0))
+
+    def test_the_content_policy_refuses_a_script_it_does_not_name(self):
+        page = self.tovprint("cup-policy.html", self.example("cup.dat"))
+        self.open(page)
+        self.assertTrue(self.browser.execute(
+            "return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+            .startswith("default-src 'none'; script-src 'sha256-"))
+        self.assertFalse(self.browser.execute(STRANGER))
+        # The policy's refusal comes to the console from the page's process
+        # in a moment; it is the one error expected, and any other fails the
+        # test as it ends.
+        refusals = self.wait_for(self.console_errors, what="the policy's refusal")
+        self.assertEqual(len(refusals), 1, refusals)
+        self.assertIn("Content-Security-Policy", refusals[0])
+        # The same page without its policy runs the stranger: the probe is sound.
+        with open(page, encoding="utf-8") as text:
+            lines = [line for line in text if "Content-Security-Policy" not in line]
+        self.open(self.write("cup-open.html", "".join(lines)))
+        self.assertTrue(self.browser.execute(STRANGER))
+
+    def test_a_hostile_title_and_author_show_as_text(self):
+        title, author = "<img src=x onerror=alert(1)>", "</script><b>me</b> & co"
+        page = self.tovprint("hostile.html", self.write("hostile.non", non_text(CUP, title, author)))
+        self.open(page)
+        self.assertEqual(self.browser.execute("return document.title"), title)
+        self.assertEqual(self.browser.execute("return document.querySelector('.tov-title').textContent"), title)
+        self.assertIn(author, self.browser.execute("return document.querySelector('.tov-line').textContent"))
+        self.assertEqual(self.browser.execute("return document.querySelectorAll('img, b').length"), 0)
+
+    def test_a_served_book_keeps_its_board_and_asks_for_nothing_more(self):
+        self.tovprint("served.html", self.example("cup.dat"))
+        url = self.server.url("served.html")
+        self.open(url)
+        self.assertEqual(self.browser.execute("return location.origin"), self.server.origin)
+        self.browser.click(self.cell(0, 0))
+        self.browser.click(self.cell(1, 1))
+        self.reload()
+        self.assertEqual(self.states(), ["#.....", ".#....", "......"])
+        self.click_cells([".#..##", "..###.", "..##.."])
+        self.assertEqual(self.solved(), "true")
+        self.reload()
+        self.assertEqual(self.states(), CUP)
+        self.assertEqual(self.solved(), "true")
+        self.assertEqual(set(self.server.requests), {"/served.html"})
+
+
+if __name__ == "__main__":
+    main()
