@@ -15,7 +15,6 @@ run, the test is skipped with its reason (status 77).
 import argparse
 import fcntl
 import os
-import select
 import subprocess
 import sys
 import time
@@ -35,7 +34,7 @@ SETTLE = 1.5
 ARRIVAL = 3
 
 
-class TovWindowCommitTest(unittest.TestCase):
+class TovWindowCommitTest(im.TovOutput, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         reason = im.missing(engine=None) or (", ".join(xh.missing_tools()) or None)
@@ -66,26 +65,6 @@ class TovWindowCommitTest(unittest.TestCase):
     def xdotool(self, *args):
         return self.ime.x.xdotool(*args)
 
-    def read_output(self):
-        try:
-            while True:
-                chunk = os.read(self.tov.stdout.fileno(), 65536)
-                if not chunk:
-                    break
-                self.seen += chunk
-        except BlockingIOError:
-            pass
-        return self.seen
-
-    def output_shows(self, text, after, timeout):
-        """True once `text` is in tov's output beyond byte `after`."""
-        deadline = time.monotonic() + timeout
-        while text.encode() not in self.read_output()[after:]:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                return False
-            select.select([self.tov.stdout], [], [], min(left, 0.2))
-        return True
 
     def test_a_commit_with_no_x_event_after_it_reaches_the_window(self):
         self.tov = self.ime.start([TOV, "-n"], cwd=self.work, env=self.ime.env(TOV_SCALE="1"),

@@ -14,7 +14,6 @@ ctest reports as skipped).
 import argparse
 import fcntl
 import os
-import select
 import subprocess
 import sys
 import time
@@ -32,7 +31,7 @@ TOGGLE = "Zenkaku_Hankaku"
 TOGGLE_KEYSYM = 0xFF2A
 
 
-class TovWindowInputMethodTest(unittest.TestCase):
+class TovWindowInputMethodTest(im.TovOutput, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         reason = im.missing()
@@ -66,27 +65,6 @@ class TovWindowInputMethodTest(unittest.TestCase):
         self.xdotool("type", "--delay", 30, text)
         self.xdotool("key", "Return")
 
-    def read_output(self):
-        """What tov wrote to standard output since it started."""
-        try:
-            while True:
-                chunk = os.read(self.tov.stdout.fileno(), 65536)
-                if not chunk:
-                    break
-                self.seen += chunk
-        except BlockingIOError:
-            pass
-        return self.seen
-
-    def output_shows(self, text, after, timeout):
-        """True once `text` is in tov's output beyond byte `after`."""
-        deadline = time.monotonic() + timeout
-        while text.encode() not in self.read_output()[after:]:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                return False
-            select.select([self.tov.stdout], [], [], min(left, 0.2))
-        return True
 
     def test_tori_converted_at_the_name_prompt_saves_a_title_of_its_shift_jis_bytes(self):
         # The X server's keymap has no key for the toggle: one is bound for

@@ -10,6 +10,7 @@ under Debian's own Python, which has python3-gi.
 
 import os
 import pwd
+import select
 import shutil
 import subprocess
 import tempfile
@@ -212,3 +213,31 @@ class CommitEngine:
         if not answer:
             raise RuntimeError("the tests' engine ended")
         return int(answer[1]) if answer[0] == "committed" else None
+
+
+class TovOutput:
+    """tov's standard output, read as it comes without blocking, for a test
+    that starts tov with stdout=PIPE as `self.tov` and keeps what it read
+    in `self.seen`."""
+
+    def read_output(self):
+        """What tov wrote to standard output since it started."""
+        try:
+            while True:
+                chunk = os.read(self.tov.stdout.fileno(), 65536)
+                if not chunk:
+                    break
+                self.seen += chunk
+        except BlockingIOError:
+            pass
+        return self.seen
+
+    def output_shows(self, text, after, timeout):
+        """True once `text` is in tov's output beyond byte `after`."""
+        deadline = time.monotonic() + timeout
+        while text.encode() not in self.read_output()[after:]:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return False
+            select.select([self.tov.stdout], [], [], min(left, 0.2))
+        return True
