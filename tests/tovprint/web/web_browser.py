@@ -10,10 +10,9 @@ missing one fails the tests and says what is missing.
 import json
 import os
 import sys
-import time
 import unittest
 
-from web_pages import BookFolder, main, non_text
+from web_pages import BookFolder, Waiting, main, non_text
 
 try:
     from selenium import webdriver
@@ -31,7 +30,7 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 __all__ = ["ActionChains", "By", "Keys", "BrowserTestCase", "main", "non_text"]
 
 
-class BrowserTestCase(BookFolder, unittest.TestCase):
+class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
     """One browser for the test file's class; every test's pages checked for
     requests and errors as it ends. `origins` are those whose kept boards
     are cleared after every test."""
@@ -102,15 +101,6 @@ class BrowserTestCase(BookFolder, unittest.TestCase):
         self.wait_for(lambda: self.driver.execute_script(
             "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
 
-    def wait_for(self, condition, timeout=10, what="the page"):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                self.fail("%s never came to be as awaited" % what)
-            time.sleep(0.05)
 
     # A puzzle on the page: its section, cells and clues.
 

@@ -10,13 +10,12 @@ Every test fails on any error the browser's console has of the page.
 
 import os
 import sys
-import time
 import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from marionette import Firefox  # noqa: E402
-from web_pages import BookFolder, PageServer, main, non_text  # noqa: E402
+from web_pages import BookFolder, Waiting, PageServer, main, non_text  # noqa: E402
 
 CUP = ["##..##", ".####.", "..##.."]  # examples/cup.dat's picture
 CONTROL, SHIFT, LEFT, UP, RIGHT = "\ue009", "\ue008", "\ue012", "\ue013", "\ue014"
@@ -39,7 +38,7 @@ STRANGER = """
     return document.body.getAttribute('data-stranger') === 'ran';"""
 
 
-class WebFirefoxTest(BookFolder, unittest.TestCase):
+class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.make_folder()
@@ -88,15 +87,6 @@ class WebFirefoxTest(BookFolder, unittest.TestCase):
         self.wait_for(lambda: self.browser.execute(
             "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
 
-    def wait_for(self, condition, timeout=10, what="the page"):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                self.fail("%s never came to be as awaited" % what)
-            time.sleep(0.05)
 
     def cell(self, row, col, n=0):
         return self.browser.find('section.tov-puzzle:nth-of-type(%d) [data-row="%d"][data-col="%d"]'

@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 TOVPRINT = None
@@ -40,6 +41,20 @@ def non_text(picture, title="", author=""):
     lines += ["", "columns"]
     lines += [",".join(map(str, runs_of([row[c] for row in picture]))) or "0" for c in range(width)]
     return "\n".join(lines) + "\n"
+
+
+class Waiting:
+    """Waiting in a test for what a page does in its own time."""
+
+    def wait_for(self, condition, timeout=10, what="the page"):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                self.fail("%s never came to be as awaited" % what)
+            time.sleep(0.05)
 
 
 class BookFolder:

@@ -7,7 +7,6 @@ over a reload, and hostile text shown as text.
 
 import os
 import sys
-import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
