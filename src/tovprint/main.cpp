@@ -154,15 +154,13 @@ int print_screen(const std::string& screen_path, const std::string& output)
 }
 
 // Every puzzle read, or none: a book with a puzzle missing is not printed.
-// A web page is played, not solved: it takes another program's boards as
-// large as their readers do; a PDF or an image, only those the solver holds.
 bool read_all(const std::vector<std::string>& names, const std::string& output, std::vector<Printable>& printables,
               std::string& error)
 {
-    const ReadLimits& limits = names_web_page(output) ? FOREIGN_LIMITS : TOVSOLVE_LIMITS;
+    const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
     std::vector<std::string> warnings;
     for (const std::string& name : names)
-        if (!read_printable(name, printables, warnings, error, limits))
+        if (!read_printable(name, printables, warnings, error, medium))
             return false;
     for (const std::string& warning : warnings)
         note(warning);

@@ -82,14 +82,15 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
 }  // namespace
 
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error, const ReadLimits& limits)
+                    std::string& error, Medium medium)
 {
-    LoadResult loaded = loadpuzzle(name, limits);
+    const bool paper = medium == Medium::paper;
+    LoadResult loaded = loadpuzzle(name, paper ? TOVSOLVE_LIMITS : FOREIGN_LIMITS);
     if (!loaded.ok()) {
         error = loaded.error;
         return false;
     }
-    if (!fonts_found(error))
+    if (paper && !fonts_found(error))
         return false;
     for (Puzzle& puzzle : loaded.puzzles) {
         if (puzzle.width == 0 || puzzle.height == 0) {
@@ -102,8 +103,10 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
         Printable printable;
         printable.title = printed_text(shown_title(puzzle));
         printable.author = printed_text(puzzle.shownauthor);
-        tell_missing(puzzle.name, printable.title, Weight::bold, warnings);
-        tell_missing(puzzle.name, printable.author, Weight::regular, warnings);
+        if (paper) {
+            tell_missing(puzzle.name, printable.title, Weight::bold, warnings);
+            tell_missing(puzzle.name, printable.author, Weight::regular, warnings);
+        }
         printable.puzzle = std::move(puzzle);
         into.push_back(std::move(printable));
     }

@@ -17,13 +17,16 @@ struct Printable {
     std::optional<Picture> answer;  // once found
 };
 
+// Where the puzzles go. Paper takes the boards the solver holds and needs
+// fonts for its text; a web page takes another program's boards as large as
+// their readers do, and the browser brings its own fonts.
+enum class Medium { paper, web_page };
+
 // Appends the puzzle of a picture file, clue file, saved game (its puzzle,
-// found as tov finds it), .non file or XML puzzle named `name`, with what it notes in
-// `warnings`; a .non file or XML puzzle within `limits` (a web page takes
-// larger boards than the solver holds). Returns false with the reason in
-// `error`.
+// found as tov finds it), .non file or XML puzzle named `name`, with what it
+// notes in `warnings`. Returns false with the reason in `error`.
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error, const ReadLimits& limits = TOVSOLVE_LIMITS);
+                    std::string& error, Medium medium = Medium::paper);
 
 // What keeps the solver from a puzzle read for a web page, beyond its
 // limits: a side longer than its grid, a line of more runs than it reads, or

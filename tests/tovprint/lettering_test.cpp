@@ -198,4 +198,19 @@ INSTANTIATE_TEST_SUITE_P(Fonts, NoFonts,
                                          NoFontCase{"TheScreenInstead", true, 0, "; the screen is printed instead"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The browser lays out a web page with its own fonts: the machine's fonts,
+// or their lack, are no matter there.
+TEST(WebPageFonts, NeitherNoFontsNorACharacterNoFontHasStopsOrWarns)
+{
+    TempDir dir;
+    write_file(dir / "empty.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    write_file(dir / "p.non", non_file("heart " + NO_FONT_HAS, "Ann " + NO_FONT_HAS));
+    std::map<std::string, std::string> env = no_printer();
+    env["FONTCONFIG_FILE"] = dir / "empty.conf";
+    Ran ran = run({TOVPRINT, "-o", dir / "book.html", dir / "p.non"}, env);
+    ASSERT_EQ(ran.status, 0) << ran.describe();
+    EXPECT_EQ(ran.err, "");
+    EXPECT_TRUE(exists(dir / "book.html"));
+}
+
 }  // namespace
