@@ -8,7 +8,10 @@ Every test fails on any error the browser's console has of the page.
     web_firefox_test.py --tovprint PATH --source DIR [unittest options]
 """
 
+import base64
 import os
+import shutil
+import subprocess
 import sys
 import unittest
 
@@ -235,6 +238,29 @@ class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
         self.assertEqual(self.solved(), "true")
         self.assertEqual(set(self.server.requests), {"/served.html"})
 
+    def test_the_print_has_the_pdfs_pages_with_the_answers_at_the_back(self):
+        pdfinfo, pdftotext = shutil.which("pdfinfo"), shutil.which("pdftotext")
+        self.assertTrue(pdfinfo and pdftotext, "the print test needs poppler-utils")
+
+        def pages(pdf):
+            out = subprocess.run([pdfinfo, pdf], capture_output=True, text=True, check=True).stdout
+            return int(next(line.split()[1] for line in out.splitlines() if line.startswith("Pages:")))
+
+        def page_text(pdf, n):
+            return subprocess.run([pdftotext, "-f", str(n), "-l", str(n), pdf, "-"],
+                                  capture_output=True, text=True, check=True).stdout
+
+        puzzles = [self.example("bird.dat"), self.example("cup.dat")]
+        for options in ([], ["--solution"]):
+            made = self.tovprint("book.pdf", *options, *puzzles)
+            self.open(self.tovprint("book.html", *options, *puzzles))
+            printed = self.path("printed.pdf")
+            with open(printed, "wb") as out:
+                out.write(base64.b64decode(self.browser.command("WebDriver:Print", {})["value"]))
+            self.assertEqual(pages(printed), pages(made), options)
+            # No page is blank: each holds its puzzle, the answers after.
+            for n, title in enumerate(["bird", "cup"] * (2 if options else 1), start=1):
+                self.assertIn(title, page_text(printed, n), "page %d of %s" % (n, options))
 
 if __name__ == "__main__":
     main()
