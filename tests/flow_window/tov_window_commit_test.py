@@ -12,62 +12,36 @@ run, the test is skipped with its reason (status 77).
     tov_window_commit_test.py --tov PATH [unittest options]
 """
 
-import argparse
 import fcntl
 import os
 import subprocess
 import sys
 import time
-import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import input_method as im  # noqa: E402
 import xvfb_harness as xh  # noqa: E402
 
-TOV = None
-SKIPPED = 77
-# After an event the window pumps often for a second, and would take a text
-# then without waking for it: the commits wait longer than that.
+# Each commit comes long after the last event, once the window sleeps in its
+# wait for the next one.
 SETTLE = 1.5
 # Generous, for a loaded machine: the figure itself is bench/ime_commit_bench.py's.
 ARRIVAL = 3
 
 
-class TovWindowCommitTest(im.TovOutput, unittest.TestCase):
+class TovWindowCommitTest(im.InputMethodTest):
+    ENGINE = None
+
     @classmethod
-    def setUpClass(cls):
-        reason = im.missing(engine=None) or (", ".join(xh.missing_tools()) or None)
-        if reason:
-            raise unittest.SkipTest(reason)
-        cls.user = im.unprivileged_user()
+    def missing_here(cls):
+        return im.missing(engine=None) or (", ".join(xh.missing_tools()) or None)
 
-    def setUp(self):
-        self.ime = im.InputMethod(self.user, engine=None)
-        try:
-            self.ime.__enter__()
-            self.engine = self.ime.commit_engine()
-        except BaseException:
-            self.ime.__exit__(None, None, None)
-            raise
-        self.work = os.path.join(self.ime.home, "work")
-        os.mkdir(self.work)
-        self.ime.own(self.work)
-        self.tov = None
-        self.seen = b""
-
-    def tearDown(self):
-        if self.tov and self.tov.poll() is None:
-            self.tov.kill()
-            self.tov.communicate()
-        self.ime.__exit__(None, None, None)
-
-    def xdotool(self, *args):
-        return self.ime.x.xdotool(*args)
-
+    def started(self):
+        self.engine = self.ime.commit_engine()
 
     def test_a_commit_with_no_x_event_after_it_reaches_the_window(self):
-        self.tov = self.ime.start([TOV, "-n"], cwd=self.work, env=self.ime.env(TOV_SCALE="1"),
+        self.tov = self.ime.start([self.tov_program, "-n"], cwd=self.work, env=self.ime.env(TOV_SCALE="1"),
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         fcntl.fcntl(self.tov.stdout.fileno(), fcntl.F_SETFL, os.O_NONBLOCK)
         window = self.ime.x.wait_window("Tovarin")
@@ -107,11 +81,4 @@ class TovWindowCommitTest(im.TovOutput, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--tov", required=True)
-    args, rest = parser.parse_known_args()
-    TOV = os.path.abspath(args.tov)
-    result = unittest.main(argv=[sys.argv[0]] + rest, exit=False).result
-    if not result.wasSuccessful():
-        sys.exit(1)
-    sys.exit(SKIPPED if result.skipped and not result.testsRun - len(result.skipped) else 0)
+    im.main()

@@ -11,56 +11,23 @@ ctest reports as skipped).
     tov_window_ime_test.py --tov PATH [unittest options]
 """
 
-import argparse
 import fcntl
 import os
 import subprocess
 import sys
 import time
-import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import input_method as im  # noqa: E402
 import xvfb_harness as xh  # noqa: E402
 
-TOV = None
-SKIPPED = 77
 # Mozc's toggle between direct input and hiragana, and its keysym.
 TOGGLE = "Zenkaku_Hankaku"
 TOGGLE_KEYSYM = 0xFF2A
 
 
-class TovWindowInputMethodTest(im.TovOutput, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        reason = im.missing()
-        if reason:
-            raise unittest.SkipTest(reason)
-        cls.user = im.unprivileged_user()
-
-    def setUp(self):
-        self.ime = im.InputMethod(self.user)
-        try:
-            self.ime.__enter__()
-        except BaseException:
-            self.ime.__exit__(None, None, None)
-            raise
-        self.work = os.path.join(self.ime.home, "work")
-        os.mkdir(self.work)
-        self.ime.own(self.work)
-        self.tov = None
-        self.seen = b""
-
-    def tearDown(self):
-        if self.tov and self.tov.poll() is None:
-            self.tov.kill()
-            self.tov.communicate()
-        self.ime.__exit__(None, None, None)
-
-    def xdotool(self, *args):
-        return self.ime.x.xdotool(*args)
-
+class TovWindowInputMethodTest(im.InputMethodTest):
     def type_line(self, text):
         self.xdotool("type", "--delay", 30, text)
         self.xdotool("key", "Return")
@@ -71,7 +38,7 @@ class TovWindowInputMethodTest(im.TovOutput, unittest.TestCase):
         # it before tov reads the keymap.
         with xh.XConnection(self.ime.x.display) as x:
             x.bind_keysym(TOGGLE_KEYSYM)
-        self.tov = self.ime.start([TOV, "-n"], cwd=self.work, env=self.ime.env(TOV_SCALE="1"),
+        self.tov = self.ime.start([self.tov_program, "-n"], cwd=self.work, env=self.ime.env(TOV_SCALE="1"),
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         fcntl.fcntl(self.tov.stdout.fileno(), fcntl.F_SETFL, os.O_NONBLOCK)
         window = self.ime.x.wait_window("Tovarin")
@@ -121,11 +88,4 @@ class TovWindowInputMethodTest(im.TovOutput, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--tov", required=True)
-    args, rest = parser.parse_known_args()
-    TOV = os.path.abspath(args.tov)
-    result = unittest.main(argv=[sys.argv[0]] + rest, exit=False).result
-    if not result.wasSuccessful():
-        sys.exit(1)
-    sys.exit(SKIPPED if result.skipped and not result.testsRun - len(result.skipped) else 0)
+    im.main()

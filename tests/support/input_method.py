@@ -8,11 +8,13 @@ the tests (useradd). Python 3 standard library only; the tests' engine runs
 under Debian's own Python, which has python3-gi.
 """
 
+import argparse
 import os
 import pwd
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -215,10 +217,55 @@ class CommitEngine:
         return int(answer[1]) if answer[0] == "committed" else None
 
 
-class TovOutput:
-    """tov's standard output, read as it comes without blocking, for a test
-    that starts tov with stdout=PIPE as `self.tov` and keeps what it read
-    in `self.seen`."""
+# The status of a run whose every test was skipped, for CTest.
+SKIPPED = 77
+
+
+class InputMethodTest(unittest.TestCase):
+    """A test of tov under the input method with `ENGINE` (Mozc, or None for
+    the tests' own): the input method started for each test with a folder
+    for tov to work in, and tov's standard output read as it comes, once a
+    test starts tov with stdout=PIPE as `self.tov`."""
+
+    ENGINE = MOZC
+    tov_program = None  # set by main()
+
+    @classmethod
+    def missing_here(cls):
+        return missing(cls.ENGINE)
+
+    @classmethod
+    def setUpClass(cls):
+        reason = cls.missing_here()
+        if reason:
+            raise unittest.SkipTest(reason)
+        cls.user = unprivileged_user()
+
+    def setUp(self):
+        self.ime = InputMethod(self.user, engine=self.ENGINE)
+        try:
+            self.ime.__enter__()
+            self.started()
+        except BaseException:
+            self.ime.__exit__(None, None, None)
+            raise
+        self.work = os.path.join(self.ime.home, "work")
+        os.mkdir(self.work)
+        self.ime.own(self.work)
+        self.tov = None
+        self.seen = b""
+
+    def started(self):
+        """What a test needs of the input method once it runs."""
+
+    def tearDown(self):
+        if self.tov and self.tov.poll() is None:
+            self.tov.kill()
+            self.tov.communicate()
+        self.ime.__exit__(None, None, None)
+
+    def xdotool(self, *args):
+        return self.ime.x.xdotool(*args)
 
     def read_output(self):
         """What tov wrote to standard output since it started."""
@@ -241,3 +288,16 @@ class TovOutput:
                 return False
             select.select([self.tov.stdout], [], [], min(left, 0.2))
         return True
+
+
+def main():
+    """Runs the calling file's tests on the tov that --tov names. Ends with 0,
+    1 on a failure, or SKIPPED when every test was skipped."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tov", required=True)
+    args, rest = parser.parse_known_args()
+    InputMethodTest.tov_program = os.path.abspath(args.tov)
+    result = unittest.main(argv=[sys.argv[0]] + rest, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SKIPPED if result.skipped and not result.testsRun - len(result.skipped) else 0)
