@@ -11,13 +11,15 @@ import configparser
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
-import zlib
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import xvfb_harness as xh  # noqa: E402
 
 BUILD = None
 APP_ID = None
@@ -26,45 +28,15 @@ SIZES = (16, 32, 48, 64, 128, 256)
 
 def read_png(path):
     """(width, height, [(r, g, b, a)] row by row) of an 8-bit RGB or RGBA PNG."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(path + " is not a PNG file")
-    at, idat = 8, b""
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
+    (width, height, depth, colour_type, interlace), _, raw = xh.png_parts(path)
     if depth != 8 or colour_type not in (2, 6) or interlace:
         raise ValueError("%s: %d-bit colour type %d is not read here" % (path, depth, colour_type))
     bpp = 4 if colour_type == 6 else 3
-    stride = width * bpp
-    raw = zlib.decompress(idat)
-    previous, pixels = bytearray(stride), []
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - bpp] if i >= bpp else 0
-            up, corner = previous[i], previous[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+    pixels = []
+    for line in xh.unfiltered_lines(raw, height, width * bpp, bpp):
         for x in range(width):
             px = tuple(line[x * bpp:(x + 1) * bpp])
             pixels.append(px if bpp == 4 else px + (255,))
-        previous = line
     return width, height, pixels
 
 

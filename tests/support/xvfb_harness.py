@@ -346,30 +346,34 @@ def read_xwd(path):
     return Image(width, height, pixels)
 
 
-def read_indexed_png(path):
-    """(palette, colour numbers) of an indexed PNG; palette entries are RGB."""
+def png_parts(path):
+    """(IHDR's width, height, depth, colour type and interlace, the palette
+    as RGB entries, the image data inflated) of a PNG file."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError(path + " is not a PNG file")
-    at, idat, palette = 8, b"", []
+    at, idat, palette, header = 8, b"", [], None
     while at < len(data):
         length, kind = struct.unpack(">I4s", data[at:at + 8])
         body = data[at + 8:at + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            header = (width, height, depth, colour_type, interlace)
         elif kind == b"PLTE":
             palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
         elif kind == b"IDAT":
             idat += body
         at += 12 + length
-    if colour_type != 3 or interlace != 0:
-        raise ValueError(path + " is not a plain indexed PNG")
-    raw = zlib.decompress(idat)
-    stride = (width * depth + 7) // 8
-    bpp = max(1, depth // 8)
+    if header is None:
+        raise ValueError(path + " has no IHDR")
+    return header, palette, zlib.decompress(idat)
+
+
+def unfiltered_lines(raw, height, stride, bpp):
+    """The image's lines of `stride` bytes, each with its PNG filter undone;
+    `bpp` bytes a pixel (at least 1)."""
     previous = bytearray(stride)
-    indices = []
     for y in range(height):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
@@ -387,14 +391,25 @@ def read_indexed_png(path):
                 p = left + up - corner
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        per_byte = 8 // depth if depth < 8 else 1
+        yield line
+        previous = line
+
+
+def read_indexed_png(path):
+    """(palette, colour numbers) of an indexed PNG; palette entries are RGB."""
+    (width, height, depth, colour_type, interlace), palette, raw = png_parts(path)
+    if colour_type != 3 or interlace != 0:
+        raise ValueError(path + " is not a plain indexed PNG")
+    stride = (width * depth + 7) // 8
+    indices = []
+    per_byte = 8 // depth if depth < 8 else 1
+    for line in unfiltered_lines(raw, height, stride, max(1, depth // 8)):
         for x in range(width):
             if depth >= 8:
                 indices.append(line[x])
             else:
                 byte = line[x // per_byte]
                 indices.append((byte >> (8 - depth * (x % per_byte + 1))) & ((1 << depth) - 1))
-        previous = line
     return palette, indices, width, height
 
 
