@@ -26,6 +26,13 @@ std::string non_file(const std::string& title, const std::string& author)
     return "title \"" + title + "\"\nby \"" + author + "\"\nwidth 2\nheight 1\nrows\n1\ncolumns\n1\n0\n";
 }
 
+// tovprint's run printing DIR/p.non of `title` and `author` to DIR/page.pdf.
+Ran print_non(const TempDir& dir, const std::string& title, const std::string& author)
+{
+    write_file(dir / "p.non", non_file(title, author));
+    return run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, no_printer());
+}
+
 struct TextCase {
     const char* name;
     std::string text;
@@ -39,8 +46,7 @@ TEST_P(TitleAndAuthor, PrintedWholeAndWithoutAWarning)
 {
     const TextCase& c = GetParam();
     TempDir dir;
-    write_file(dir / "p.non", non_file(c.text, c.text));
-    Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, no_printer());
+    Ran ran = print_non(dir, c.text, c.text);
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
     EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with(c.text + " " + c.text + " · 2 × 1 "))
@@ -73,8 +79,7 @@ TEST(TitleAndAuthor, ACharacterNoFontHasIsNamedOnceInAWarningAndTheRestPrinted)
     TempDir dir;
     // Twice in the author, once in the warning.
     const std::string author = "Ann " + NO_FONT_HAS + NO_FONT_HAS + " 山";
-    write_file(dir / "p.non", non_file("heart", author));
-    Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, no_printer());
+    Ran ran = print_non(dir, "heart", author);
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "tovprint: " + (dir / "p.non") + ": no installed font has the character U+10FFFD of \"" +
                            author + "\"\n");
@@ -102,8 +107,7 @@ TEST_P(RightToLeft, TitleAndAuthorReadInTheirOrderAndTheSizeStillLeftToRight)
 {
     const TextCase& c = GetParam();
     TempDir dir;
-    write_file(dir / "p.non", non_file(c.text, c.text));
-    Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, no_printer());
+    Ran ran = print_non(dir, c.text, c.text);
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
     // Drawn the wrong way round, each would read backwards.
@@ -133,8 +137,7 @@ TEST(RightToLeft, ArabicLettersAreJoined)
     // each its own wide one.
     auto letters_width = [](const std::string& title) {
         TempDir dir;
-        write_file(dir / "p.non", non_file(title, "me"));
-        Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, no_printer());
+        Ran ran = print_non(dir, title, "me");
         EXPECT_EQ(ran.status, 0) << ran.describe();
         double width = 0;
         for (const Word& w : line_of(words_of(dir / "page.pdf"), "\u0645"))  // م
@@ -150,8 +153,7 @@ TEST(TitleAndAuthor, ControlCharactersAreEscapesOnThePageAsInTheMessages)
 {
     TempDir dir;
     // NEL, and CSI with what follows it on a terminal.
-    write_file(dir / "p.non", non_file("a\u0085b", "c\u009b31md"));
-    Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, no_printer());
+    Ran ran = print_non(dir, "a\u0085b", "c\u009b31md");
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
     const std::string text = page_text(words_of(dir / "page.pdf"), 1);
