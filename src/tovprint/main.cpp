@@ -58,6 +58,19 @@ std::string read_by_the_run(const std::string& output)
     return plat::formatted(_("%s is a file this run reads; it is not replaced"), output.c_str());
 }
 
+// Writes `bytes` as `output`; false once the failure is told.
+bool write_output(const std::string& output, const std::string& bytes)
+{
+    std::string error, warning;
+    if (!replace_file(output, bytes, error, warning)) {
+        fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
+        return false;
+    }
+    if (!warning.empty())
+        note(warning);
+    return true;
+}
+
 int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
     Format format;
@@ -74,13 +87,11 @@ int write_named_output(const std::string& output, const Renderer& render, std::s
     if (format == Format::PNG && pages > 1)
         return fail(plat::formatted(_("%s: an image holds one page, and there are %zu: write them to a .pdf"),
                                     output.c_str(), pages));
-    std::string bytes, error, warning;
+    std::string bytes, error;
     if (!render(paper, format, bytes, error))
         return fail(error);
-    if (!replace_file(output, bytes, error, warning))
-        return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
-    if (!warning.empty())
-        note(warning);
+    if (!write_output(output, bytes))
+        return 1;
     if (pages == 1)
         std::printf(_("tovprint: page written to %s\n"), plat::visible_utf8(output).c_str());
     else
@@ -176,16 +187,14 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     const SolveSettings settings;
     std::vector<Verdict> verdicts = verdicts_of(printables, settings);
     std::vector<std::string> decided;
-    std::string error, warning;
+    std::string error;
     for (std::size_t i = 0; i < printables.size(); ++i) {
         decided.push_back(decided_words(printables[i].puzzle, verdicts[i], settings.seconds));
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
-    if (!replace_file(output, web_page(printables, decided, answers), error, warning))
-        return fail(plat::formatted(_("cannot write the page: %s"), error.c_str()));
-    if (!warning.empty())
-        note(warning);
+    if (!write_output(output, web_page(printables, decided, answers)))
+        return 1;
     const std::size_t count = printables.size();
     if (count == 1)
         std::printf(_("tovprint: puzzle written to %s\n"), plat::visible_utf8(output).c_str());
