@@ -14,7 +14,7 @@
 #include "tovgen/output.h"
 #include "system/language.h"
 #include "system/terminal_text.h"
-#include "solver/verdict_text.h"
+#include "puzzles/verdict_text.h"
 
 int main(int argc, char** argv)
 {

@@ -11,11 +11,11 @@
 
 #include "cli/program.h"
 #include "cli/progress.h"
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 #include "tovsolve/feed.h"
 #include "tovsolve/mend_run.h"
 #include "tovsolve/options.h"
-#include "solver/solution_file.h"
+#include "puzzles/solution_file.h"
 #include "solver/parallel.h"
 #include "system/file_identity.h"
 #include "system/language.h"
