@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "system/terminal_text.h"
+#include "tovprint/bidi_text.h"
 
 namespace tovprint {
 
@@ -95,7 +96,7 @@ std::vector<char32_t> missing_characters(std::string_view text, Weight weight)
 std::string printed_text(std::string_view utf8)
 {
     const GText valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
-    return plat::visible_utf8(valid.get());
+    return paired_bidi_only(plat::visible_utf8(valid.get()));
 }
 
 CairoFontFace number_face()

@@ -43,8 +43,9 @@ private:
 std::vector<char32_t> missing_characters(std::string_view text, Weight weight);
 
 // The text as the page shows it: each byte that begins no UTF-8 character as
-// U+FFFD, and each control character written as "\xNN" of its code, as the
-// messages write it; it is set on one line whatever it holds.
+// U+FFFD, each control character written as "\xNN" of its code, as the
+// messages write it, and the bidirectional controls it leaves unpaired
+// dropped; it is set on one line whatever it holds.
 std::string printed_text(std::string_view utf8);
 
 // The face of the clue numbers: the family's, or the best font fontconfig

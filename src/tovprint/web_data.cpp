@@ -1,6 +1,7 @@
 #include "tovprint/web_data.h"
 
 #include "cli/program.h"
+#include "tovprint/bidi_text.h"
 #include "tovprint/json_text.h"
 #include "tovprint/puzzle_key.h"
 
@@ -39,7 +40,9 @@ std::string picture_json(const Picture& picture)
 std::string puzzle_json(const Printable& printable, const std::string& decided, bool solutions)
 {
     const Puzzle& puzzle = printable.puzzle;
-    std::string json = "{\"key\":" + json_string(puzzle_key(puzzle)) + ",\"title\":" + json_string(printable.title) +
+    // The title, shown beside the size and how it is decided in the index,
+    // never turns them; the player sets the author apart itself.
+    std::string json = "{\"key\":" + json_string(puzzle_key(puzzle)) + ",\"title\":" + json_string(isolated(printable.title)) +
                        ",\"author\":" + json_string(printable.author) + ",\"width\":" + std::to_string(puzzle.width) +
                        ",\"height\":" + std::to_string(puzzle.height) + ",\"rows\":" + lines_json(puzzle.rows) +
                        ",\"cols\":" + lines_json(puzzle.cols) + ",\"decided\":" + json_string(decided);

@@ -60,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TitleAndAuthor,
                                          TextCase{"Japanese", "山田 花子"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A title or an author whose bidirectional controls would close the isolate
+// around it or run on past it turns nothing after it: the size line reads
+// "2 × 1" for a puzzle 2 wide and 1 high.
+TEST(TitleAndAuthor, BidiControlsKeepToTheirText)
+{
+    const struct {
+        const char* name;
+        std::string title, author, line;
+    } cases[] = {
+        {"author closing its isolate", "t", "\u2069\u202Eme", "t me · 2 × 1 "},
+        {"title overriding", "\u202Eline logic", "me", "line logic me · 2 × 1 "},
+        {"override in the author", "t", "m\u202Ee", "t me · 2 × 1 "},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        Ran ran = print_non(dir, c.title, c.author);
+        ASSERT_EQ(ran.status, 0) << c.name << ran.describe();
+        const std::string text = page_text(words_of(dir / "page.pdf"), 1);
+        EXPECT_TRUE(text.starts_with(c.line)) << c.name << ": " << text;
+    }
+}
+
 TEST(TitleAndAuthor, TovsOwnFileKeepsItsShiftJisAuthor)
 {
     TempDir dir;
