@@ -24,6 +24,7 @@
 #include "tovprint/output_file.h"
 #include "tovprint/render.h"
 #include "tovprint/web_book.h"
+#include "tovprint/web_data.h"
 #include "system/program_search.h"
 
 namespace {
@@ -184,6 +185,14 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
 {
     if (!plat::run_input_at(output).empty())
         return fail(read_by_the_run(output));
+    // A page no browser opens whole is not written; what it would surely
+    // take is told before the puzzles are decided, the rest once it is made.
+    const std::string too_large = plat::formatted(
+        _("%s: the web page would be larger than %zu MiB, more than browsers open; write the puzzles to several "
+          "books"),
+        output.c_str(), WEB_BOOK_LIMIT >> 20);
+    if (book_data_least_size(printables, answers) > WEB_BOOK_LIMIT)
+        return fail(too_large);
     const SolveSettings settings;
     std::vector<Verdict> verdicts = verdicts_of(printables, settings);
     std::vector<std::string> decided;
@@ -193,7 +202,10 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
-    if (!write_output(output, web_page(printables, decided, answers)))
+    const std::string page = web_page(printables, decided, answers);
+    if (page.size() > WEB_BOOK_LIMIT)
+        return fail(too_large);
+    if (!write_output(output, page))
         return 1;
     const std::size_t count = printables.size();
     if (count == 1)

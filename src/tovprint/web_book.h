@@ -2,12 +2,18 @@
 // book's data and the embedded player and style, nothing fetched.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "tovprint/printable.h"
 
 namespace tovprint {
+
+// The largest web book written. A page of tens of MiB already takes a
+// browser seconds to open; Chromium cannot read its book's data at all
+// past some 512 MiB (its longest string), Firefox past about 1 GiB.
+inline constexpr std::size_t WEB_BOOK_LIMIT = std::size_t{64} << 20;
 
 // The puzzle's own title for a book of one, else "Tovarin puzzles".
 std::string book_title(const std::vector<Printable>& printables);

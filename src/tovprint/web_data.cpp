@@ -53,6 +53,18 @@ std::string puzzle_json(const Printable& printable, const std::string& decided, 
 
 }  // namespace
 
+std::size_t book_data_least_size(const std::vector<Printable>& printables, bool solutions)
+{
+    std::size_t least = 0;
+    for (const Printable& printable : printables) {
+        least += puzzle_json(printable, "", false).size() + 2;
+        // ,"solution":["..", ...]: each row its cells, quotes and a comma.
+        if (solutions)
+            least += 14 + static_cast<std::size_t>(printable.puzzle.height) * (printable.puzzle.width + 3);
+    }
+    return least;
+}
+
 std::string book_data(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
                       bool solutions, const std::string& title)
 {

@@ -17,4 +17,9 @@ namespace tovprint {
 std::string book_data(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
                       bool solutions, const std::string& title);
 
+// At least how many bytes book_data() of the printables takes, whatever
+// the solver's words: known before any puzzle is decided or its answer
+// found, so that a book too large is refused before that work.
+std::size_t book_data_least_size(const std::vector<Printable>& printables, bool solutions);
+
 }  // namespace tovprint
