@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Measures how large a web book headless Chromium and Firefox still open:
 for each size, whether the book's index lists every puzzle, and how long
-after opening it does; a page whose data the browser cannot read shows no
+from the start of opening it that takes; a page whose data the browser cannot read shows no
 index at all.
 
   bench/tovprint/web_size_bench.py [--build DIR] [--sizes MIB,MIB,...] [--wait SECONDS]
@@ -68,8 +68,7 @@ def grown(seed, mib):
     return seed[:seed.index(data)] + body + seed[seed.index(data) + len(data):], len(puzzles)
 
 
-def opened(count_now, expected, wait):
-    start = time.monotonic()
+def opened(count_now, expected, wait, start):
     while time.monotonic() - start < wait:
         try:
             if count_now() == expected:
@@ -109,8 +108,9 @@ def main():
             url = "file://" + path
             driver = chromium(folder)
             try:
+                start = time.monotonic()
                 driver.get(url)
-                chromium_took = opened(lambda: driver.execute_script(COUNT), count, args.wait)
+                chromium_took = opened(lambda: driver.execute_script(COUNT), count, args.wait, start)
             except Exception as error:
                 chromium_took = "failed: " + str(error).splitlines()[0][:60]
             finally:
@@ -118,8 +118,9 @@ def main():
             firefox = Firefox(os.path.join(folder, "firefox-%d" % mib), timeout=120)
             try:
                 firefox.command("WebDriver:SetTimeouts", {"pageLoad": 600000, "script": 600000})
+                start = time.monotonic()
                 firefox.navigate(url)
-                firefox_took = opened(lambda: firefox.execute(COUNT), count, args.wait)
+                firefox_took = opened(lambda: firefox.execute(COUNT), count, args.wait, start)
             except Exception as error:
                 firefox_took = "failed: " + str(error).splitlines()[0][:60]
             finally:

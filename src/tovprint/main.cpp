@@ -13,6 +13,7 @@
 #include "tovprint/decided.h"
 #include "tovprint/destination.h"
 #include "tovprint/drawing.h"
+#include "tovprint/fonts.h"
 #include "tovprint/options.h"
 #include "tovprint/paper.h"
 #include "system/file_identity.h"
@@ -240,6 +241,7 @@ int print_puzzles(std::vector<Printable>& printables, bool answers, const std::s
 int main(int argc, char** argv)
 {
     plat::start_messages();
+    settle_font_language();
     Options options;
     std::string error;
     if (!parse_options(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

@@ -186,6 +186,22 @@ TEST(TitleAndAuthor, ControlCharactersAreEscapesOnThePageAsInTheMessages)
     EXPECT_EQ(missing.err, "tovprint: cannot open " + (dir / "x\\x9b31m.non") + ": No such file or directory\n");
 }
 
+// fontconfig echoes a language it cannot read to standard error as it
+// stands: escape sequences from the locale's variables never get there.
+TEST(FontLanguage, AHostileLocaleNeverReachesTheTerminal)
+{
+    for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE", "FC_LANG"}) {
+        TempDir dir;
+        write_file(dir / "p.non", non_file("t", "me"));
+        std::map<std::string, std::string> env = no_printer();
+        env[variable] = "\x1b[31mred\x1b]0;title\x07";
+        Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, env);
+        EXPECT_EQ(ran.status, 0) << variable << ran.describe();
+        EXPECT_EQ(ran.err, "") << variable << ran.describe();
+        EXPECT_TRUE(exists(dir / "page.pdf")) << variable;
+    }
+}
+
 struct NoFontCase {
     const char* name;
     bool screen_beside;  // tov names the puzzle and its screen
