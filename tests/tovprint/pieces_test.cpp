@@ -34,12 +34,10 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
     };
     for (const OptionCase& c : cases) {
         tovprint::Options options;
-        std::string error;
         std::string shown;
         for (const std::string& a : c.args)
             shown += "[" + a + "]";
-        EXPECT_EQ(tovprint::parse_options(c.args, options, error), c.ok) << shown;
-        EXPECT_EQ(error.empty(), c.ok) << shown;
+        EXPECT_EQ(tovprint::parse_options(c.args, options).empty(), c.ok) << shown;
         if (c.ok) {
             EXPECT_EQ(options.screen, c.screen) << shown;
             EXPECT_EQ(options.output, c.output) << shown;
@@ -74,11 +72,11 @@ TEST(Options, TellPuzzlesFromScreensByTheirNames)
     };
     for (const ParseCase& c : cases) {
         tovprint::Options options;
-        std::string error;
         std::string shown;
         for (const std::string& a : c.args)
             shown += "[" + a + "]";
-        EXPECT_EQ(tovprint::parse_options(c.args, options, error), c.ok) << shown;
+        const std::string error = tovprint::parse_options(c.args, options);
+        EXPECT_EQ(error.empty(), c.ok) << shown;
         if (c.ok) {
             EXPECT_EQ(options.puzzles, c.puzzles) << shown;
             EXPECT_EQ(options.solution, c.solution) << shown;
@@ -97,8 +95,8 @@ TEST(Options, ANameOfAnotherKindIsRefusedNamingTheKindsRead)
     };
     for (auto [name, read] : names) {
         tovprint::Options options;
-        std::string error;
-        EXPECT_EQ(tovprint::parse_options({name}, options, error), read) << name << ": " << error;
+        const std::string error = tovprint::parse_options({name}, options);
+        EXPECT_EQ(error.empty(), read) << name << ": " << error;
         if (!read) {
             EXPECT_EQ(error, std::string(name) + ": tovprint reads pictures (.dat), clue files (.num), saved games "
                                                  "(.gam), .non files, puzzle XML (.xml) and screens of tov (.png), "
