@@ -57,10 +57,12 @@ std::size_t book_data_least_size(const std::vector<Printable>& printables, bool 
 {
     std::size_t least = 0;
     for (const Printable& printable : printables) {
-        least += puzzle_json(printable, "", false).size() + 2;
-        // ,"solution":["..", ...]: each row its cells, quotes and a comma.
+        // The line end before it, and its data without the solver's words.
+        least += 1 + puzzle_json(printable, "", false).size();
+        // ,"solution":["..",...]: 13 bytes, and each row its cells, quotes
+        // and a comma or the closing bracket.
         if (solutions)
-            least += 14 + static_cast<std::size_t>(printable.puzzle.height) * (printable.puzzle.width + 3);
+            least += 13 + static_cast<std::size_t>(printable.puzzle.height) * (printable.puzzle.width + 3);
     }
     return least;
 }
