@@ -53,7 +53,7 @@ std::string puzzle_json(const Printable& printable, const std::string& decided, 
 
 }  // namespace
 
-std::size_t book_data_least_size(const std::vector<Printable>& printables, bool solutions)
+std::size_t book_data_least_size(std::span<const Printable> printables, bool solutions)
 {
     std::size_t least = 0;
     for (const Printable& printable : printables) {
