@@ -10,9 +10,11 @@
 
 namespace tovprint {
 
-// The largest web book written. A page of tens of MiB already takes a
-// browser seconds to open; Chromium cannot read its book's data at all
-// past some 512 MiB (its longest string), Firefox past about 1 GiB.
+// The largest web book written, which Chromium and Firefox open in under two
+// seconds. Measured (bench/tovprint/web_size_bench.py): both open a book of
+// 256 MiB in 6 to 7 seconds and one of 500 MiB in 13 to 16, and neither
+// reads the data of one of 540 MiB at all (Chromium's longest string is
+// just under 512 MiB).
 inline constexpr std::size_t WEB_BOOK_LIMIT = std::size_t{64} << 20;
 
 // The puzzle's own title for a book of one, else "Tovarin puzzles".
