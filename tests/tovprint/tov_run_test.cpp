@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         if (TOV.empty())
-            GTEST_SKIP() << "tov is not built";
+            FAIL() << "tov is not built";
     }
 };
 
@@ -99,7 +99,7 @@ protected:
     void SetUp() override
     {
         if (TOV.empty())
-            GTEST_SKIP() << "tov is not built";
+            FAIL() << "tov is not built";
     }
 };
 
