@@ -42,10 +42,13 @@ class TovWindowDisplayLostTest(unittest.TestCase):
                     try:
                         tov.wait(timeout=10)
                         err = tov.stderr.read()
+                        tov.stderr.close()
                     except subprocess.TimeoutExpired:
                         self.fail("tov still runs 10 s after its display went away")
                     self.assertEqual(tov.returncode, 1, err.decode(errors="replace"))
-                    self.assertIn(b"X connection", err)
+                    # Xlib's words for the lost connection: which of its two
+                    # it prints depends on the errno the failed read leaves.
+                    self.assertRegex(err, rb"X connection to .* broken|XIO:  fatal IO error")
                 finally:
                     if tov.poll() is None:
                         tov.kill()
