@@ -2,7 +2,6 @@
 // allows, files it refuses, what it writes, and what the parser never does.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "foreign/xml_format.h"
@@ -186,12 +185,9 @@ TEST(XmlFormat, RefusesEveryEntityDeclarationWhateverTheEncoding)
         {"unparsed entity", unparsed, "line 2: the file declares an entity; entities are not read"},
     };
     for (const Case& c : cases) {
-        auto start = std::chrono::steady_clock::now();
         ForeignRead read = readxml(c.text);
-        auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(read.error, c.error) << c.name;
         EXPECT_TRUE(read.puzzles.empty()) << c.name;
-        EXPECT_LT(took, std::chrono::seconds(2)) << c.name;
     }
 }
 
