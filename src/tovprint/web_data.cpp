@@ -36,10 +36,11 @@ std::string picture_json(const Picture& picture)
     return json + "]";
 }
 
-std::string puzzle_json(const Printable& printable, const std::string& decided, bool solutions)
+std::string puzzle_json(const Printable& printable, const std::string& key, const std::string& store,
+                        const std::string& decided, bool solutions)
 {
     const Puzzle& puzzle = printable.puzzle;
-    std::string json = "{\"key\":" + json_string(puzzle_key(puzzle)) + ",\"title\":" + json_string(printable.title) +
+    std::string json = "{\"key\":" + json_string(key) + ",\"store\":" + json_string(store) + ",\"title\":" + json_string(printable.title) +
                        ",\"author\":" + json_string(printable.author) + ",\"width\":" + std::to_string(puzzle.width) +
                        ",\"height\":" + std::to_string(puzzle.height) + ",\"rows\":" + lines_json(puzzle.rows) +
                        ",\"cols\":" + lines_json(puzzle.cols) + ",\"decided\":" + json_string(decided);
@@ -53,11 +54,16 @@ std::string puzzle_json(const Printable& printable, const std::string& decided, 
 std::string book_data(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
                       bool solutions, const std::string& title)
 {
+    std::vector<std::string> keys;
+    for (const Printable& printable : printables)
+        keys.push_back(puzzle_key(printable.puzzle));
+    const std::string book = book_key(keys);
     std::string json = "{\"generator\":" + json_string(std::string("tovprint (Tovarin) ") + cli::version()) +
-                       ",\"title\":" + json_string(title) + ",\"solutions\":" + (solutions ? "true" : "false") +
-                       ",\"puzzles\":[";
+                       ",\"title\":" + json_string(title) + ",\"book\":" + json_string(book) +
+                       ",\"solutions\":" + (solutions ? "true" : "false") + ",\"puzzles\":[";
     for (std::size_t i = 0; i < printables.size(); ++i)
-        json += (i == 0 ? "\n" : ",\n") + puzzle_json(printables[i], decided.at(i), solutions);
+        json += (i == 0 ? "\n" : ",\n") +
+                puzzle_json(printables[i], keys[i], storage_key(book, i + 1, keys[i]), decided.at(i), solutions);
     return json + "\n]}";
 }
 
