@@ -41,7 +41,9 @@ std::string web_page(const std::vector<Printable>& printables, const std::vector
     page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + content_policy(script, style) + "\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + html_text(title) + "</title>\n";
-    page += "<style>" + std::string(style) + "</style>\n</head>\n<body>\n<main id=\"tov-root\"></main>\n";
+    page += "<style>" + std::string(style) + "</style>\n</head>\n<body>\n";
+    page += "<noscript><p class=\"tov-noscript\">Playing these puzzles needs JavaScript.</p></noscript>\n";
+    page += "<main id=\"tov-root\"></main>\n";
     page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title) +
             "</script>\n";
     page += "<script>" + std::string(script) + "</script>\n</body>\n</html>\n";

@@ -23,6 +23,7 @@ const std::string SHELL = R"(<!DOCTYPE html>
 <style>CSS</style>
 </head>
 <body>
+<noscript><p class="tov-noscript">Playing these puzzles needs JavaScript.</p></noscript>
 <main id="tov-root"></main>
 <script type="application/json" id="tov-book">JSON</script>
 <script>JS</script>

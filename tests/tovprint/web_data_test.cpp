@@ -197,12 +197,11 @@ TEST(WebData, StorageKeyCarriesTheBookThePlaceAndTheClues)
         const std::string name = (*book.data)["book"].text;
         EXPECT_EQ(name.size(), 16u);
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
-        std::size_t place = 0;
-        for (const Json& puzzle : (*book.data)["puzzles"].items)
-            stores.push_back(puzzle["store"].text);
-        for (const std::string& store : stores)
-            EXPECT_EQ(store, "tovarin/" + name + "/" + std::to_string(++place) + "/" +
-                                 (*book.data)["puzzles"][place - 1]["key"].text);
+        const std::vector<Json>& puzzles = (*book.data)["puzzles"].items;
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            stores.push_back(puzzles[i]["store"].text);
+            EXPECT_EQ(stores.back(), "tovarin/" + name + "/" + std::to_string(i + 1) + "/" + puzzles[i]["key"].text);
+        }
         return stores;
     };
     const std::vector<std::string> book = stores({cup, twin, two});

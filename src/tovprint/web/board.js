@@ -4,6 +4,22 @@
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
 
+    // Whether `text` ('.', '#' and 'x', row after row) is a board of the
+    // puzzle's size whose every line matches its clues.
+    Tov.solvedBy = function (puzzle, text) {
+        const w = puzzle.width, h = puzzle.height;
+        if (typeof text !== "string" || text.length !== w * h || /[^.#x]/.test(text))
+            return false;
+        const cells = Uint8Array.from(text, (ch) => ".#x".indexOf(ch));
+        for (let r = 0; r < h; ++r)
+            if (!Tov.lineMatches(cells, r * w, 1, w, puzzle.rows[r]))
+                return false;
+        for (let c = 0; c < w; ++c)
+            if (!Tov.lineMatches(cells, c, w, h, puzzle.cols[c]))
+                return false;
+        return true;
+    };
+
     // A board of `puzzle.width` x `puzzle.height` cells, all empty, that
     // knows at every moment which of its lines match their clues.
     Tov.Board = class {

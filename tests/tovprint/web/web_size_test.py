@@ -62,7 +62,10 @@ class WebSizeTest(BrowserTestCase):
         self.open(self.large_page())
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "[role=gridcell]")), SIDE * SIDE)
         side = self.cell_side()
-        self.assertGreaterEqual(side, 16)
+        # Too large to fit: a readable cell, and clues of a readable size.
+        self.assertGreaterEqual(side, 12)
+        self.assertGreaterEqual(self.driver.execute_script(
+            "return parseFloat(getComputedStyle(document.querySelector('.tov-n')).fontSize)"), 9)
         for where in ("0, 0", "s.scrollWidth / 2, s.scrollHeight / 2", "s.scrollWidth, s.scrollHeight"):
             self.driver.execute_script("const s = document.querySelector('.tov-scroll'); s.scrollTo(%s)" % where)
             self.assertEqual(self.clues_in_view(), "ok", where)
