@@ -66,11 +66,11 @@
             // The board fits the width and the height the window leaves under
             // the heading and the controls.
             const above = this.scroll.getBoundingClientRect().top - s.getBoundingClientRect().top;
-            const down = Math.max(200, window.innerHeight - above - 12);
+            const down = Math.max(200, window.innerHeight - above - 16);
             this.scroll.style.setProperty("max-height", down + "px");
             this.cell = Number.isFinite(zoom) && zoom >= SMALLEST_CELL && zoom <= LARGEST_CELL
                 ? Math.round(zoom) : Tov.screenCell(p, Tov.roomAcross(), down);
-            view.board.style.setProperty("--cell", this.cell + "px");
+            Tov.sizeBoard(view.board, this.cell);
             Tov.pointer(this);
             Tov.keys(this);
             view.grid.addEventListener("focusin", () => { this.book.active = this; });
@@ -210,7 +210,7 @@
             const scale = cell / this.cell;
             const left = (box.scrollLeft + px) * scale - px, top = (box.scrollTop + py) * scale - py;
             this.cell = cell;
-            this.view.board.style.setProperty("--cell", cell + "px");
+            Tov.sizeBoard(this.view.board, cell);
             box.scrollLeft = left;
             box.scrollTop = top;
             this.dirty = true;

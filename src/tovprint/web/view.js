@@ -52,7 +52,7 @@
         el.appendChild(heading);
         const room = element("div", "tov-room");
         const cell = Tov.screenCell(puzzle, roomAcross(), window.innerHeight);
-        room.style.setProperty("height", Math.min((puzzle.height + clueCells(puzzle.cols)) * cell + 48,
+        room.style.setProperty("height", Math.min(puzzle.height * cell + clueCells(puzzle.cols) * Tov.clueSide(cell) + 48,
                                                   window.innerHeight) + "px");
         el.appendChild(room);
         return el;
@@ -72,17 +72,31 @@
     // then, as touch guidelines ask, where the whole board does not fit.
     Tov.coarse = () => window.matchMedia("(pointer: coarse)").matches;
 
+    // The side of a clue number's slot across a row clue (and down a
+    // column clue) for cells of `cell` pixels: smaller than a large cell, as
+    // a number needs less room than a finger, and room for two digits
+    // beside a small one.
+    Tov.clueSide = (cell) => Math.max(Math.min(14, cell + 2), Math.round(cell * 0.75));
+
     // The cells' side on screen at first: the largest (at most 28 pixels)
     // at which the whole board and its clues fit `across` x `down` pixels,
-    // when that is at least 12; else a readable 12 (24 for touch), the box
+    // when that is at least 12; else a readable 14 (24 for touch), the box
     // scrolling.
     Tov.screenCell = function (puzzle, across, down) {
-        const wide = puzzle.width + clueCells(puzzle.rows), high = puzzle.height + clueCells(puzzle.cols);
+        const rs = clueCells(puzzle.rows), cs = clueCells(puzzle.cols);
         // The grid's heavy edge lines and the box's rounding take a few pixels.
-        const fit = Math.floor(Math.min((across - 6) / wide, (down - 6) / high));
-        if (fit >= 12)
-            return Math.min(28, fit);
-        return Tov.coarse() ? 24 : 12;
+        for (let cell = 28; cell >= 12; --cell) {
+            const clue = Tov.clueSide(cell);
+            if (puzzle.width * cell + rs * clue + 6 <= across && puzzle.height * cell + cs * clue + 6 <= down)
+                return cell;
+        }
+        return Tov.coarse() ? 24 : 14;
+    };
+
+    // Sets the board's cells to `cell` pixels.
+    Tov.sizeBoard = function (board, cell) {
+        board.style.setProperty("--cell", cell + "px");
+        board.style.setProperty("--clue", Tov.clueSide(cell) + "px");
     };
 
     // The board to play with its clues: the column clues above the grid and
