@@ -70,7 +70,7 @@
             this.scroll.style.setProperty("max-height", down + "px");
             this.cell = Number.isFinite(zoom) && zoom >= SMALLEST_CELL && zoom <= LARGEST_CELL
                 ? Math.round(zoom) : Tov.screenCell(p, Tov.roomAcross(), down);
-            Tov.sizeBoard(view.board, this.cell);
+            Tov.sizeBoard(view, p.width, this.cell);
             Tov.pointer(this);
             Tov.keys(this);
             view.grid.addEventListener("focusin", () => { this.book.active = this; });
@@ -104,8 +104,17 @@
                 return;
             v.rowClues[row].classList.add("tov-lit");
             v.colClues[col].classList.add("tov-lit");
-            v.rowBand.style.setProperty("--at", String(row));
-            v.colBand.style.setProperty("--at", String(col));
+            this.placeLight();
+        }
+
+        placeLight() {
+            const v = this.view;
+            if (!(this.litRow >= 0))
+                return;
+            v.rowBand.style.top = this.litRow * this.cell + "px";
+            v.rowBand.style.height = this.cell + "px";
+            v.colBand.style.left = this.litCol * this.cell + "px";
+            v.colBand.style.width = this.cell + "px";
         }
 
         // Makes a step and keeps it in the history.
@@ -210,7 +219,8 @@
             const scale = cell / this.cell;
             const left = (box.scrollLeft + px) * scale - px, top = (box.scrollTop + py) * scale - py;
             this.cell = cell;
-            Tov.sizeBoard(this.view.board, cell);
+            Tov.sizeBoard(this.view, this.puzzle.width, cell);
+            this.placeLight();
             box.scrollLeft = left;
             box.scrollTop = top;
             this.dirty = true;

@@ -93,10 +93,21 @@
         return Tov.coarse() ? 24 : 14;
     };
 
-    // Sets the board's cells to `cell` pixels.
-    Tov.sizeBoard = function (board, cell) {
-        board.style.setProperty("--cell", cell + "px");
-        board.style.setProperty("--clue", Tov.clueSide(cell) + "px");
+    // Sets the cells of a board that buildBoard() made to `cell` pixels:
+    // the grid's and the clue strips' own size, which no cell inherits.
+    Tov.sizeBoard = function (view, width, cell) {
+        const px = cell + "px", five = 5 * cell + "px";
+        const grid = view.grid.style;
+        grid.width = width * cell + "px";
+        grid.gridAutoRows = px;
+        grid.backgroundSize = [five, five, px, px].map((side) => side + " " + side).join(", ");
+        const clue = Tov.clueSide(cell);
+        const type = Math.max(9, Math.min(cell * 0.58, clue * 0.75)) + "px";
+        const rows = view.rowClues[0].parentNode.style, cols = view.colClues[0].parentNode.style;
+        rows.gridAutoRows = cols.gridAutoColumns = px;
+        rows.fontSize = cols.fontSize = type;
+        rows.setProperty("--clue", clue + "px");
+        cols.setProperty("--clue", clue + "px");
     };
 
     // The board to play with its clues: the column clues above the grid and
@@ -107,6 +118,7 @@
     Tov.buildBoard = function (puzzle) {
         const width = puzzle.width, height = puzzle.height;
         const board = element("div", "tov-board");
+        board.style.setProperty("--w", String(width));
         const grid = element("div", "tov-grid");
         const cells = new Array(width * height);
         const template = element("div", "tov-cell");
