@@ -235,7 +235,7 @@ def main():
             report("200 x 200 click", driver.execute_async_script(POINTER, clicks))
             steps = ["zoom in", "zoom out"] * 5
             print("200 x 200 zoom one step, to its frame shown: %s"
-                  % figures(driver.execute_async_script(ZOOM, [steps])))
+                  % figures(driver.execute_async_script(ZOOM, steps)))
         finally:
             driver.quit()
 

@@ -10,6 +10,7 @@ missing one fails the tests and says what is missing.
 import json
 import os
 import sys
+import time
 import unittest
 
 from web_pages import BookFolder, Waiting, main, non_text
@@ -136,6 +137,40 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
             const done = (selector) => Array.from(section.querySelectorAll(selector),
                 (line) => line.classList.contains('tov-ok') ? 1 : 0);
             return [done('.tov-rc'), done('.tov-cc')];""", n)
+
+    # The screen the page is played on.
+
+    def screen(self, width, height, touch=False):
+        """The window's inner size, and with `touch` a phone's: touch events
+        from the screen and a coarse pointer. Back to the class's window
+        after the test."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def media(self, **features):
+        """The page seen under media features: media(prefers_color_scheme="dark")."""
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": name.replace("_", "-"), "value": value} for name, value in features.items()]})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"features": []})
+
+    def centre(self, element):
+        """The middle of an element, in the window's pixels."""
+        box = self.driver.execute_script("const b = arguments[0].getBoundingClientRect(); "
+                                         "return [b.left + b.width / 2, b.top + b.height / 2];", element)
+        return box[0], box[1]
+
+    def touch(self, *steps, pause=0.0):
+        """Fingers on the screen: each step a touch event's type
+        ("touchStart", "touchMove", "touchEnd") and the points still down,
+        [(x, y), ...], numbered in their order; `pause` seconds after each."""
+        for kind, points in steps:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+                {"x": x, "y": y, "id": n} for n, (x, y) in enumerate(points)]})
+            if pause:
+                time.sleep(pause)
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
