@@ -66,6 +66,13 @@
             if (e.key === "Shift")
                 painting = null;
         });
-        grid.addEventListener("focusout", () => { painting = null; });
+        // Focus leaves the grid: the Shift stroke ends. (The cursor's move
+        // blurs its old cell for a moment, within the grid.)
+        grid.addEventListener("focusout", () => {
+            setTimeout(() => {
+                if (!grid.contains(document.activeElement))
+                    painting = null;
+            }, 0);
+        });
     };
 })();

@@ -45,9 +45,10 @@
                     box.scrollBy(dx * cell, dy * cell);
             }
             const left = g.left - (box.scrollLeft - g.scrollLeft), top = g.top - (box.scrollTop - g.scrollTop);
+            // The cells wholly in view between `from` and `to`, when any.
             const inside = (at, from, to, origin, count) => {
-                const first = Math.max(0, Math.ceil((from - origin - 1) / cell));
-                const last = Math.min(count - 1, Math.floor((to - origin - 1) / cell));
+                const first = Math.max(0, Math.ceil((from - origin) / cell - 0.01));
+                const last = Math.min(count - 1, Math.floor((to - origin) / cell + 0.01) - 1);
                 const k = Math.floor((at - origin) / cell);
                 return last < first ? Math.max(0, Math.min(count - 1, k)) : Math.max(first, Math.min(last, k));
             };

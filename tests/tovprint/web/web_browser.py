@@ -68,8 +68,15 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         outcome = getattr(self, "_outcome", None)
         failed = outcome is not None and getattr(outcome, "success", True) is False
         errors, requests = self.drain_logs()
-        # Every test starts with no board kept from the last: the page
-        # keeps its boards as it goes, so it goes first.
+        # Every test starts with no board kept from the last. The page keeps
+        # its boards as it goes and as it goes away, and the browser commits
+        # a page's writes a while after them, maybe after a clearing from
+        # outside: so the page itself clears its storage after its writes,
+        # and stores nothing more, before it goes.
+        try:
+            self.driver.execute_script("Storage.prototype.setItem = function () {}; localStorage.clear();")
+        except Exception:
+            pass  # no page that has a storage
         self.driver.get("about:blank")
         for origin in self.origins:
             self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
