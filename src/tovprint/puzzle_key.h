@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 namespace tovprint {
 
