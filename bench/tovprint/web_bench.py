@@ -14,7 +14,9 @@ chromedriver, through Debian's python3-selenium) and prints:
   percentiles;
 - a step of zoom ("+" and "-") on a 200 x 200 board: from the button's
   press to the end of the frame that shows the board at its new size;
-- the page's weight beside its puzzles: the page less its data.
+- the page's weight beside its puzzles: the page less its data;
+- the size of the browser's print of the 100-puzzle book, beside the PDF
+  tovprint makes of the same puzzles.
 
   bench/tovprint/web_bench.py [--build DIR] [--runs N] [--seed N]
 
@@ -22,6 +24,7 @@ The puzzles are random pictures from the seed, written as .non files in a
 temporary folder; tovprint makes the pages of them.
 """
 import argparse
+import base64
 import os
 import random
 import re
@@ -32,6 +35,7 @@ import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.print_page_options import PrintOptions
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -227,6 +231,14 @@ def main():
                 + [[["pointerup"], [[50, 79]]]]
             report("80-cell drag cell by cell, each move", driver.execute_async_script(POINTER, steps))
             report("nothing changed (the frame's own cost)", driver.execute_async_script(POINTER, [[[], []]] * 20))
+
+            fresh(driver, book)
+            driver.execute_async_script(READY)
+            printed = len(base64.b64decode(driver.print_page(PrintOptions())))
+            pdf = os.path.join(folder, "book.pdf")
+            subprocess.run([tovprint, "-o", pdf, *puzzles], check=True, capture_output=True)
+            print("100 x 25 x 25 book printed by the browser: %d bytes (%.0f KB); tovprint's PDF: %d bytes (%.0f KB)"
+                  % (printed, printed / 1024, os.path.getsize(pdf), os.path.getsize(pdf) / 1024))
 
             fresh(driver, huge)
             driver.execute_async_script(READY)
