@@ -191,18 +191,18 @@ TEST(WebData, StorageKeyCarriesTheBookThePlaceAndTheClues)
     auto stores = [&](const std::vector<std::string>& args) {
         WebBook book = write_web_book(dir, args);
         EXPECT_EQ(book.ran.status, 0) << book.ran.describe();
-        std::vector<std::string> stores;
+        std::vector<std::string> keys;
         if (!book.data)
-            return stores;
+            return keys;
         const std::string name = (*book.data)["book"].text;
         EXPECT_EQ(name.size(), 16u);
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
         const std::vector<Json>& puzzles = (*book.data)["puzzles"].items;
         for (std::size_t i = 0; i < puzzles.size(); ++i) {
-            stores.push_back(puzzles[i]["store"].text);
-            EXPECT_EQ(stores.back(), "tovarin/" + name + "/" + std::to_string(i + 1) + "/" + puzzles[i]["key"].text);
+            keys.push_back(puzzles[i]["store"].text);
+            EXPECT_EQ(keys.back(), "tovarin/" + name + "/" + std::to_string(i + 1) + "/" + puzzles[i]["key"].text);
         }
-        return stores;
+        return keys;
     };
     const std::vector<std::string> book = stores({cup, twin, two});
     ASSERT_EQ(book.size(), 3u);

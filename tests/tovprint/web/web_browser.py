@@ -69,18 +69,24 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         failed = outcome is not None and getattr(outcome, "success", True) is False
         errors, requests = self.drain_logs()
         # Every test starts with no board kept from the last. The page keeps
-        # its boards as it goes and as it goes away, and the browser commits
-        # a page's writes a while after them, maybe after a clearing from
-        # outside: so the page itself clears its storage after its writes,
-        # and stores nothing more, before it goes.
+        # its boards as it goes and as it goes away, and the browser carries
+        # out a clearing from outside a while later, maybe into the next
+        # test: so the page itself clears its storage after its writes and
+        # stores nothing more, and the file pages' storage, which they all
+        # share, is cleared from a page of the folder. Other origins are
+        # cleared from outside.
         try:
             self.driver.execute_script("Storage.prototype.setItem = function () {}; localStorage.clear();")
         except Exception:
             pass  # no page that has a storage
         self.driver.get("about:blank")
         for origin in self.origins:
-            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
-                                        {"origin": origin, "storageTypes": "local_storage"})
+            if origin != "file://":
+                self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                            {"origin": origin, "storageTypes": "local_storage"})
+        self.driver.get("file://" + self.write("cleared.html", "<!DOCTYPE html><title>cleared</title>"))
+        self.driver.execute_script("localStorage.clear()")
+        self.driver.get("about:blank")
         if not failed:
             self.assertEqual(errors, [], "the page raised JavaScript errors")
             self.assertEqual(requests, [], "the page made requests")

@@ -72,9 +72,8 @@ class WebPlayTest(BrowserTestCase):
                 self.assertEqual(self.states()[0], before)
                 self.drag(*[self.cell(0, c) for c in range(8)], button=button)
                 self.assertEqual(self.states(), [after, "........"])
-                self.driver.get("about:blank")
-                self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
-                                            {"origin": "file://", "storageTypes": "local_storage"})
+                # The next case starts from an empty board again.
+                self.driver.execute_script("Storage.prototype.setItem = function () {}; localStorage.clear();")
 
     def test_a_drag_past_the_boxs_edge_stays_in_view_and_scrolls_the_box(self):
         side = 200
@@ -176,17 +175,25 @@ class WebPlayTest(BrowserTestCase):
     def test_an_untouched_page_replaces_no_work(self):
         page = self.tovprint("cup.html", self.example("cup.dat"))
         self.open(page)
+        stored = lambda: self.driver.execute_script(
+            "const kept = localStorage.getItem(arguments[0]); return kept && JSON.parse(kept).board.slice(6, 12)",
+            self.driver.execute_script(STORE, 0))
         self.cell(1, 1).click()
+        self.wait_for(lambda: stored() == ".#....", what="the first tab's save")
         first = self.driver.current_window_handle
-        # The same page in a second tab, untouched, then gone.
+        # The same page in a second tab, untouched, hidden and gone. (What
+        # it shows may be an empty board still: the browser hands one tab's
+        # writes to another a while later.)
         self.driver.switch_to.new_window("tab")
         self.open(page)
         self.driver.execute_script("document.dispatchEvent(new Event('visibilitychange')); "
                                    "window.dispatchEvent(new Event('pagehide'))")
         self.driver.close()
         self.driver.switch_to.window(first)
-        # The first tab's later work, and the first tab gone: all kept.
+        self.assertEqual(stored(), ".#....")
+        # The first tab's later work is kept over the second's visit.
         self.cell(1, 2).click()
+        self.wait_for(lambda: stored() == ".##...", what="the first tab's second save")
         self.driver.refresh()
         self.open(page)
         self.assertEqual(self.states()[1], ".##...")
