@@ -96,6 +96,25 @@ class WebPlayTest(BrowserTestCase):
         # No text of the page was selected by the stroke.
         self.assertEqual(self.driver.execute_script("return String(getSelection())"), "")
 
+    def test_the_row_and_column_in_play_are_lit_and_a_drag_shows_its_length(self):
+        self.open(self.tovprint("strokes.html", self.write("strokes.non", non_text(STROKES, "strokes"))))
+        lit = lambda: self.driver.execute_script("""
+            return [Array.from(document.querySelectorAll('.tov-rc.tov-lit'), (l) => l.getAttribute('aria-label')),
+                    Array.from(document.querySelectorAll('.tov-cc.tov-lit'), (l) => l.getAttribute('aria-label')),
+                    Array.from(document.querySelectorAll('.tov-band'), (b) => getComputedStyle(b).display)];""")
+        self.assertEqual(lit(), [[], [], ["none", "none"]])
+        ActionChains(self.driver).move_to_element(self.cell(1, 5)).perform()
+        self.assertEqual(lit(), [["row 2 clues: 8"], ["column 6 clues: 2"], ["block", "block"]])
+        # The keyboard's cursor lights its lines too.
+        self.cell(0, 0).click()
+        self.keys(Keys.ARROW_DOWN, Keys.ARROW_RIGHT)
+        self.assertEqual(lit()[:2], [["row 2 clues: 8"], ["column 2 clues: 2"]])
+        label = self.driver.find_element(By.CLASS_NAME, "tov-runlen")
+        ActionChains(self.driver).click_and_hold(self.cell(0, 2)).move_to_element(self.cell(0, 5)).perform()
+        self.assertEqual(label.text, "4")
+        ActionChains(self.driver).release().perform()
+        self.assertFalse(label.is_displayed())
+
     def test_a_line_that_can_no_longer_fit_its_clues_shows_an_error(self):
         # Row 0's clue is 4 2 2 in 25 cells; column 0's is 1.
         row = "####.##.##" + "." * 15
