@@ -10,8 +10,8 @@
 
 namespace tovprint {
 
-// The book titled `title` as JSON: for each puzzle its key, title, author,
-// size, clues and `decided` (the same order), and with `solutions` its
+// The book titled `title` as JSON: its book_key(), and for each puzzle its
+// key, the storage key of its work, title, author, size, clues and `decided` (the same order), and with `solutions` its
 // answer (every printable's must be found) as rows of '#' and '.'. Every
 // string is written by json_string(), so the text can stand in a <script>
 // element.

@@ -51,7 +51,7 @@ TEST_P(PuzzleKinds, GiveTheirSizeCluesTitleAndWithSolutionTheirAnswer)
         ASSERT_EQ(book.ran.status, 0) << book.ran.describe();
         ASSERT_TRUE(book.data) << book.page.data;
         const Json& data = *book.data;
-        EXPECT_EQ(data.keys(), (std::vector<std::string>{"generator", "title", "solutions", "puzzles"}));
+        EXPECT_EQ(data.keys(), (std::vector<std::string>{"generator", "title", "book", "solutions", "puzzles"}));
         EXPECT_EQ(data["generator"].text, std::string("tovprint (Tovarin) ") + cli::version());
         EXPECT_EQ(data["title"].text, "cup");
         EXPECT_EQ(book.page.title, "cup");
@@ -59,7 +59,7 @@ TEST_P(PuzzleKinds, GiveTheirSizeCluesTitleAndWithSolutionTheirAnswer)
         EXPECT_EQ(data["solutions"].boolean, solution);
         ASSERT_EQ(data["puzzles"].items.size(), 1u);
         const Json& puzzle = data["puzzles"][0];
-        std::vector<std::string> keys = {"key", "title", "author", "width", "height", "rows", "cols", "decided"};
+        std::vector<std::string> keys = {"key", "store", "title", "author", "width", "height", "rows", "cols", "decided"};
         if (solution)
             keys.push_back("solution");
         EXPECT_EQ(puzzle.keys(), keys) << "solution " << solution;
@@ -199,6 +199,39 @@ TEST(WebData, TheLeastSizeIsNeverMoreThanTheData)
         EXPECT_LE(least, made) << solutions;
         EXPECT_GT(least, made - 200) << solutions << ": the header and the words are all it leaves out";
     }
+}
+
+// Work is stored under the book, the place and the clues: equal puzzles in
+// one book apart, one puzzle in two books apart, the same book alike.
+TEST(WebData, StorageKeyCarriesTheBookThePlaceAndTheClues)
+{
+    TempDir dir;
+    const std::string cup = dir.write("cup.num", clue_file("cup.num", CUP, "sample"));
+    const std::string twin = dir.write("twin.non", non_file("twin", CUP));
+    const std::string two = dir.write("two.num", clue_file("two.num", DIAGONAL, ""));
+    auto stores = [&](const std::vector<std::string>& args) {
+        WebBook book = write_web_book(dir, args);
+        EXPECT_EQ(book.ran.status, 0) << book.ran.describe();
+        std::vector<std::string> keys;
+        if (!book.data)
+            return keys;
+        const std::string name = (*book.data)["book"].text;
+        EXPECT_EQ(name.size(), 16u);
+        EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
+        const std::vector<Json>& puzzles = (*book.data)["puzzles"].items;
+        for (std::size_t i = 0; i < puzzles.size(); ++i) {
+            keys.push_back(puzzles[i]["store"].text);
+            EXPECT_EQ(keys.back(), "tovarin/" + name + "/" + std::to_string(i + 1) + "/" + puzzles[i]["key"].text);
+        }
+        return keys;
+    };
+    const std::vector<std::string> book = stores({cup, twin, two});
+    ASSERT_EQ(book.size(), 3u);
+    EXPECT_NE(book[0], book[1]) << "twins in one book";
+    EXPECT_EQ(stores({cup, twin, two}), book) << "the same book again";
+    const std::vector<std::string> other = stores({cup, two});
+    ASSERT_EQ(other.size(), 2u);
+    EXPECT_NE(other[0], book[0]) << "one puzzle in another book";
 }
 
 }  // namespace
