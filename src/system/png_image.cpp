@@ -1,10 +1,9 @@
 #include "system/png_image.h"
 
-#include <png.h>
-
 #include <cstring>
 
 #include "system/language.h"
+#include "system/png_calls.h"
 #include "system/png_write.h"
 
 namespace plat {
@@ -27,9 +26,9 @@ struct Source {
 
 void readbytes(png_structp png, png_bytep data, png_size_t length)
 {
-    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    auto* source = static_cast<Source*>(libpng().png_get_io_ptr(png));
     if (source->bytes.size() - source->pos < length)
-        png_error(png, _("the file ends inside the image"));
+        libpng().png_error(png, _("the file ends inside the image"));
     std::memcpy(data, source->bytes.data() + source->pos, length);
     source->pos += length;
 }
@@ -53,7 +52,9 @@ bool withinlimits(std::string_view bytes)
 
 bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& error)
 {
-    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
+    if (!libpng_loaded(error))
+        return false;
+    if (bytes.size() < 8 || libpng().png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
         error = _("not a PNG file");
         return false;
     }
@@ -61,10 +62,10 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
         error = plat::formatted(_("the image is larger than %d pixels a side"), MAXIMAGESIDE);
         return false;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, keep_png_error, ignore_png_warning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    png_structp png = libpng().png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, keep_png_error, ignore_png_warning);
+    png_infop info = png ? libpng().png_create_info_struct(png) : nullptr;
     if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
+        libpng().png_destroy_read_struct(&png, nullptr, nullptr);
         error = _("out of memory");
         return false;
     }
@@ -72,27 +73,27 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
     std::vector<png_byte> pixels;
     std::vector<png_bytep> rows;
     volatile bool ok = false;  // survives the longjmp of a libpng error
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &source, readbytes);
-        png_set_user_limits(png, MAXIMAGESIDE, MAXIMAGESIDE);
-        png_read_info(png, info);
-        png_uint_32 width = png_get_image_width(png, info);
-        png_uint_32 height = png_get_image_height(png, info);
-        int type = png_get_color_type(png, info);
+    if (setjmp(png_jump(png)) == 0) {
+        libpng().png_set_read_fn(png, &source, readbytes);
+        libpng().png_set_user_limits(png, MAXIMAGESIDE, MAXIMAGESIDE);
+        libpng().png_read_info(png, info);
+        png_uint_32 width = libpng().png_get_image_width(png, info);
+        png_uint_32 height = libpng().png_get_image_height(png, info);
+        int type = libpng().png_get_color_type(png, info);
         // Every kind becomes 8-bit RGBA.
-        png_set_expand(png);
-        png_set_strip_16(png);
+        libpng().png_set_expand(png);
+        libpng().png_set_strip_16(png);
         if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
-            png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
+            libpng().png_set_gray_to_rgb(png);
+        libpng().png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        libpng().png_set_interlace_handling(png);
+        libpng().png_read_update_info(png, info);
         pixels.resize(static_cast<std::size_t>(width) * height * 4);
         rows.resize(height);
         for (png_uint_32 y = 0; y < height; ++y)
             rows[y] = &pixels[static_cast<std::size_t>(y) * width * 4];
         // The rows are all that is read: nothing after them is inflated.
-        png_read_image(png, rows.data());
+        libpng().png_read_image(png, rows.data());
         image.width = static_cast<int>(width);
         image.height = static_cast<int>(height);
         image.levels.resize(static_cast<std::size_t>(width) * height);
@@ -104,7 +105,7 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
         }
         ok = true;
     }
-    png_destroy_read_struct(&png, &info, nullptr);
+    libpng().png_destroy_read_struct(&png, &info, nullptr);
     return ok;
 }
 
@@ -112,14 +113,14 @@ bool encode_bit_png(const BitImage& image, std::string& bytes, std::string& erro
 {
     std::vector<png_byte> row(image.rowbytes());
     return encode_png(bytes, error, [&](png_structp png, png_infop info) {
-        png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
+        libpng().png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
                      PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
+        libpng().png_write_info(png, info);
         // A one-bit grey sample is 0 for black, the other way round from ours.
         for (int y = 0; y < image.height; ++y) {
             for (std::size_t i = 0; i < row.size(); ++i)
                 row[i] = static_cast<png_byte>(~image.bits[y * row.size() + i]);
-            png_write_row(png, row.data());
+            libpng().png_write_row(png, row.data());
         }
     });
 }

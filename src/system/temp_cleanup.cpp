@@ -24,10 +24,12 @@ enum State { FREE, FILLING, SET };
 struct Slot {
     std::atomic<int> state{FREE};
     std::atomic<unsigned> turn{0};
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
 
-Slot slots[SLOTS];
+// Set up at compile time: a table made at start would touch every one of
+// its pages, a page fault each, in every run of every program.
+constinit Slot slots[SLOTS];
 std::atomic<pid_t> child_group{0};
 
 constexpr int ENDING_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,

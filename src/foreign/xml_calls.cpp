@@ -1,0 +1,37 @@
+#include "foreign/xml_calls.h"
+
+#include "system/lazy_library.h"
+
+namespace {
+
+XmlCalls load()
+{
+    static plat::LazyLibrary library(TOV_XML2_SONAME);
+    XmlCalls calls;
+#define TOV_XML_FIND(name) library.find(calls.name, #name);
+    TOV_XML_CALLS(TOV_XML_FIND)
+#undef TOV_XML_FIND
+#ifdef LIBXML_THREAD_ENABLED
+    // xmlFree is then a thread's own pointer, given by a function.
+    xmlFreeFunc* (*perthread)() = nullptr;
+    library.find(perthread, "__xmlFree");
+    if (perthread)
+        calls.free = *perthread();
+#else
+    xmlFreeFunc* shared = nullptr;
+    library.find(shared, "xmlFree");
+    if (shared)
+        calls.free = *shared;
+#endif
+    calls.error = library.error();
+    calls.loaded = calls.error.empty();
+    return calls;
+}
+
+}  // namespace
+
+const XmlCalls& libxml()
+{
+    static const XmlCalls calls = load();
+    return calls;
+}
