@@ -11,18 +11,11 @@ XmlCalls load()
 #define TOV_XML_FIND(name) library.find(calls.name, #name);
     TOV_XML_CALLS(TOV_XML_FIND)
 #undef TOV_XML_FIND
-#ifdef LIBXML_THREAD_ENABLED
-    // xmlFree is then a thread's own pointer, given by a function.
-    xmlFreeFunc* (*perthread)() = nullptr;
-    library.find(perthread, "__xmlFree");
-    if (perthread)
-        calls.free = *perthread();
-#else
+    // xmlFree is a variable of the library's, holding the function.
     xmlFreeFunc* shared = nullptr;
     library.find(shared, "xmlFree");
     if (shared)
         calls.free = *shared;
-#endif
     calls.error = library.error();
     calls.loaded = calls.error.empty();
     return calls;
