@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "solver/verdict_text.h"
+#include "puzzles/verdict_text.h"
 #include "system/language.h"
 #include "system/standard_output.h"
 #include "system/terminal_text.h"

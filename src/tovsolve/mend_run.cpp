@@ -4,8 +4,8 @@
 
 #include "cli/progress.h"
 #include "solver/fix.h"
-#include "solver/inputs.h"
-#include "solver/solution_file.h"
+#include "puzzles/inputs.h"
+#include "puzzles/solution_file.h"
 #include "system/file_identity.h"
 #include "system/language.h"
 #include "system/standard_output.h"

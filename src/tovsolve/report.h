@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "solver/solve.h"
-#include "solver/verdict_text.h"
+#include "puzzles/verdict_text.h"
 
 // "tovsolve: " and a message for standard error, ended by a line end. Names
 // and lines from files in it have their control bytes shown as escapes.

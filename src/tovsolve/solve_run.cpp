@@ -8,9 +8,9 @@
 
 #include "cli/program.h"
 #include "cli/progress.h"
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 #include "solver/parallel.h"
-#include "solver/solution_file.h"
+#include "puzzles/solution_file.h"
 #include "system/file_identity.h"
 #include "system/language.h"
 #include "system/standard_output.h"
