@@ -58,10 +58,11 @@ Verdict Contest::searchthensat()
 Verdict Contest::taketurns()
 {
     // Turns are measured in line solves and conflicts, so that a puzzle
-    // takes the same turns on every machine. A conflict costs about as much
-    // time as a thousand line solves, so the two get about equal time: on
-    // the tournament puzzles either may be the faster by far, and equal
-    // shares cost least in all.
+    // takes the same turns on every run and every machine, and gets the
+    // same verdict line. A conflict costs about as much time as a thousand
+    // line solves, so the two get about equal time: on the tournament
+    // puzzles either may be the faster by far, and equal shares cost least
+    // in all.
     constexpr long LINESOLVES_PER_CONFLICT = 1000;
     long lineturn = 50 * LINESOLVES_PER_CONFLICT;
     long conflicts = 50;
@@ -69,21 +70,26 @@ Verdict Contest::taketurns()
     // which the SAT solver's windows find soon, or the proof that there is
     // none, where learning clauses beats searching: the SAT solver then
     // takes the first turn, and turns eight times as long.
-    bool searchfirst = solutions.empty();
-    for (;;) {
-        if (searchfirst) {
-            tell(Phase::search);
-            search.run(LONG_MAX, search.linesolves() + lineturn);
-            if (search.timedout() || search.complete() || solutions.enough())
-                return finish(Method::search, search.complete());
-        }
-        searchfirst = true;
-        long satturn = solutions.empty() ? conflicts : conflicts * 8;
-        tell(Phase::sat);
-        SatSearch::Turn turn = sat.run(solutions, satturn);
-        if (turn != SatSearch::Turn::budget)
-            return finish(Method::sat, turn == SatSearch::Turn::exact);
+    auto satturn = [&] { return solutions.empty() ? conflicts : conflicts * 8; };
+    bool searchdecided = false;
+    auto searchturn = [&] {
+        tell(Phase::search);
+        search.run(LONG_MAX, search.linesolves() + lineturn);
+        searchdecided = search.timedout() || search.complete() || solutions.enough();
+        return searchdecided;
+    };
+    if (solutions.empty() && searchturn())
+        return finish(Method::search, search.complete());
+    tell(Phase::sat);
+    SatSearch::Turn turn = sat.run(solutions, satturn(), [&]() -> long {
         lineturn *= 2;
         conflicts *= 2;
-    }
+        if (searchturn())
+            return 0;
+        tell(Phase::sat);
+        return satturn();
+    });
+    if (searchdecided)
+        return finish(Method::search, search.complete());
+    return finish(Method::sat, turn == SatSearch::Turn::exact);
 }
