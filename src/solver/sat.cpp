@@ -17,6 +17,7 @@
 #include <climits>
 #include <optional>
 
+#include "solver/probe_clauses.h"
 #include "solver/sat_encoding.h"
 #include "solver/sat_workers.h"
 #include "solver/window_search.h"
@@ -24,13 +25,6 @@
 
 // The solver's hooks.
 
-namespace {
-
-// The variable of a cell: cells are numbered row by row from 1, and every
-// other variable comes after them.
-int cellvar(const Model& model, int row, int col) { return 1 + row * model.width + col; }
-
-}  // namespace
 
 // The solver asks whether to stop every so often, but some of its steps
 // (collecting garbage, simplifying) run long between two asks. So it stops
@@ -206,6 +200,10 @@ void SatSearch::work()
 
 SatSearch::Turn SatSearch::search()
 {
+    // The root's probes cost a probe pass over the board, more than a
+    // puzzle the solver decides in a few hundred conflicts takes in all:
+    // they are added once the solver has had this many.
+    constexpr long PROBE_AFTER = 1000;
     bool searchednear = false;
     for (;;) {
         if (solutions_->enough())
@@ -225,12 +223,19 @@ SatSearch::Turn SatSearch::search()
             if (Turn built = build(); built != Turn::budget)
                 return built;
         std::size_t found = solutions_->count();
-        Turn turn = solveonce(INT_MAX, {});
+        if (!probed_ && conflicts_ >= PROBE_AFTER) {
+            probed_ = true;
+            std::vector<int> clauses;
+            probeclauses(model_, root_, clauses, deadline_, cancelled_);
+            for (int literal : clauses)
+                solver_->add(literal);
+        }
+        Turn turn = solveonce(probed_ ? INT_MAX : std::max(1L, PROBE_AFTER - conflicts_), {});
         if (turn == Turn::exact || turn == Turn::enough)
             return turn;
         // With no limit set, only the clock or being told to stop ends a
         // run without a solution.
-        if (solutions_->count() == found)
+        if (solutions_->count() == found && probed_)
             return Turn::timedout;
     }
 }
@@ -304,7 +309,9 @@ SatSearch::Turn SatSearch::build()
 {
     solver_ = std::make_unique<CaDiCaL::Solver>();
     // Tuned for satisfiable problems: most puzzles that get this far have
-    // solutions, often many, and finding one or two is the work.
+    // solutions, often many, and finding one or two is the work. Of the
+    // configurations and options tried on the bench sets, this costs least
+    // (bench/tovsolve/NOTES.md).
     solver_->configure("sat");
     // It would otherwise write notes of its own to the standard output.
     solver_->set("quiet", 1);
