@@ -6,11 +6,14 @@
 
 namespace {
 
-std::chrono::nanoseconds cputime(clockid_t clock)
+// False when the clock is gone with its thread.
+bool cputime(clockid_t clock, std::chrono::nanoseconds& time)
 {
     timespec now{};
-    clock_gettime(clock, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    if (clock_gettime(clock, &now) != 0)
+        return false;
+    time = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return true;
 }
 
 clockid_t thisthread()
@@ -44,16 +47,25 @@ void Deadline::join() const
     if (slot >= MAXTHREADS)
         return;
     threads.clocks[slot] = thisthread();
-    threads.started[slot] = cputime(threads.clocks[slot]);
+    std::chrono::nanoseconds now{};
+    cputime(threads.clocks[slot], now);
+    threads.started[slot] = now;
+    threads.last[slot].store(now.count());
     threads.count.store(slot + 1);
 }
 
 std::chrono::nanoseconds Deadline::spent() const
 {
     std::chrono::nanoseconds total{};
-    const Threads& threads = *threads_;
-    for (int k = 0, n = threads.count.load(); k < n; ++k)
-        total += cputime(threads.clocks[k]) - threads.started[k];
+    Threads& threads = *threads_;
+    for (int k = 0, n = threads.count.load(); k < n; ++k) {
+        std::chrono::nanoseconds now{};
+        if (cputime(threads.clocks[k], now))
+            threads.last[k].store(now.count());
+        else
+            now = std::chrono::nanoseconds(threads.last[k].load());
+        total += now - threads.started[k];
+    }
     return total;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 
@@ -42,6 +43,9 @@ private:
     struct Threads {
         std::array<clockid_t, MAXTHREADS> clocks{};
         std::array<std::chrono::nanoseconds, MAXTHREADS> started{};
+        // Each thread's CPU time at its last reading: a thread that has
+        // ended has no clock left to read.
+        std::array<std::atomic<std::int64_t>, MAXTHREADS> last{};
         std::atomic<int> count{0};
         int most = 1;
     };

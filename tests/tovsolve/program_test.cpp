@@ -74,6 +74,10 @@ TEST_F(Program, VerdictLinesAndExitStatus)
         {{"-t", "0", unique}, 1, "-t takes a number of seconds above 0", true},
         {{}, 1, "tovsolve: no puzzle file given", true},
         {{"-h"}, 0, "Usage: tovsolve", false},
+        {{"--together", multiple, unique}, 2, multiple + ": multiple (", false},
+        {{"--together", "--sat-after", "5", unique}, 1,
+         "--together runs the two at once and --sat-after one after the other; give one", true},
+        {{"--together", "--fix", scratch / "out.dat", unique}, 1, "--together is not for it", true},
     };
     for (const Case& c : cases) {
         Ran run = tovsolve(c.arguments);
