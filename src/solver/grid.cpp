@@ -19,6 +19,8 @@ Grid startgrid(const Model& model)
     Grid grid;
     grid.dirtyrows = lowbits(model.height);
     grid.dirtycols = lowbits(model.width);
+    grid.changedrows = grid.dirtyrows;
+    grid.changedcols = grid.dirtycols;
     return grid;
 }
 
@@ -33,6 +35,8 @@ void copyinto(Grid& to, const Grid& from, const Model& model)
     lines(to.colempty, from.colempty, model.width);
     to.dirtyrows = from.dirtyrows;
     to.dirtycols = from.dirtycols;
+    to.changedrows = from.changedrows;
+    to.changedcols = from.changedcols;
     to.knowncells = from.knowncells;
 }
 

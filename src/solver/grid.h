@@ -1,6 +1,7 @@
 // What is known of every cell while solving, held twice: by rows (bit c of
 // row r) and by columns (bit r of column c), so that every line is one mask
-// pair. Lines whose cells changed since they were last solved are dirty.
+// pair. Lines whose cells changed since they were last solved are dirty;
+// lines whose cells changed since the last probing pass began are changed.
 #pragma once
 
 #include <array>
@@ -24,10 +25,12 @@ struct Grid {
     std::array<Mask, MAXSIDE> colempty{};
     Mask dirtyrows = 0;
     Mask dirtycols = 0;
+    Mask changedrows = 0;
+    Mask changedcols = 0;
     int knowncells = 0;
 };
 
-// Every line dirty, nothing known.
+// Every line dirty and changed, nothing known.
 Grid startgrid(const Model& model);
 
 // Copies only the lines the puzzle has: a whole grid is sized for the
@@ -52,6 +55,8 @@ inline void setcell(Grid& grid, int row, int col, bool filled)
     }
     grid.dirtyrows |= Mask(1) << row;
     grid.dirtycols |= Mask(1) << col;
+    grid.changedrows |= Mask(1) << row;
+    grid.changedcols |= Mask(1) << col;
 }
 
 inline int knowncount(const Grid& grid) { return grid.knowncells; }

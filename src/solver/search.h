@@ -23,10 +23,13 @@ class Search {
 public:
     Search(const Model& model, Deadline deadline, Solutions& solutions);
 
-    // Tries both values of every open cell: a value that leads to a
-    // contradiction gives the cell the other one, and cells both values
-    // settle alike are settled. Repeats until nothing changes. False when the
-    // grid has no solution; `best` is the cell that settles most either way.
+    // Tries both values of the open cells of every changed line, those whose
+    // last probes settled most first: a value that leads to a contradiction
+    // gives the cell the other one, and cells both values settle alike are
+    // settled. Repeats over the lines that changed meanwhile until nothing
+    // changes. False when the grid has no solution; `best` is the cell that
+    // settles most either way, among those probed in the last pass (every
+    // open cell when that pass had none to probe).
     bool probe(Grid& grid, Branch& best);
 
     // Starts the search from a propagated, probed grid.
@@ -50,6 +53,14 @@ private:
     bool stop();
     bool outofbudget() const { return linesolves_ >= maxlinesolves_; }
     void record(const Grid& grid);
+    // One pass over `cells`; false when the grid has no solution. `settled`
+    // tells whether it settled any cell, `interrupted` whether it stopped.
+    bool probepass(Grid& grid, const std::vector<int>& cells, Branch& best, bool& found, bool& settled,
+                   bool& interrupted);
+    // The open cells of the lines changed, those that settled most when last
+    // probed first.
+    void probeorder(const Grid& grid, Mask rows, Mask cols, std::vector<int>& cells);
+    void push(const Grid& grid);
 
     const Model& model_;
     LineCache cache_;
@@ -59,8 +70,25 @@ private:
     long linesolves_ = 0;
     long checks_ = 0;
     long maxlinesolves_ = LONG_MAX;
+    // The grids still to search, the last one next; only the first
+    // `npending_` are, the others kept for reuse.
     std::vector<Grid> pending_;
-    Grid filledtry_, emptytry_;  // a cell probed filled and empty
+    std::size_t npending_ = 0;
+    // A cell probed filled and empty, and the propagated grids of the best
+    // cell's two values, kept as the children the search branches into: the
+    // four swap places as better cells turn up.
+    Grid trials_[4];
+    Grid* filledtry_ = &trials_[0];
+    Grid* emptytry_ = &trials_[1];
+    Grid* bestfilled_ = &trials_[2];
+    Grid* bestempty_ = &trials_[3];
+    // The grid the best cell was chosen on, when the last probe ended on it:
+    // probing that grid again (the root, once decided) needs no pass.
+    Grid probed_;
+    bool probedvalid_ = false;
+    Branch probedbest_;
+    std::vector<int> settles_;  // by cell, row by row: what its last probe settled
+    std::vector<int> order_;
     bool complete_ = false;
     bool timedout_ = false;
     const std::atomic<bool>* stopflag_ = nullptr;
