@@ -2,70 +2,79 @@
 
 namespace {
 
-// One side of the grid: a line's own masks, and the crossing lines' masks and
-// marks.
+// One side of the grid: the lines' sets and marks.
+template <class M>
 struct Side {
-    std::array<Mask, MAXSIDE>& filled;
-    std::array<Mask, MAXSIDE>& empty;
-    Mask& dirty;
-    Mask& changed;
+    typename BasicGrid<M>::Lines& filled;
+    typename BasicGrid<M>::Lines& empty;
+    M& dirty;
+    M& changed;
 };
 
-// Solves one line held in `filled`/`empty`, writes what it settles into the
-// crossing lines, marks them dirty and changed, and counts the cells settled.
-// The line itself is marked changed when it settled any.
-bool solveone(LineCache* cache, int line, const LineClue& clue, Mask& filled, Mask& empty, Mask& ownchanged,
-              const Side& cross, int index, int& settled)
+// Solves line `index` of one side, writes what it settles into the crossing
+// lines, marks them dirty and changed, and counts the cells settled. The
+// line itself is marked changed when it settled any. `line` numbers it for
+// the cache.
+template <class M>
+bool solveone(LineCache* cache, int line, const LineClue& clue, const Side<M>& own, const Side<M>& cross, int index,
+              int& settled)
 {
-    Mask oldfilled = filled;
-    Mask oldempty = empty;
+    M& filled = own.filled[index];
+    M& empty = own.empty[index];
+    if (clue.loose && !(filled | empty))
+        return true;
+    const M oldfilled = filled;
+    const M oldempty = empty;
     if (!(cache ? cache->solve(clue, line, filled, empty) : solveline(clue, filled, empty)))
         return false;
-    Mask freshfilled = filled & ~oldfilled;
-    Mask freshempty = empty & ~oldempty;
+    M freshfilled = filled & ~oldfilled;
+    M freshempty = empty & ~oldempty;
     if (!(freshfilled | freshempty))
         return true;
-    ownchanged |= Mask(1) << index;
-    Mask bit = Mask(1) << index;
-    for (; freshfilled; freshfilled &= freshfilled - 1) {
+    const M bit = onebit<M>(index);
+    own.changed |= bit;
+    for (; freshfilled; freshfilled = droplowest(freshfilled)) {
         int i = lowestbit(freshfilled);
         cross.filled[i] |= bit;
-        cross.dirty |= Mask(1) << i;
         ++settled;
     }
-    for (; freshempty; freshempty &= freshempty - 1) {
+    for (; freshempty; freshempty = droplowest(freshempty)) {
         int i = lowestbit(freshempty);
         cross.empty[i] |= bit;
-        cross.dirty |= Mask(1) << i;
         ++settled;
     }
-    cross.changed |= cross.dirty;
+    const M crossed = (filled & ~oldfilled) | (empty & ~oldempty);
+    cross.dirty |= crossed;
+    cross.changed |= crossed;
     return true;
 }
 
 }  // namespace
 
-bool propagate(const Model& model, Grid& grid, long& linesolves, LineCache* cache)
+template <class M>
+bool propagate(const Model& model, BasicGrid<M>& grid, long& linesolves, LineCache* cache)
 {
-    const Side cols{grid.colfilled, grid.colempty, grid.dirtycols, grid.changedcols};
-    const Side rows{grid.rowfilled, grid.rowempty, grid.dirtyrows, grid.changedrows};
+    const Side<M> rows{grid.rowfilled, grid.rowempty, grid.dirtyrows, grid.changedrows};
+    const Side<M> cols{grid.colfilled, grid.colempty, grid.dirtycols, grid.changedcols};
     while (grid.dirtyrows | grid.dirtycols) {
         while (grid.dirtyrows) {
             int r = lowestbit(grid.dirtyrows);
-            grid.dirtyrows &= grid.dirtyrows - 1;
+            grid.dirtyrows = droplowest(grid.dirtyrows);
             ++linesolves;
-            if (!solveone(cache, r, model.rows[r], grid.rowfilled[r], grid.rowempty[r], grid.changedrows, cols, r,
-                          grid.knowncells))
+            if (!solveone(cache, r, model.rows[r], rows, cols, r, grid.knowncells))
                 return false;
         }
         while (grid.dirtycols) {
             int c = lowestbit(grid.dirtycols);
-            grid.dirtycols &= grid.dirtycols - 1;
+            grid.dirtycols = droplowest(grid.dirtycols);
             ++linesolves;
-            if (!solveone(cache, MAXSIDE + c, model.cols[c], grid.colfilled[c], grid.colempty[c], grid.changedcols, rows,
-                          c, grid.knowncells))
+            if (!solveone(cache, GRIDSIDE + c, model.cols[c], cols, rows, c, grid.knowncells))
                 return false;
         }
     }
     return true;
 }
+
+template bool propagate(const Model&, BasicGrid<Word>&, long&, LineCache*);
+template bool propagate(const Model&, BasicGrid<Pair>&, long&, LineCache*);
+template bool propagate(const Model&, BasicGrid<Wide>&, long&, LineCache*);

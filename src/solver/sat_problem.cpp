@@ -39,7 +39,7 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
     auto outoftime = [&] { return cancelled || deadline.sooner(Deadline::Clock::now() - started).passed(); };
     int nextvar = 1 + model.width * model.height;
     std::vector<int> clauses;
-    int cells[MAXSIDE];
+    int cells[GRIDSIDE];
     for (int r = 0; r < model.height; ++r) {
         if (outoftime())
             return Built::timedout;

@@ -1,17 +1,78 @@
+// The search's engine, written once for every kind of grid: what the board
+// needs (bits.h) picks the kind, and grids cross into it and back at the
+// engine's doors.
 #include "solver/search.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "solver/propagate.h"
 
-Search::Search(const Model& model, Deadline deadline, Solutions& solutions)
-    : model_(model), deadline_(deadline), solutions_(solutions)
-{
-}
+// What every kind of engine shares, and its doors.
+class SearchEngine {
+public:
+    SearchEngine(const Model& model, Deadline deadline, Solutions& solutions)
+        : model_(model), deadline_(deadline), solutions_(solutions)
+    {
+    }
+    virtual ~SearchEngine() = default;
 
-bool Search::stop()
+    virtual bool probe(Grid& grid, Branch& best) = 0;
+    virtual void start(const Grid& root) = 0;
+    virtual void run(long maxguesses, long maxlinesolves) = 0;
+
+    const std::atomic<bool>* stopflag_ = nullptr;
+    bool complete_ = false;
+    bool timedout_ = false;
+    long guesses_ = 0;
+    long linesolves_ = 0;
+
+protected:
+    bool stop();
+    bool outofbudget() const { return linesolves_ >= maxlinesolves_; }
+
+    const Model& model_;
+    Deadline deadline_;
+    Solutions& solutions_;
+    long checks_ = 0;
+    long maxlinesolves_ = LONG_MAX;
+    // Holds the puzzle's shared line cache, or this search's own when another
+    // search has it, while probing or searching.
+    LineCache own_;
+    LineCache* cache_ = nullptr;
+    class Lease;
+};
+
+class SearchEngine::Lease {
+public:
+    explicit Lease(SearchEngine& search) : search_(search)
+    {
+        if (search_.cache_)
+            return;  // held already, by the caller
+        shared_ = search_.model_.cache->take();
+        search_.cache_ = shared_ ? shared_ : &search_.own_;
+        holds_ = true;
+    }
+    ~Lease()
+    {
+        if (!holds_)
+            return;
+        search_.cache_ = nullptr;
+        if (shared_)
+            search_.model_.cache->give();
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+private:
+    SearchEngine& search_;
+    LineCache* shared_ = nullptr;
+    bool holds_ = false;
+};
+
+bool SearchEngine::stop()
 {
     if (timedout_ || solutions_.enough() || outofbudget())
         return true;
@@ -24,59 +85,136 @@ bool Search::stop()
     return timedout_;
 }
 
-void Search::record(const Grid& grid)
-{
-    solutions_.add(pictureof(model_, grid));
-}
-
 namespace {
 
+template <class M>
+class EngineOf final : public SearchEngine {
+public:
+    using SearchEngine::SearchEngine;
+
+    bool probe(Grid& wide, Branch& best) override
+    {
+        Lease lease(*this);
+        BasicGrid<M>& grid = entry(wide);
+        bool possible = probein(grid, best);
+        if constexpr (!std::is_same_v<M, Mask>)
+            if (possible)
+                copyinto(wide, grid, model_);
+        return possible;
+    }
+
+    void start(const Grid& root) override
+    {
+        npending_ = 0;
+        push(root);
+        complete_ = false;
+    }
+
+    void run(long maxguesses, long maxlinesolves) override;
+
+private:
+    // A grid of the puzzle in this engine's kind: the one given, or a copy
+    // of it.
+    BasicGrid<M>& entry(Grid& wide)
+    {
+        if constexpr (std::is_same_v<M, Mask>)
+            return wide;
+        else {
+            copyinto(entry_, wide, model_);
+            return entry_;
+        }
+    }
+
+    bool probein(BasicGrid<M>& grid, Branch& best);
+    // One pass over `cells`; false when the grid has no solution. `settled`
+    // tells whether it settled any cell, `interrupted` whether it stopped.
+    bool probepass(BasicGrid<M>& grid, const std::vector<int>& cells, Branch& best, bool& found, bool& settled,
+                   bool& interrupted);
+    // The open cells of the lines changed, those that settled most when last
+    // probed first.
+    void probeorder(const BasicGrid<M>& grid, M rows, M cols, std::vector<int>& cells);
+    template <class From>
+    void push(const BasicGrid<From>& grid)
+    {
+        if (npending_ == pending_.size())
+            pending_.emplace_back();
+        copyinto(pending_[npending_++], grid, model_);
+    }
+    void record(const BasicGrid<M>& grid) { solutions_.add(pictureof(model_, grid)); }
+    bool settleagreed(BasicGrid<M>& grid, const BasicGrid<M>& a, const BasicGrid<M>& b);
+    bool samecells(const BasicGrid<M>& a, const BasicGrid<M>& b) const;
+
+    BasicGrid<M> entry_;
+    // The grids still to search, the last one next; only the first
+    // `npending_` are, the others kept for reuse.
+    std::vector<BasicGrid<M>> pending_;
+    std::size_t npending_ = 0;
+    // A cell probed filled and empty, and the propagated grids of the best
+    // cell's two values, kept as the children the search branches into: the
+    // four swap places as better cells turn up.
+    BasicGrid<M> trials_[4];
+    BasicGrid<M>* filledtry_ = &trials_[0];
+    BasicGrid<M>* emptytry_ = &trials_[1];
+    BasicGrid<M>* bestfilled_ = &trials_[2];
+    BasicGrid<M>* bestempty_ = &trials_[3];
+    // The grid the best cell was chosen on, when the last probe ended on it:
+    // probing that grid again (the root, once decided) needs no pass.
+    BasicGrid<M> probed_;
+    bool probedvalid_ = false;
+    Branch probedbest_;
+    std::vector<int> settles_;  // by cell, row by row: what its last probe settled
+    std::vector<int> order_;
+};
+
 // Settles the cells known alike in both grids; true when any was new.
-bool settleagreed(const Model& model, Grid& grid, const Grid& a, const Grid& b)
+template <class M>
+bool EngineOf<M>::settleagreed(BasicGrid<M>& grid, const BasicGrid<M>& a, const BasicGrid<M>& b)
 {
     bool settled = false;
-    for (int r = 0; r < model.height; ++r) {
-        Mask filled = a.rowfilled[r] & b.rowfilled[r] & ~grid.rowfilled[r];
-        Mask empty = a.rowempty[r] & b.rowempty[r] & ~grid.rowempty[r];
+    for (int r = 0; r < model_.height; ++r) {
+        M filled = a.rowfilled[r] & b.rowfilled[r] & ~grid.rowfilled[r];
+        M empty = a.rowempty[r] & b.rowempty[r] & ~grid.rowempty[r];
         settled = settled || filled || empty;
-        for (; filled; filled &= filled - 1)
+        for (; filled; filled = droplowest(filled))
             setcell(grid, r, lowestbit(filled), true);
-        for (; empty; empty &= empty - 1)
+        for (; empty; empty = droplowest(empty))
             setcell(grid, r, lowestbit(empty), false);
     }
     return settled;
 }
 
 // Whether two grids know the same cells alike.
-bool samecells(const Model& model, const Grid& a, const Grid& b)
+template <class M>
+bool EngineOf<M>::samecells(const BasicGrid<M>& a, const BasicGrid<M>& b) const
 {
     if (a.knowncells != b.knowncells)
         return false;
-    for (int r = 0; r < model.height; ++r)
-        if (a.rowfilled[r] != b.rowfilled[r] || a.rowempty[r] != b.rowempty[r])
+    for (int r = 0; r < model_.height; ++r)
+        if (!(a.rowfilled[r] == b.rowfilled[r]) || !(a.rowempty[r] == b.rowempty[r]))
             return false;
     return true;
 }
 
-}  // namespace
-
-void Search::probeorder(const Grid& grid, Mask rows, Mask cols, std::vector<int>& cells)
+template <class M>
+void EngineOf<M>::probeorder(const BasicGrid<M>& grid, M rows, M cols, std::vector<int>& cells)
 {
     cells.clear();
-    const Mask across = lowbits(model_.width);
+    const M across = lowbitsof<M>(model_.width);
     for (int r = 0; r < model_.height; ++r) {
-        Mask open = across & ~(grid.rowfilled[r] | grid.rowempty[r]);
+        M open = across & ~(grid.rowfilled[r] | grid.rowempty[r]);
         if (!hasbit(rows, r))
             open &= cols;
-        for (; open; open &= open - 1)
+        for (; open; open = droplowest(open))
             cells.push_back(r * model_.width + lowestbit(open));
     }
     std::stable_sort(cells.begin(), cells.end(), [&](int a, int b) { return settles_[a] > settles_[b]; });
 }
 
-bool Search::probepass(Grid& grid, const std::vector<int>& cells, Branch& best, bool& found, bool& settled,
-                       bool& interrupted)
+template <class M>
+bool EngineOf<M>::probepass(BasicGrid<M>& grid, const std::vector<int>& cells, Branch& best, bool& found,
+                            bool& settled, bool& interrupted)
 {
+    const int cellcount = model_.width * model_.height;
     long bestscore = -1;
     for (int cell : cells) {
         int r = cell / model_.width;
@@ -88,19 +226,19 @@ bool Search::probepass(Grid& grid, const std::vector<int>& cells, Branch& best, 
             return true;
         }
         int base = knowncount(grid);
-        Grid& a = *filledtry_;
+        BasicGrid<M>& a = *filledtry_;
         copyinto(a, grid, model_);
         setcell(a, r, c, true);
-        bool filledworks = propagate(model_, a, linesolves_, &cache_);
-        Grid& b = *emptytry_;
+        bool filledworks = propagate(model_, a, linesolves_, cache_);
+        BasicGrid<M>& b = *emptytry_;
         copyinto(b, grid, model_);
         setcell(b, r, c, false);
-        bool emptyworks = propagate(model_, b, linesolves_, &cache_);
+        bool emptyworks = propagate(model_, b, linesolves_, cache_);
         if (!filledworks && !emptyworks)
             return false;
         if (!filledworks || !emptyworks) {
-            const Grid& works = filledworks ? a : b;
-            settles_[cell] = model_.width * model_.height + knowncount(works) - base;
+            const BasicGrid<M>& works = filledworks ? a : b;
+            settles_[cell] = cellcount + knowncount(works) - base;
             copyinto(grid, works, model_);
             settled = true;
             continue;
@@ -112,9 +250,9 @@ bool Search::probepass(Grid& grid, const std::vector<int>& cells, Branch& best, 
         int gaina = knowncount(a) - base;
         int gainb = knowncount(b) - base;
         settles_[cell] = gaina + gainb;
-        if (settleagreed(model_, grid, a, b)) {
-            settles_[cell] += model_.width * model_.height;
-            if (!propagate(model_, grid, linesolves_, &cache_))
+        if (settleagreed(grid, a, b)) {
+            settles_[cell] += cellcount;
+            if (!propagate(model_, grid, linesolves_, cache_))
                 return false;
             settled = true;
             continue;
@@ -131,24 +269,25 @@ bool Search::probepass(Grid& grid, const std::vector<int>& cells, Branch& best, 
     return true;
 }
 
-bool Search::probe(Grid& grid, Branch& best)
+template <class M>
+bool EngineOf<M>::probein(BasicGrid<M>& grid, Branch& best)
 {
-    if (!(grid.changedrows | grid.changedcols) && probedvalid_ && samecells(model_, grid, probed_)) {
+    if (!(grid.changedrows | grid.changedcols) && probedvalid_ && samecells(grid, probed_)) {
         best = probedbest_;
         return true;
     }
     probedvalid_ = false;
     settles_.resize(static_cast<std::size_t>(model_.width) * model_.height);
     for (;;) {
-        Mask rows = grid.changedrows;
-        Mask cols = grid.changedcols;
+        M rows = grid.changedrows;
+        M cols = grid.changedcols;
         if (!(rows | cols)) {
             if (solved(model_, grid))
                 return true;
             // No line changed since the last pass, which has left no cell
             // to branch on: every open cell is probed.
-            rows = lowbits(model_.height);
-            cols = lowbits(model_.width);
+            rows = lowbitsof<M>(model_.height);
+            cols = lowbitsof<M>(model_.width);
         }
         grid.changedrows = grid.changedcols = 0;
         probeorder(grid, rows, cols, order_);
@@ -172,34 +311,22 @@ bool Search::probe(Grid& grid, Branch& best)
     }
 }
 
-void Search::push(const Grid& grid)
+template <class M>
+void EngineOf<M>::run(long maxguesses, long maxlinesolves)
 {
-    if (npending_ == pending_.size())
-        pending_.emplace_back();
-    copyinto(pending_[npending_++], grid, model_);
-}
-
-void Search::start(const Grid& root)
-{
-    npending_ = 0;
-    push(root);
-    complete_ = false;
-}
-
-void Search::run(long maxguesses, long maxlinesolves)
-{
+    Lease lease(*this);
     maxlinesolves_ = maxlinesolves;
     while (npending_ > 0) {
         if (stop() || guesses_ >= maxguesses)
             break;
         // The grid is worked on where it lies; its children take its place.
-        Grid& grid = pending_[npending_ - 1];
-        if (!propagate(model_, grid, linesolves_, &cache_)) {
+        BasicGrid<M>& grid = pending_[npending_ - 1];
+        if (!propagate(model_, grid, linesolves_, cache_)) {
             --npending_;
             continue;
         }
         Branch best;
-        if (!probe(grid, best)) {
+        if (!probein(grid, best)) {
             --npending_;
             continue;
         }
@@ -214,11 +341,39 @@ void Search::run(long maxguesses, long maxlinesolves)
         ++guesses_;
         // The children are the best cell's probes, already propagated: the
         // value tried first is pushed last.
-        const Grid& first = best.fillfirst ? *bestfilled_ : *bestempty_;
-        const Grid& second = best.fillfirst ? *bestempty_ : *bestfilled_;
+        const BasicGrid<M>& first = best.fillfirst ? *bestfilled_ : *bestempty_;
+        const BasicGrid<M>& second = best.fillfirst ? *bestempty_ : *bestfilled_;
         copyinto(grid, second, model_);
         push(first);
     }
     complete_ = npending_ == 0;
     maxlinesolves_ = LONG_MAX;
 }
+
+std::unique_ptr<SearchEngine> enginefor(const Model& model, Deadline deadline, Solutions& solutions)
+{
+    int side = std::max(model.width, model.height);
+    if (side <= SIDEOF<Word>)
+        return std::make_unique<EngineOf<Word>>(model, deadline, solutions);
+    if (side <= SIDEOF<Pair>)
+        return std::make_unique<EngineOf<Pair>>(model, deadline, solutions);
+    return std::make_unique<EngineOf<Wide>>(model, deadline, solutions);
+}
+
+}  // namespace
+
+Search::Search(const Model& model, Deadline deadline, Solutions& solutions)
+    : engine_(enginefor(model, deadline, solutions))
+{
+}
+
+Search::~Search() = default;
+
+bool Search::probe(Grid& grid, Branch& best) { return engine_->probe(grid, best); }
+void Search::start(const Grid& root) { engine_->start(root); }
+void Search::run(long maxguesses, long maxlinesolves) { engine_->run(maxguesses, maxlinesolves); }
+void Search::stopwhen(const std::atomic<bool>& flag) { engine_->stopflag_ = &flag; }
+bool Search::complete() const { return engine_->complete_; }
+bool Search::timedout() const { return engine_->timedout_; }
+long Search::guesses() const { return engine_->guesses_; }
+long Search::linesolves() const { return engine_->linesolves_; }
