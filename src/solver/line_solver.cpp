@@ -26,8 +26,19 @@ LineClue makelineclue(const Runs& runs, int length)
     // `state` is the highest state; the states and the cells must fit.
     int widest = std::max(state + 1, length);
     clue.kind = widest <= 64 ? LineKind::word : widest <= 128 ? LineKind::pair : LineKind::wide;
-    int freedom = length - need;
-    clue.loose = !runs.empty() && *std::max_element(runs.begin(), runs.end()) <= freedom;
+    clue.freedom = length - need;
+    clue.loose = !runs.empty() && *std::max_element(runs.begin(), runs.end()) <= clue.freedom;
+    if (clue.kind != LineKind::word && !runs.empty() && clue.freedom < 64)
+        for (int base = 0; base <= need; ++base) {
+            auto window = [&](const Mask& states, int from) {
+                Word bits = 0;
+                for (int j = 0; j < 64 && from + j <= state; ++j)
+                    if (hasbit(states, from + j))
+                        bits |= Word(1) << j;
+                return bits;
+            };
+            clue.windows.push_back({window(clue.runs, base + 1), window(clue.gaps, base), window(clue.ends, base)});
+        }
     return clue;
 }
 
@@ -112,6 +123,72 @@ bool solvewith(const Steps<M>& clue, int n, M& filled, M& empty)
     return true;
 }
 
+// The line solved with its states in a window of one word that moves along
+// the cells, for cells held in C. The window at boundary i starts at state
+// i - freedom (0 while that is negative), and moves on by one state a cell
+// from there.
+template <class C>
+bool solvewindowed(const LineClue& clue, C& filled, C& empty)
+{
+    const int n = clue.length;
+    const int f = clue.freedom;
+    auto base = [&](int i) { return i > f ? i - f : 0; };
+    Word forward[GRIDSIDE + 1];
+    forward[0] = 1;
+    for (int i = 0; i < n; ++i) {
+        const StateWindow& w = clue.windows[base(i)];
+        const Word here = forward[i];
+        Word moves = 0;  // states that go on to the next one
+        Word stays = 0;  // gap states kept
+        if (!hasbit(empty, i))
+            moves |= here & w.runsnext;
+        if (!hasbit(filled, i)) {
+            moves |= here & w.ends;
+            stays |= here & w.gaps;
+        }
+        // Seen from the next boundary's base, a state kept moves down one
+        // bit when the window moves on, and a state that goes on stays put.
+        const Word next = base(i + 1) > base(i) ? moves | stays >> 1 : moves << 1 | stays;
+        if (!next)
+            return false;
+        forward[i + 1] = next;
+    }
+    // The window at the end starts at the last run's last state, after
+    // which only the closing gap comes.
+    Word after = forward[n] & 0b11;
+    if (!after)
+        return false;
+    C canbefilled = 0;
+    C canbeempty = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const StateWindow& w = clue.windows[base(i)];
+        const Word here = forward[i];
+        const bool moved = base(i + 1) > base(i);
+        // `after` seen from this boundary's base: the states whose next
+        // state, and the states that kept, lie in it.
+        const Word nextin = moved ? after : after >> 1;
+        const Word keptin = moved ? after << 1 : after;
+        Word before = 0;
+        if (!hasbit(empty, i)) {
+            Word fill = here & w.runsnext & nextin;
+            if (fill)
+                canbefilled |= onebit<C>(i);
+            before |= fill;
+        }
+        if (!hasbit(filled, i)) {
+            Word gap = (here & w.ends & nextin) | (here & w.gaps & keptin);
+            if (gap)
+                canbeempty |= onebit<C>(i);
+            before |= gap;
+        }
+        after = before;
+    }
+    const C line = lowbitsof<C>(n);
+    filled = line & ~canbeempty;
+    empty = line & ~canbefilled;
+    return true;
+}
+
 // In the kind K the line's kind names, for cells held in M: a line of up
 // to 64 cells may have a state or two more than 64.
 template <class K, class M>
@@ -119,7 +196,10 @@ bool solvein(const LineClue& clue, M& filled, M& empty)
 {
     K kindfilled = cut<K>(filled);
     K kindempty = cut<K>(empty);
-    if (!solvewith(stepsof<K>(clue), clue.length, kindfilled, kindempty))
+    if (!clue.windows.empty()) {
+        if (!solvewindowed(clue, kindfilled, kindempty))
+            return false;
+    } else if (!solvewith(stepsof<K>(clue), clue.length, kindfilled, kindempty))
         return false;
     filled = cut<M>(kindfilled);
     empty = cut<M>(kindempty);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "solver/bits.h"
 #include "solver/puzzle.h"
@@ -27,6 +28,14 @@ inline Mask lowbits(int n) { return lowbitsof<Mask>(n); }
 // states.
 enum class LineKind { word, pair, wide };
 
+// The automaton's sets of one cell boundary, seen from a state `base`: bit
+// j is state base + j.
+struct StateWindow {
+    Word runsnext = 0;  // a filled cell leads on: the next state is in a run
+    Word gaps = 0;
+    Word ends = 0;
+};
+
 struct LineClue {
     int length = 0;
     bool fits = true;  // false when the runs and their gaps need more cells than the line has
@@ -40,6 +49,13 @@ struct LineClue {
     // need), so every cell is covered by some arrangement and left empty by
     // another.
     bool loose = false;
+    // The line's length less the cells its runs and their gaps need. After
+    // i cells an arrangement is in a state from i - freedom to i, so a line
+    // of any length whose freedom is under 64 is solved in one word a
+    // boundary, a window of states that moves along with the cells:
+    // `windows` holds its sets for each base from 0 to the last.
+    int freedom = 0;
+    std::vector<StateWindow> windows;
 };
 
 // A line of at most GRIDSIDE cells.
