@@ -128,8 +128,15 @@ private:
     bool probein(BasicGrid<M>& grid, Branch& best);
     // One pass over `cells`; false when the grid has no solution. `settled`
     // tells whether it settled any cell, `interrupted` whether it stopped.
-    bool probepass(BasicGrid<M>& grid, const std::vector<int>& cells, Branch& best, bool& found, bool& settled,
-                   bool& interrupted);
+    // `bestscore` is the best cell's score so far (-1 for none), and
+    // `stopbelow` ends the pass at the first cell whose last score is no
+    // more than it, for cells in order of their last scores.
+    bool probepass(BasicGrid<M>& grid, const std::vector<int>& cells, Branch& best, long& bestscore, bool& settled,
+                   bool& interrupted, bool stopbelow = false);
+    // The open cells not in this pass whose last probes scored more than
+    // `bestscore`, best first: probed on a grid with fewer cells known,
+    // their scores are most often more than they would be now.
+    void unprobed(const BasicGrid<M>& grid, long bestscore, std::vector<int>& cells);
     // The open cells of the lines changed, those that settled most when last
     // probed first.
     void probeorder(const BasicGrid<M>& grid, M rows, M cols, std::vector<int>& cells);
@@ -162,7 +169,12 @@ private:
     BasicGrid<M> probed_;
     bool probedvalid_ = false;
     Branch probedbest_;
-    std::vector<int> settles_;  // by cell, row by row: what its last probe settled
+    // By cell, row by row: what its last probe settled, its score as a cell
+    // to branch on, and the pass that last probed it.
+    std::vector<int> settles_;
+    std::vector<long> scores_;
+    std::vector<long> pass_;
+    long passes_ = 0;
     std::vector<int> order_;
 };
 
@@ -211,16 +223,32 @@ void EngineOf<M>::probeorder(const BasicGrid<M>& grid, M rows, M cols, std::vect
 }
 
 template <class M>
-bool EngineOf<M>::probepass(BasicGrid<M>& grid, const std::vector<int>& cells, Branch& best, bool& found,
-                            bool& settled, bool& interrupted)
+void EngineOf<M>::unprobed(const BasicGrid<M>& grid, long bestscore, std::vector<int>& cells)
+{
+    cells.clear();
+    for (int r = 0; r < model_.height; ++r)
+        for (M open = lowbitsof<M>(model_.width) & ~(grid.rowfilled[r] | grid.rowempty[r]); open;
+             open = droplowest(open)) {
+            int cell = r * model_.width + lowestbit(open);
+            if (pass_[cell] != passes_ && scores_[cell] > bestscore)
+                cells.push_back(cell);
+        }
+    std::stable_sort(cells.begin(), cells.end(), [&](int a, int b) { return scores_[a] > scores_[b]; });
+}
+
+template <class M>
+bool EngineOf<M>::probepass(BasicGrid<M>& grid, const std::vector<int>& cells, Branch& best, long& bestscore,
+                            bool& settled, bool& interrupted, bool stopbelow)
 {
     const int cellcount = model_.width * model_.height;
-    long bestscore = -1;
     for (int cell : cells) {
         int r = cell / model_.width;
         int c = cell % model_.width;
         if (known(grid, r, c))
             continue;
+        if (stopbelow && scores_[cell] <= bestscore)
+            break;
+        pass_[cell] = passes_;
         if (stop()) {
             interrupted = true;
             return true;
@@ -258,12 +286,12 @@ bool EngineOf<M>::probepass(BasicGrid<M>& grid, const std::vector<int>& cells, B
             continue;
         }
         long score = long(gaina + 1) * (gainb + 1);
+        scores_[cell] = score;
         if (score > bestscore) {
             bestscore = score;
             best = {r, c, gaina >= gainb};
             std::swap(filledtry_, bestfilled_);
             std::swap(emptytry_, bestempty_);
-            found = true;
         }
     }
     return true;
@@ -277,7 +305,12 @@ bool EngineOf<M>::probein(BasicGrid<M>& grid, Branch& best)
         return true;
     }
     probedvalid_ = false;
-    settles_.resize(static_cast<std::size_t>(model_.width) * model_.height);
+    const std::size_t cells = static_cast<std::size_t>(model_.width) * model_.height;
+    if (settles_.size() != cells) {
+        settles_.assign(cells, 0);
+        scores_.assign(cells, LONG_MAX);
+        pass_.assign(cells, 0);
+    }
     for (;;) {
         M rows = grid.changedrows;
         M cols = grid.changedcols;
@@ -290,10 +323,18 @@ bool EngineOf<M>::probein(BasicGrid<M>& grid, Branch& best)
             cols = lowbitsof<M>(model_.width);
         }
         grid.changedrows = grid.changedcols = 0;
+        ++passes_;
         probeorder(grid, rows, cols, order_);
-        bool found = false, settled = false, interrupted = false;
-        if (!probepass(grid, order_, best, found, settled, interrupted))
+        long bestscore = -1;
+        bool settled = false, interrupted = false;
+        if (!probepass(grid, order_, best, bestscore, settled, interrupted))
             return false;
+        if (!settled && !interrupted) {
+            // A cell of a line unchanged may still be the best to branch on.
+            unprobed(grid, bestscore, order_);
+            if (!probepass(grid, order_, best, bestscore, settled, interrupted, true))
+                return false;
+        }
         if (interrupted) {
             // The pass is not done: its lines are probed again on resuming.
             grid.changedrows |= rows;
@@ -302,7 +343,7 @@ bool EngineOf<M>::probein(BasicGrid<M>& grid, Branch& best)
         }
         if (settled)
             continue;
-        if (found) {
+        if (bestscore >= 0) {
             copyinto(probed_, grid, model_);
             probedvalid_ = true;
             probedbest_ = best;

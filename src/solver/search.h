@@ -35,7 +35,8 @@ public:
     // settled. Repeats over the lines that changed meanwhile until nothing
     // changes. False when the grid has no solution; `best` is the cell that
     // settles most either way, among those probed in the last pass (every
-    // open cell when that pass had none to probe).
+    // open cell when that pass had none to probe) and those whose last probe,
+    // on a grid with fewer cells known, settled more than that.
     bool probe(Grid& grid, Branch& best);
 
     // Starts the search from a propagated grid; one just probed is not
