@@ -123,6 +123,44 @@ bool solvewith(const Steps<M>& clue, int n, M& filled, M& empty)
     return true;
 }
 
+// The same in one word without a branch on the cells: each cell's two
+// values are masks of all or no bits, so that the processor never guesses
+// which of them a cell allows.
+bool solveword(const Steps<Word>& clue, int n, Word& filled, Word& empty)
+{
+    Word forward[65];
+    forward[0] = 1;
+    for (int i = 0; i < n; ++i) {
+        const Word fill = (empty >> i & 1) - 1;  // every bit when the cell may be filled
+        const Word gap = (filled >> i & 1) - 1;
+        const Word states = forward[i];
+        const Word next = (up1(states) & clue.runs & fill) | (((states & clue.gaps) | up1(states & clue.ends)) & gap);
+        if (!next)
+            return false;
+        forward[i + 1] = next;
+    }
+    if (!(forward[n] & clue.accept))
+        return false;
+    Word canbefilled = 0;
+    Word canbeempty = 0;
+    Word after = clue.accept;
+    for (int i = n - 1; i >= 0; --i) {
+        const Word fill = (empty >> i & 1) - 1;
+        const Word gap = (filled >> i & 1) - 1;
+        const Word here = forward[i];
+        const Word fills = up1(here) & clue.runs & after & fill;
+        const Word gaps = ((here & clue.gaps) | up1(here & clue.ends)) & after & gap;
+        canbefilled |= Word(fills != 0) << i;
+        canbeempty |= Word(gaps != 0) << i;
+        const Word kept = after & clue.gaps & gap;
+        after = ((down1(after & clue.runs) & fill) | kept | (down1(kept) & clue.ends)) & here;
+    }
+    const Word line = lowbitsof<Word>(n);
+    filled = line & ~canbeempty;
+    empty = line & ~canbefilled;
+    return true;
+}
+
 // The line solved with its states in a window of one word that moves along
 // the cells, for cells held in C. The window at boundary i starts at state
 // i - freedom (0 while that is negative), and moves on by one state a cell
@@ -138,14 +176,10 @@ bool solvewindowed(const LineClue& clue, C& filled, C& empty)
     for (int i = 0; i < n; ++i) {
         const StateWindow& w = clue.windows[base(i)];
         const Word here = forward[i];
-        Word moves = 0;  // states that go on to the next one
-        Word stays = 0;  // gap states kept
-        if (!hasbit(empty, i))
-            moves |= here & w.runsnext;
-        if (!hasbit(filled, i)) {
-            moves |= here & w.ends;
-            stays |= here & w.gaps;
-        }
+        const Word fill = Word(hasbit(empty, i)) - 1;  // every bit when the cell may be filled
+        const Word gap = Word(hasbit(filled, i)) - 1;
+        const Word moves = here & ((w.runsnext & fill) | (w.ends & gap));  // states that go on to the next one
+        const Word stays = here & w.gaps & gap;                          // gap states kept
         // Seen from the next boundary's base, a state kept moves down one
         // bit when the window moves on, and a state that goes on stays put.
         const Word next = base(i + 1) > base(i) ? moves | stays >> 1 : moves << 1 | stays;
@@ -168,20 +202,15 @@ bool solvewindowed(const LineClue& clue, C& filled, C& empty)
         // state, and the states that kept, lie in it.
         const Word nextin = moved ? after : after >> 1;
         const Word keptin = moved ? after << 1 : after;
-        Word before = 0;
-        if (!hasbit(empty, i)) {
-            Word fill = here & w.runsnext & nextin;
-            if (fill)
-                canbefilled |= onebit<C>(i);
-            before |= fill;
-        }
-        if (!hasbit(filled, i)) {
-            Word gap = (here & w.ends & nextin) | (here & w.gaps & keptin);
-            if (gap)
-                canbeempty |= onebit<C>(i);
-            before |= gap;
-        }
-        after = before;
+        const Word fill = Word(hasbit(empty, i)) - 1;
+        const Word gap = Word(hasbit(filled, i)) - 1;
+        const Word fills = here & w.runsnext & nextin & fill;
+        const Word gaps = ((here & w.ends & nextin) | (here & w.gaps & keptin)) & gap;
+        if (fills)
+            canbefilled |= onebit<C>(i);
+        if (gaps)
+            canbeempty |= onebit<C>(i);
+        after = fills | gaps;
     }
     const C line = lowbitsof<C>(n);
     filled = line & ~canbeempty;
@@ -198,6 +227,9 @@ bool solvein(const LineClue& clue, M& filled, M& empty)
     K kindempty = cut<K>(empty);
     if (!clue.windows.empty()) {
         if (!solvewindowed(clue, kindfilled, kindempty))
+            return false;
+    } else if constexpr (std::is_same_v<K, Word>) {
+        if (!solveword(stepsof<Word>(clue), clue.length, kindfilled, kindempty))
             return false;
     } else if (!solvewith(stepsof<K>(clue), clue.length, kindfilled, kindempty))
         return false;

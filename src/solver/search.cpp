@@ -137,8 +137,8 @@ private:
     // `bestscore`, best first: probed on a grid with fewer cells known,
     // their scores are most often more than they would be now.
     void unprobed(const BasicGrid<M>& grid, long bestscore, std::vector<int>& cells);
-    // The open cells of the lines changed, those that settled most when last
-    // probed first.
+    // The open cells of the lines changed, those whose last probe settled
+    // most cells first, the others in reading order.
     void probeorder(const BasicGrid<M>& grid, M rows, M cols, std::vector<int>& cells);
     template <class From>
     void push(const BasicGrid<From>& grid)
@@ -169,8 +169,10 @@ private:
     BasicGrid<M> probed_;
     bool probedvalid_ = false;
     Branch probedbest_;
-    // By cell, row by row: what its last probe settled, its score as a cell
-    // to branch on, and the pass that last probed it.
+    // By cell, row by row: the cells its last probe settled in the grid
+    // probed (0 when it settled none there, whatever its values settled
+    // in their own grids), its score as a cell to branch on, and the pass
+    // that last probed it.
     std::vector<int> settles_;
     std::vector<long> scores_;
     std::vector<long> pass_;
@@ -240,7 +242,6 @@ template <class M>
 bool EngineOf<M>::probepass(BasicGrid<M>& grid, const std::vector<int>& cells, Branch& best, long& bestscore,
                             bool& settled, bool& interrupted, bool stopbelow)
 {
-    const int cellcount = model_.width * model_.height;
     for (int cell : cells) {
         int r = cell / model_.width;
         int c = cell % model_.width;
@@ -266,7 +267,7 @@ bool EngineOf<M>::probepass(BasicGrid<M>& grid, const std::vector<int>& cells, B
             return false;
         if (!filledworks || !emptyworks) {
             const BasicGrid<M>& works = filledworks ? a : b;
-            settles_[cell] = cellcount + knowncount(works) - base;
+            settles_[cell] = knowncount(works) - base;
             copyinto(grid, works, model_);
             settled = true;
             continue;
@@ -277,11 +278,11 @@ bool EngineOf<M>::probepass(BasicGrid<M>& grid, const std::vector<int>& cells, B
             record(b);
         int gaina = knowncount(a) - base;
         int gainb = knowncount(b) - base;
-        settles_[cell] = gaina + gainb;
+        settles_[cell] = 0;
         if (settleagreed(grid, a, b)) {
-            settles_[cell] += cellcount;
             if (!propagate(model_, grid, linesolves_, cache_))
                 return false;
+            settles_[cell] = knowncount(grid) - base;
             settled = true;
             continue;
         }

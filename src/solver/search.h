@@ -30,7 +30,7 @@ public:
     Search& operator=(const Search&) = delete;
 
     // Tries both values of the open cells of every changed line, those whose
-    // last probes settled most first: a value that leads to a contradiction
+    // last probes settled most cells of the grid first: a value that leads to a contradiction
     // gives the cell the other one, and cells both values settle alike are
     // settled. Repeats over the lines that changed meanwhile until nothing
     // changes. False when the grid has no solution; `best` is the cell that

@@ -258,9 +258,10 @@ TEST(LineSolver, StatesOfALineThatFitsOnlyOneWay)
     EXPECT_FALSE(linestates(clue, 0b1111, 0, layers));
 }
 
-// A table of 4 slots, so that answers push each other out, holds lines of
-// up to 64 cells in one table and longer ones in another; every answer,
-// remembered or not, is the line solver's own.
+// Tables that start at 2 slots and grow to at most 16, so that answers
+// push each other out and are moved as the tables grow, hold lines of
+// each kind in a table of their own; every answer, remembered or not, is
+// the line solver's own.
 TEST(LineCache, AnswersAsTheLineSolverDoes)
 {
     std::mt19937 random(11);
@@ -282,7 +283,8 @@ TEST(LineCache, AnswersAsTheLineSolverDoes)
             runs.front() += 1;
         lines.push_back({cells, makelineclue(runs, length)});
     }
-    LineCache cache(2);
+    LineCache cache(4, 1);
+    const std::size_t first = cache.slots();
     for (int round = 0; round < 4000; ++round) {
         int k = static_cast<int>(random() % lines.size());
         const Line& line = lines[k];
@@ -301,6 +303,10 @@ TEST(LineCache, AnswersAsTheLineSolverDoes)
             }
         }
     }
+    // Every table grew to its largest: the answers were checked across
+    // the moves.
+    EXPECT_EQ(first, 0u);
+    EXPECT_EQ(cache.slots(), 3u * 16);
 }
 
 }  // namespace
