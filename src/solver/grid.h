@@ -63,9 +63,9 @@ BasicGrid<M> startgrid(const Model& model)
 template <class To, class From>
 void copyinto(BasicGrid<To>& to, const BasicGrid<From>& from, const Model& model)
 {
-    auto lines = [](auto& to, const auto& from, int count) {
+    auto lines = [](auto& into, const auto& source, int count) {
         for (int i = 0; i < count; ++i)
-            to[i] = cut<To>(from[i]);
+            into[i] = cut<To>(source[i]);
     };
     lines(to.rowfilled, from.rowfilled, model.height);
     lines(to.rowempty, from.rowempty, model.height);

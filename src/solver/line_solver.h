@@ -13,8 +13,8 @@
 #include <array>
 #include <vector>
 
+#include "puzzles/puzzle.h"
 #include "solver/bits.h"
-#include "solver/puzzle.h"
 
 // The longest line, and so the largest board side, the solver takes.
 inline constexpr int GRIDSIDE = 200;

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCase{"RunLongerThanItsLine", "large.non", non_text(RUN_TOO_LONG, {}), RUN_TOO_LONG, {},
                   "no picture fits",
                   "tovprint: DIR/large.non: no picture fits the clues, so there is no answer to print\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -196,6 +196,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "tovprint: DIR/large.xml: line 88: more than 80 lines\n"},
         RefusalCase{"PdfOfTooManyRuns", "runs.non", non_text(MANY_RUNS, false), "book.pdf",
                     "tovprint: DIR/runs.non: line 7: 30 numbers; at most 20 fit a line\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
