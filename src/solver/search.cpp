@@ -1,6 +1,15 @@
 // The search's engine, written once for every kind of grid: what the board
 // needs (bits.h) picks the kind, and grids cross into it and back at the
 // engine's doors.
+//
+//   SearchEngine       what every kind shares: the counts, stopping, the
+//                      line cache held while it works
+//   EngineOf<M>        the doors, then probing: the order of a pass
+//                      (probeorder), cells of unchanged lines that may be
+//                      better to branch on (unprobed), one pass (probepass),
+//                      passes to a fixed point (probein); then the search
+//                      (run)
+//   Search             the public face, which picks the kind
 #include "solver/search.h"
 
 #include <algorithm>
