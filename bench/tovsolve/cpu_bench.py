@@ -19,7 +19,8 @@ CPU of both runs side by side. The puzzles made live in a temporary folder,
 removed afterwards.
 
   bench/tovsolve/cpu_bench.py [--tovsolve PATH] [-j N] [--sets taai random wide start]
-                              [--first N] [--save FILE] [--compare FILE] [--data DIR]
+                              [--first N] [--option ARG ...] [--save FILE] [--compare FILE]
+                              [--data DIR]
 """
 import argparse
 import concurrent.futures
@@ -36,10 +37,10 @@ from run_bench import LINE, release_build
 LIMITS = {"taai": 60, "random": 10, "wide": 20, "start": 10}
 
 
-def run_one(tovsolve, limit, arguments):
+def run_one(tovsolve, limit, arguments, options=()):
     """One tovsolve process: its verdict, how it was decided, CPU seconds and peak MB."""
     with tempfile.TemporaryFile("w+") as output:
-        process = subprocess.Popen([tovsolve, "-j1", "-t", str(limit)] + arguments, stdout=output,
+        process = subprocess.Popen([tovsolve, "-j1", "-t", str(limit)] + list(options) + arguments, stdout=output,
                                    stderr=subprocess.DEVNULL)
         _, status, usage = os.wait4(process.pid, 0)
         output.seek(0)
@@ -99,9 +100,9 @@ def start_puzzles(folder, count):
     return [(f"1 x 1 run {n + 1}", [path]) for n in range(count)]
 
 
-def run_set(tovsolve, puzzles, limit, jobs):
+def run_set(tovsolve, puzzles, limit, jobs, options):
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        results = pool.map(lambda puzzle: run_one(tovsolve, limit, puzzle[1]), puzzles)
+        results = pool.map(lambda puzzle: run_one(tovsolve, limit, puzzle[1], options), puzzles)
         return {name: result for (name, _), result in zip(puzzles, results)}
 
 
@@ -142,6 +143,9 @@ def main():
     parser.add_argument("--sets", nargs="+", choices=("taai", "random", "wide", "start"),
                         default=["taai", "random", "wide", "start"])
     parser.add_argument("--first", type=int, default=0, help="only the first N TAAI puzzles")
+    parser.add_argument("--option", action="append", default=[], metavar="ARG",
+                        help="an argument more for tovsolve, before the puzzle (--option=--sat-after=200); "
+                             "may be given again")
     parser.add_argument("--save", help="write every verdict and its CPU to this JSON file")
     parser.add_argument("--compare", help="a JSON file of an earlier --save to compare the verdicts with")
     parser.add_argument("--data", default=os.environ.get("TOV_BENCH_DATA", "/work/shared/bench"),
@@ -169,7 +173,7 @@ def main():
                 label, puzzles = "start-up, 1 x 1", start_puzzles(folder, 200)
             # Start-up is measured one process at a time, so that nothing else
             # of this run competes with it.
-            results = run_set(tovsolve, puzzles, LIMITS[which], 1 if which == "start" else args.jobs)
+            results = run_set(tovsolve, puzzles, LIMITS[which], 1 if which == "start" else args.jobs, args.option)
             summary(label, LIMITS[which], results)
             if which == "start":
                 print(f"  fastest      {min(r['cpu'] for r in results.values()) * 1000:10.3f} ms")

@@ -274,7 +274,7 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
     auto outoftime = [&] { return cancelled || deadline.passed(Deadline::Clock::now() - started); };
     int nextvar = 1 + model.width * model.height;
     std::vector<int> clauses;
-    int cells[MAXSIDE];
+    int cells[GRIDSIDE];
     for (int r = 0; r < model.height; ++r) {
         if (outoftime())
             return Built::timedout;

@@ -63,7 +63,7 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings, const Deadli
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings)
 {
-    if (puzzle.width < 0 || puzzle.width > MAXSIDE || puzzle.height < 0 || puzzle.height > MAXSIDE)
+    if (puzzle.width < 0 || puzzle.width > GRIDSIDE || puzzle.height < 0 || puzzle.height > GRIDSIDE)
         throw std::length_error("solvepuzzle: a board of " + std::to_string(puzzle.width) + " x " +
                                 std::to_string(puzzle.height) + " is larger than the solver's grid");
     const bool together = settings.together && !settings.guessesbeforesat;

@@ -32,7 +32,7 @@ struct SolveSettings {
     PhaseReport* phase = nullptr;
 };
 
-// The puzzle must fit the solver's grid, at most MAXSIDE cells a side (every
+// The puzzle must fit the solver's grid, at most GRIDSIDE cells a side (every
 // puzzle read within SOLVABLE_LIMITS does): a larger one throws
 // std::length_error, never overruns the grid.
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);
