@@ -26,7 +26,7 @@ void probeclauses(const Model& model, const Grid& root, std::vector<int>& clause
                 }
                 for (int rr = 0; rr < model.height; ++rr) {
                     const Mask open = lowbits(model.width) & ~(root.rowfilled[rr] | root.rowempty[rr]);
-                    for (Mask m = (tried.rowfilled[rr] | tried.rowempty[rr]) & open; m; m &= m - 1) {
+                    for (Mask m = (tried.rowfilled[rr] | tried.rowempty[rr]) & open; m; m = droplowest(m)) {
                         const int cc = lowestbit(m);
                         if (rr == r && cc == c)
                             continue;

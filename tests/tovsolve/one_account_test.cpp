@@ -61,7 +61,7 @@ TEST(OneAccount, TheSameLineThirtyTimesOverAtOneJobAndAtEight)
         int side, percent;
         unsigned seed;
     };
-    const Drawn drawn[] = {{25, 45, 7}, {30, 45, 2}, {25, 50, 3}, {20, 55, 1}};
+    const Drawn drawn[] = {{25, 40, 13}, {30, 40, 3}, {25, 45, 3}, {20, 55, 1}};
     std::vector<std::string> arguments{"-j", ""};
     for (const Drawn& d : drawn)
         arguments.push_back(scratch.write("p" + std::to_string(d.side) + "-" + std::to_string(d.seed) + ".non",
@@ -88,10 +88,10 @@ TEST(OneAccount, TheSameLineThirtyTimesOverAtOneJobAndAtEight)
 // started for it, whichever engine decides.
 TEST(OneAccount, APuzzleIsSolvedOnItsOwnThreadAlone)
 {
-    const Picture drawn = randompicture(25, 25, 7, 45);
+    const Picture drawn = randompicture(25, 25, 13, 40);
     Puzzle withfirst = cluesof(drawn);
     withfirst.drawn = drawn;  // one solution in hand: the SAT solver goes first
-    const Puzzle puzzles[] = {withfirst, cluesof(randompicture(30, 30, 2, 45))};
+    const Puzzle puzzles[] = {withfirst, cluesof(randompicture(30, 30, 3, 40))};
     const int before = threadsnow();
     for (const Puzzle& puzzle : puzzles) {
         Verdict verdict = solvepuzzle(puzzle, SolveSettings());
