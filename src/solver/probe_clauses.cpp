@@ -1,14 +1,21 @@
 #include "solver/probe_clauses.h"
 
+#include <algorithm>
+
 #include "solver/line_cache.h"
 #include "solver/propagate.h"
 
-void probeclauses(const Model& model, const Grid& root, std::vector<int>& clauses, const Deadline& deadline,
-                  const std::atomic<bool>& cancelled)
+namespace {
+
+// In the smallest kind of grid the board fits (bits.h), as the search works.
+template <class M>
+void probeclausesin(const Model& model, const Grid& wide, std::vector<int>& clauses, const Deadline& deadline,
+                    const std::atomic<bool>& cancelled)
 {
+    BasicGrid<M> root, tried;
+    copyinto(root, wide, model);
     LineCache cache;
     long linesolves = 0;
-    Grid tried;
     for (int r = 0; r < model.height; ++r) {
         if (cancelled || deadline.passed())
             return;
@@ -25,8 +32,8 @@ void probeclauses(const Model& model, const Grid& root, std::vector<int>& clause
                     continue;
                 }
                 for (int rr = 0; rr < model.height; ++rr) {
-                    const Mask open = lowbits(model.width) & ~(root.rowfilled[rr] | root.rowempty[rr]);
-                    for (Mask m = (tried.rowfilled[rr] | tried.rowempty[rr]) & open; m; m = droplowest(m)) {
+                    const M open = lowbitsof<M>(model.width) & ~(root.rowfilled[rr] | root.rowempty[rr]);
+                    for (M m = (tried.rowfilled[rr] | tried.rowempty[rr]) & open; m; m = droplowest(m)) {
                         const int cc = lowestbit(m);
                         if (rr == r && cc == c)
                             continue;
@@ -37,4 +44,18 @@ void probeclauses(const Model& model, const Grid& root, std::vector<int>& clause
             }
         }
     }
+}
+
+}  // namespace
+
+void probeclauses(const Model& model, const Grid& root, std::vector<int>& clauses, const Deadline& deadline,
+                  const std::atomic<bool>& cancelled)
+{
+    const int side = std::max(model.width, model.height);
+    if (side <= SIDEOF<Word>)
+        probeclausesin<Word>(model, root, clauses, deadline, cancelled);
+    else if (side <= SIDEOF<Pair>)
+        probeclausesin<Pair>(model, root, clauses, deadline, cancelled);
+    else
+        probeclausesin<Wide>(model, root, clauses, deadline, cancelled);
 }
