@@ -175,6 +175,11 @@ inline int highestbit(const Wide& m)
     return 64 * i + 63 - std::countl_zero(m.w[i]);
 }
 
+// Sets bit i when `on`, without a branch.
+inline void setbitif(Word& m, int i, bool on) { m |= Word(on) << i; }
+inline void setbitif(Pair& m, int i, bool on) { m |= Pair(on) << i; }
+inline void setbitif(Wide& m, int i, bool on) { m.w[i >> 6] |= Word(on) << (i & 63); }
+
 // The set without its lowest bit.
 inline Word droplowest(Word m) { return m & (m - 1); }
 inline Pair droplowest(Pair m) { return m & (m - 1); }

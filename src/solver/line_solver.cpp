@@ -111,10 +111,8 @@ bool solvewith(const Steps<M>& clue, int n, M& filled, M& empty)
         bool canfill = !hasbit(empty, i);
         bool canempty = !hasbit(filled, i);
         const M& here = forward[i];
-        if (canfill && (up1(here) & clue.runs & after))
-            canbefilled |= onebit<M>(i);
-        if (canempty && (((here & clue.gaps) | up1(here & clue.ends)) & after))
-            canbeempty |= onebit<M>(i);
+        setbitif(canbefilled, i, canfill && (up1(here) & clue.runs & after));
+        setbitif(canbeempty, i, canempty && (((here & clue.gaps) | up1(here & clue.ends)) & after));
         after = stepbackward(clue, after, canfill, canempty) & here;
     }
     M line = lowbitsof<M>(n);
@@ -206,10 +204,8 @@ bool solvewindowed(const LineClue& clue, C& filled, C& empty)
         const Word gap = Word(hasbit(filled, i)) - 1;
         const Word fills = here & w.runsnext & nextin & fill;
         const Word gaps = ((here & w.ends & nextin) | (here & w.gaps & keptin)) & gap;
-        if (fills)
-            canbefilled |= onebit<C>(i);
-        if (gaps)
-            canbeempty |= onebit<C>(i);
+        setbitif(canbefilled, i, fills != 0);
+        setbitif(canbeempty, i, gaps != 0);
         after = fills | gaps;
     }
     const C line = lowbitsof<C>(n);
