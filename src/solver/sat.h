@@ -63,9 +63,9 @@ public:
     // thread, until it decides, the deadline passes or stop() is called.
     // Solutions found here land in `solutions`.
     void alongside(Solutions& solutions);
-    // Tells the solver to stop and waits until it has: only then may
-    // conflicts() and outcome() be read while it runs alongside. Its
-    // problem is then torn down on its own thread, which nothing waits for.
+    // Alongside: tells the solver to stop and waits until it has; only then
+    // may conflicts() and outcome() be read. Its problem is then torn down
+    // on its own thread, which nothing waits for. After run(), nothing.
     void stop();
     // How its search ended; `timedout` also when it was stopped.
     Turn outcome() const { return result_; }
