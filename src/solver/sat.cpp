@@ -1,10 +1,11 @@
 // The SAT search (sat.h) whole, in one file, since its parts call each
-// other back: the solver stops and waits for its turn inside its own run.
+// other back: the other side's turn is taken inside the solver's own run.
 // What lies where:
-//   - the solver's hooks: Clock, when to stop and where a turn waits, and
-//     Counter, the conflicts;
-//   - the turns: the solver's thread, the turn handed to it and back, and
-//     what it does with its turns;
+//   - the solver's hooks: Clock, when to stop and where the other side's
+//     turn comes, and Counter, the conflicts;
+//   - the turns: run() on the caller's thread, the other side's turn in
+//     keepgoing(), the thread of its own alongside the search, and what it
+//     does with its turns;
 //   - the problem: every line's clauses and the known cells, the solutions
 //     known blocked, and one run of the solver;
 //   - the windows: the first look for a second solution, in windows round
@@ -24,7 +25,6 @@
 #include "solver/windows.h"
 
 // The solver's hooks.
-
 
 // The solver asks whether to stop every so often, but some of its steps
 // (collecting garbage, simplifying) run long between two asks. So it stops
@@ -74,8 +74,9 @@ private:
     long& count_;
 };
 
-// The turns: the solver's thread, the turn handed to it and back, and what
-// it does with its turns.
+// The turns: run() on the caller's thread, the other side's turn taken in
+// the middle of it, the thread of its own alongside the search, and what it
+// does with its turns.
 
 SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline, bool nearest)
     : model_(model), root_(root), deadline_(deadline), nearest_(nearest)
