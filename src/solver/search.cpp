@@ -321,6 +321,7 @@ bool EngineOf<M>::probein(BasicGrid<M>& grid, Branch& best)
         scores_.assign(cells, LONG_MAX);
         pass_.assign(cells, 0);
     }
+    bool progressed = false;  // a pass on this grid has settled a cell
     for (;;) {
         M rows = grid.changedrows;
         M cols = grid.changedcols;
@@ -340,11 +341,15 @@ bool EngineOf<M>::probein(BasicGrid<M>& grid, Branch& best)
         if (!probepass(grid, order_, best, bestscore, settled, interrupted))
             return false;
         if (!settled && !interrupted) {
-            // A cell of a line unchanged may still be the best to branch on.
-            unprobed(grid, bestscore, order_);
-            if (!probepass(grid, order_, best, bestscore, settled, interrupted, true))
+            // A cell of a line unchanged may still be the best to branch on,
+            // or, when this grid's passes have settled nothing yet, lead to a
+            // contradiction now: then every such cell is probed, else only
+            // those whose last probe scored more than the best.
+            unprobed(grid, progressed ? bestscore : -1, order_);
+            if (!probepass(grid, order_, best, bestscore, settled, interrupted, progressed))
                 return false;
         }
+        progressed = progressed || settled;
         if (interrupted) {
             // The pass is not done: its lines are probed again on resuming.
             grid.changedrows |= rows;

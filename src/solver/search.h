@@ -36,7 +36,9 @@ public:
     // changes. False when the grid has no solution; `best` is the cell that
     // settles most either way, among those probed in the last pass (every
     // open cell when that pass had none to probe) and those whose last probe,
-    // on a grid with fewer cells known, settled more than that.
+    // on a grid with fewer cells known, settled more than that. Until a
+    // pass has settled a cell of the grid, every open cell is probed before
+    // the best is chosen.
     bool probe(Grid& grid, Branch& best);
 
     // Starts the search from a propagated grid; one just probed is not
