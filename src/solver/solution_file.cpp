@@ -19,11 +19,15 @@ PuzzleFormat solutionformat(const std::string& path)
 std::string solutionproblem(const std::string& option, const std::string& path)
 {
     // A saved game is of a puzzle file, which a solution is not.
-    if (solutionformat(path) != PuzzleFormat::savedgame)
+    if (solutionformat(path) == PuzzleFormat::savedgame)
+        return plat::formatted(_("%s %s names a saved game; a solution is written as a picture, a clue file, .non, "
+                                 ".xml, .png or .pbm"),
+                               option.c_str(), path.c_str());
+    // A name of no kind at all (and "-") is written as a picture, as it
+    // always was.
+    if (PuzzleFormat named = formatof(path, true); named == PuzzleFormat::none || named == PuzzleFormat::preview)
         return {};
-    return plat::formatted(_("%s %s names a saved game; a solution is written as a picture, a clue file, .non, .xml, "
-                             ".png or .pbm"),
-                           option.c_str(), path.c_str());
+    return tovnameproblem(path, solutionformat(path));
 }
 
 std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path,

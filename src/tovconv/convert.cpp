@@ -65,6 +65,8 @@ Conversion convert(const Options& options)
     if (out == PuzzleFormat::none)
         return fail(1, plat::formatted(_("%s: no format tovconv writes by its name (%s, or - for a preview)"),
                                        output.c_str(), KNOWN));
+    if (std::string problem = tovnameproblem(output, out); !problem.empty())
+        return fail(1, problem);
     if (std::string problem = misplaced(options, in, out); !problem.empty())
         return fail(1, problem);
     if (out != PuzzleFormat::preview && samefile(input, output))

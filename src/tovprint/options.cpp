@@ -2,8 +2,7 @@
 
 #include "cli/parser.h"
 #include "cli/readers.h"
-#include "files/names.h"
-#include "system/encoding.h"
+#include "foreign/formats.h"
 #include "system/language.h"
 
 namespace tovprint {
@@ -29,12 +28,9 @@ const char* const USAGE = N_(
 
 bool names_a_puzzle(std::string_view name)
 {
-    if (hasext(name, ".png"))
-        return false;
-    if (hasext(name, ".non") || hasext(name, ".xml"))
-        return true;
-    std::int16_t kind = filekind(plat::program_name(name));
-    return kind == KIND_PICTURE || kind == KIND_SAVEDGAME || kind == KIND_CLUES;
+    constexpr FormatSet puzzles{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
+                                PuzzleFormat::non, PuzzleFormat::xml};
+    return formatof(std::string(name), false, puzzles) != PuzzleFormat::none;
 }
 
 bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error)

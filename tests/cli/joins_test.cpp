@@ -173,4 +173,90 @@ TEST_F(Joins, TitlesAndAuthorsGivenReachTheFilesThatHoldThem)
     }
 }
 
+// A folder's name, whatever letters it holds, never decides a file's kind:
+// each program takes a file under it as it takes the file alone, given by a
+// relative or an absolute path.
+TEST_F(Joins, AFolderNeverDecidesAKind)
+{
+    for (const char* folder : {"data", "numbers", "games", "a.dat", "my.NUM.d"}) {
+        std::filesystem::create_directory(dir / folder);
+        for (const char* name : {"cup.dat", "cup.num", "cup.gam"})
+            std::filesystem::copy_file(dir / name, dir / (std::string(folder) + "/" + name));
+        for (const std::string& at : {std::string(folder), dir / folder}) {
+            SCOPED_TRACE(at);
+            auto in = [&](const std::string& name) { return at + "/" + name; };
+            struct Case {
+                std::string program;
+                std::vector<std::string> args;
+                std::string written;  // "" when the run writes no file
+            };
+            const Case cases[] = {
+                {TOVSOLVE_PROGRAM, {in("cup.dat"), in("cup.num"), in("cup.gam")}, ""},
+                {TOVSOLVE_PROGRAM, {"-o", in("solved.dat"), in("cup.num")}, in("solved.dat")},
+                {TOVCONV_PROGRAM, {in("cup.dat"), in("conv.num")}, in("conv.num")},
+                {TOVCONV_PROGRAM, {in("cup.num"), in("conv.dat")}, in("conv.dat")},
+                {TOVGEN_PROGRAM, {"-s", "5x5", "--seed", "1", in("made.num")}, in("made.num")},
+                {TOVPRINT_PROGRAM, {"-o", in("page.pdf"), in("cup.gam"), in("cup.num")}, in("page.pdf")},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.args.back());
+                if (!c.written.empty())
+                    std::filesystem::remove(c.written.starts_with("/") ? c.written : dir / c.written);
+                Ran ran = runin(c.program, c.args);
+                ASSERT_EQ(ran.status, 0) << ran.describe();
+                EXPECT_EQ(ran.err, "");
+                if (c.program == TOVSOLVE_PROGRAM && c.written.empty()) {
+                    for (const std::string& name : c.args)
+                        EXPECT_NE(ran.out.find(name + ": unique ("), std::string::npos) << ran.out;
+                }
+            }
+            // What was written is of the kind its own name says.
+            EXPECT_EQ(titleof(std::string(folder) + "/conv.num"), "conv.num");
+            Ran back = runin(TOVSOLVE_PROGRAM, {in("solved.dat"), in("conv.num"), in("conv.dat"), in("made.num")});
+            EXPECT_EQ(back.status, 0) << back.describe();
+        }
+    }
+}
+
+// A file of tov's own written under a name whose letters tov reads as
+// another kind, or as none, could not be opened by tov as what it holds.
+TEST_F(Joins, AnOutputNameTovTakesForAnotherKindIsRefused)
+{
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {TOVCONV_PROGRAM, {"cup.dat", "my_game.dat"},
+         "tovconv: my_game.dat: its extension says a picture file, but tov takes the name for a clue file; choose "
+         "another name\n"},
+        {TOVCONV_PROGRAM, {"cup.dat", "pics/update.gam"},
+         "tovconv: pics/update.gam: its extension says a saved game, but tov takes the name for a clue file; choose "
+         "another name\n"},
+        {TOVGEN_PROGRAM, {"-s", "5x5", "data.num"},
+         "tovgen: data.num: its extension says a clue file, but tov takes the name for no known format; choose "
+         "another name\n"},
+        {TOVSOLVE_PROGRAM, {"-o", "DATA.dat", "cup.num"},
+         "tovsolve: DATA.dat: its extension says a picture file, but tov takes the name for a saved game; choose "
+         "another name\n"},
+        {TOVSOLVE_PROGRAM, {"--fix", "gamma.dat", "pair.dat"},
+         "tovsolve: gamma.dat: its extension says a picture file, but tov takes the name for a clue file; choose "
+         "another name\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Ran ran = runin(c.program, c.args);
+        EXPECT_EQ(ran.status, 1) << ran.describe();
+        EXPECT_EQ(ran.err, c.message);
+        EXPECT_EQ(ran.out, "");
+        for (const char* name : {"my_game.dat", "pics/update.gam", "data.num", "DATA.dat", "gamma.dat"})
+            EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    }
+    // The same letters in a folder's name are no matter.
+    std::filesystem::create_directory(dir / "my_game");
+    Ran ran = runin(TOVCONV_PROGRAM, {"cup.dat", "my_game/cup.dat"});
+    EXPECT_EQ(ran.status, 0) << ran.describe();
+}
+
 }  // namespace

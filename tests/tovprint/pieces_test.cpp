@@ -51,9 +51,10 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
 TEST(Options, TellPuzzlesFromScreensByTheirNames)
 {
     const std::pair<const char*, bool> names[] = {
-        {"cup.dat", true},      {"cup.num", true},     {"cup.gam", true},     {"DATA", true},
-        {"puzzle.non", true},   {"PUZZLE.NON", true},  {"data/cup", true},    {"screen.png", false},
-        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", false}, {"-", false},
+        {"cup.dat", true},      {"cup.num", true},     {"cup.gam", true},      {"DATA", false},
+        {"puzzle.non", true},   {"PUZZLE.NON", true},  {"data/cup", false},    {"screen.png", false},
+        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", true},   {"-", false},
+        {"data/cup.num", true}, {"games/s.png", false}, {"a.dat/screen", false}, {"CUP.GAM", true},
     };
     for (auto [name, puzzle] : names)
         EXPECT_EQ(tovprint::names_a_puzzle(name), puzzle) << name;
