@@ -22,8 +22,9 @@ constexpr std::size_t TEXTLIMIT = MAXFILESIZE;
 constexpr std::size_t TAAILIMIT = std::size_t(4) << 20;
 constexpr std::size_t IMAGELIMIT = std::size_t(64) << 20;
 
-// Images written stay within what any viewer opens.
-constexpr int MAXIMAGEWRITTEN = 16384;
+// Images written stay within what the readers here take back, and so
+// within what any viewer opens.
+constexpr int MAXIMAGEWRITTEN = plat::MAXIMAGESIDE;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleF
     how.threshold = settings.threshold >= 0 ? settings.threshold : 128;
     how.fitwidth = settings.fitwidth;
     how.fitheight = settings.fitheight;
+    how.cell = settings.cell;
     return pictureofimage(image, how, settings.limits);
 }
 

@@ -17,6 +17,7 @@ struct ForeignSettings {
     int fitheight = 0;
     int threshold = -1;  // below it a pixel is filled (-1: 128)
     int scale = 0;       // pixels a cell of an image written (0: 8)
+    int cell = 0;        // pixels a cell of an image read (0: found from the image)
     ReadLimits limits = FOREIGN_LIMITS;  // what the readers of clue texts accept
 };
 

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 
 #include "system/language.h"
 #include "system/png_write.h"
@@ -49,6 +50,25 @@ bool withinlimits(std::string_view bytes)
     return side(16) <= MAXIMAGESIDE && side(20) <= MAXIMAGESIDE;
 }
 
+// The block size a text chunk records, or 0.
+int recordedcell(png_structp png, png_infop info)
+{
+    png_textp texts = nullptr;
+    int count = png_get_text(png, info, &texts, nullptr);
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(texts[i].key, CELL_KEYWORD) != 0 || !texts[i].text)
+            continue;
+        int cell = 0;
+        for (const char* p = texts[i].text; *p; ++p) {
+            if (*p < '0' || *p > '9' || cell > MAXIMAGESIDE)
+                return 0;
+            cell = cell * 10 + (*p - '0');
+        }
+        return cell <= MAXIMAGESIDE ? cell : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& error)
@@ -76,6 +96,7 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
         png_set_read_fn(png, &source, readbytes);
         png_set_user_limits(png, MAXIMAGESIDE, MAXIMAGESIDE);
         png_read_info(png, info);
+        image.cell = recordedcell(png, info);
         png_uint_32 width = png_get_image_width(png, info);
         png_uint_32 height = png_get_image_height(png, info);
         int type = png_get_color_type(png, info);
@@ -111,9 +132,19 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
 bool encode_bit_png(const BitImage& image, std::string& bytes, std::string& error)
 {
     std::vector<png_byte> row(image.rowbytes());
+    std::string key = CELL_KEYWORD, cell = std::to_string(image.cell);
     return encode_png(bytes, error, [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
                      PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        // Before the pixels, so that a reader finds it with the header.
+        if (image.cell > 0) {
+            png_text text{};
+            text.compression = PNG_TEXT_COMPRESSION_NONE;
+            text.key = key.data();
+            text.text = cell.data();
+            text.text_length = cell.size();
+            png_set_text(png, info, &text, 1);
+        }
         png_write_info(png, info);
         // A one-bit grey sample is 0 for black, the other way round from ours.
         for (int y = 0; y < image.height; ++y) {

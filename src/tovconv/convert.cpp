@@ -28,9 +28,9 @@ std::string misplaced(const Options& options, PuzzleFormat in, PuzzleFormat out)
 {
     if (options.index && in != PuzzleFormat::xml)
         return plat::formatted(_("--index chooses a puzzle of an XML puzzle set, and the input is %s"), formatname(in));
-    if ((options.fitwidth || options.threshold >= 0) && !isimage(in))
-        return plat::formatted(_("%s reads an image, and the input is %s"), options.fitwidth ? "--fit" : "--threshold",
-                               formatname(in));
+    if ((options.fitwidth || options.threshold >= 0 || options.cell) && !isimage(in))
+        return plat::formatted(_("%s reads an image, and the input is %s"),
+                               options.fitwidth ? "--fit" : options.cell ? "--cell" : "--threshold", formatname(in));
     if (options.scale && !isimage(out))
         return plat::formatted(_("--scale sizes an image written, and the output is %s"), formatname(out));
     return textproblem(options.title.has_value(), options.author.has_value(), out);

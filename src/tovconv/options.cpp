@@ -3,6 +3,7 @@
 #include "cli/parser.h"
 #include "cli/readers.h"
 #include "foreign/nonogram.h"
+#include "system/png_image.h"
 #include "system/language.h"
 
 namespace tovconv {
@@ -46,6 +47,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         {"fit", 0, true, cli::size(options.fitwidth, options.fitheight, 1, FOREIGN_LIMITS.maxside)},
         {"threshold", 0, true, cli::count(options.threshold, 0, 255)},
         {"scale", 0, true, cli::count(options.scale, 1, 64)},
+        {"cell", 0, true, cli::count(options.cell, 1, plat::MAXIMAGESIDE)},
         {"title", 0, true, cli::text(options.title)},
         {"author", 0, true, cli::text(options.author)},
     };
