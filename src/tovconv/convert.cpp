@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/replacing.h"
 #include "foreign/file_puzzle.h"
 #include "foreign/formats.h"
 #include "foreign/preview.h"
@@ -81,6 +82,9 @@ Conversion convert(const Options& options)
     if (!file.puzzlefile.empty() && out != PuzzleFormat::preview && samefile(file.puzzlefile, output))
         return fail(1, plat::formatted(_("%s is the puzzle of the saved game %s; name another output"), output.c_str(),
                                        input.c_str()));
+    if (out != PuzzleFormat::preview)
+        if (std::string problem = cli::replace_problem(output, options.force); !problem.empty())
+            return fail(1, problem);
     if (options.title)
         file.puzzle.title = *options.title;
     if (options.author) {

@@ -11,20 +11,24 @@ namespace tovconv {
 const char* const USAGE = N_(
     "Usage: tovconv [options] INPUT OUTPUT\n"
     "Converts a puzzle between tov's files and the formats of other nonogram programs;\n"
-    "each side's format follows its name:\n"
-    "  .dat .gam .num  a picture file, saved game or clue file (told apart as tov does)\n"
+    "each side's format follows the extension of its own name, in either case:\n"
+    "  .dat .gam .num  a picture file, saved game or clue file\n"
     "  .non            the .non format     .xml  webpbn's puzzle XML (black and white)\n"
     "  .png .pbm       an image            -     (OUTPUT) a text preview on standard output\n"
     "Options:\n"
     "  -t SECONDS     time for solving a puzzle given by its clues (default 10)\n"
     "  --first        when the clues have several solutions, write the first found\n"
     "  --index N      the Nth puzzle of an XML puzzle set (default 1)\n"
-    "  --fit WxH      scale an image larger than W x H down to fit, keeping its shape\n"
+    "  --fit WxH      scale a picture of more than W x H cells down to fit, keeping\n"
+    "                 its shape\n"
+    "  --cell N       an image read has cells of N pixels a side (default: found from\n"
+    "                 its square blocks)\n"
     "  --threshold N  a pixel darker than N (0 to 255, default 128) is a filled cell\n"
     "  --scale N      pixels a cell of an image written (1 to 64, default 8)\n"
     "  --title TEXT   the puzzle's title in a .non or .xml written (default the input's)\n"
     "  --author TEXT  its author in a .non, .xml or tov's file written (default the\n"
     "                 input's; an image gives none)\n"
+    "  -f, --force    replace an OUTPUT that exists\n"
     "  -h, --help     this text\n"
     "  --version      the program's name and version\n"
     "Exit status: 0 written, 1 an error, 2 the clues have several solutions, 3 none,\n"
@@ -41,6 +45,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
     const cli::Option table[] = {
         {"help", 'h', false, cli::flag(options.help)},
         {"version", 0, false, cli::flag(options.version)},
+        {"force", 'f', false, cli::flag(options.force)},
         {"", 't', true, cli::seconds(options.seconds)},
         {"first", 0, false, cli::flag(options.first)},
         {"index", 0, true, cli::count(options.index, 1)},

@@ -22,6 +22,7 @@ struct Options {
     int cell = 0;         // --cell: pixels a cell of an image read (0: not given, found)
     std::optional<std::string> title;   // --title: the puzzle's title written, in UTF-8
     std::optional<std::string> author;  // --author: its author written, in UTF-8
+    bool force = false;   // -f: an existing OUTPUT is replaced
     bool help = false;
     bool version = false;
 

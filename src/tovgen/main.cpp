@@ -8,13 +8,13 @@
 
 #include "cli/program.h"
 #include "cli/progress.h"
-#include "foreign/screen_fit.h"
+#include "cli/replacing.h"
 #include "tovgen/batch.h"
+#include "tovgen/deliver.h"
 #include "tovgen/options.h"
 #include "tovgen/output.h"
 #include "system/language.h"
 #include "system/terminal_text.h"
-#include "solver/verdict_text.h"
 
 int main(int argc, char** argv)
 {
@@ -50,6 +50,13 @@ int main(int argc, char** argv)
         names[k] = options.count == 1 || options.output == "-" ? options.output
                                                                : numberedname(options.output, k + 1, options.count);
     }
+    // Every name the batch may write is free, or -f lets it be replaced,
+    // before any time goes into making.
+    for (const std::string& name : names)
+        if (std::string problem = cli::replace_problem(name, options.force); !problem.empty()) {
+            complain(problem);
+            return 1;
+        }
     // On a terminal: the puzzles made of how many, or for one what the
     // solver is doing with the picture it tries.
     std::atomic<std::size_t> finished{0};
@@ -67,61 +74,19 @@ int main(int argc, char** argv)
         }
         return now;
     });
-    int status = 0;
-    makeall(requests, cli::jobs_at_once("tovgen", options.jobs), [&](std::size_t k, const Made& made) {
-        cli::ProgressLine::Hold hold(progress);
+    // Every puzzle is made before any is written, so that the ones that
+    // could not be made are told first, and those made are numbered on
+    // from 1 without a gap.
+    std::vector<Made> made(requests.size());
+    makeall(requests, cli::jobs_at_once("tovgen", options.jobs), [&](std::size_t k, const Made& one) {
         ++finished;
-        const std::string& name = names[k];
-        if (!made.picture) {
-            // What stopped the search: the pictures it may draw, or its time.
-            const std::string seedtext = std::to_string(requests[k].seed);
-            if (made.pictures >= MAXPICTURES)
-                complain(plat::formatted(
-                    plat::translated_plural("%s: no %s puzzle of %d x %d found in %d picture, the most tovgen draws "
-                                            "for one (seed %s); try another seed, size, level or density",
-                                            "%s: no %s puzzle of %d x %d found in %d pictures, the most tovgen draws "
-                                            "for one (seed %s); try another seed, size, level or density",
-                                            made.pictures),
-                    name.c_str(), levelname(options.level), options.look.width, options.look.height, made.pictures,
-                    seedtext.c_str()));
-            else
-                complain(plat::formatted(
-                    plat::translated_plural("%s: no %s puzzle of %d x %d found in %d picture before the %g seconds "
-                                            "ran out (seed %s); try another seed, size, level or density, or more "
-                                            "time with -t",
-                                            "%s: no %s puzzle of %d x %d found in %d pictures before the %g seconds "
-                                            "ran out (seed %s); try another seed, size, level or density, or more "
-                                            "time with -t",
-                                            made.pictures),
-                    name.c_str(), levelname(options.level), options.look.width, options.look.height, made.pictures,
-                    options.seconds, seedtext.c_str()));
-            status = 1;
-            return;
-        }
-        std::string preview;
-        std::vector<std::string> warnings;
-        std::string error = writepuzzle(*made.picture, name, options.texts, preview, warnings);
-        for (const std::string& warning : warnings)
-            complain(warning);
-        if (!error.empty()) {
-            complain(error);
-            status = 1;
-            return;
-        }
-        if (auto problem = screenproblem(nonogramof(*made.picture)))
-            complain(name + ": " + *problem);
-        // Scripts read this line, like tovsolve's verdict line: its words are
-        // the same in every language.
-        std::string line = verdictline(name, tovsolveverdict(*made.picture, name)) + ", " + levelname(options.level) + ", seed " +
-                           std::to_string(requests[k].seed) + "\n";
-        // The preview goes to standard output, so the report line goes beside
-        // the messages instead.
-        std::fputs((preview + (name == "-" ? "" : line)).c_str(), stdout);
-        if (name == "-")
-            std::fputs(line.c_str(), stderr);
-        std::fflush(stdout);
+        made[k] = one;
     });
     progress.stop();
+    int status = deliver(made, requests, names, options, complain, [](const std::string& text, bool toerror) {
+        std::fputs(text.c_str(), toerror ? stderr : stdout);
+        std::fflush(stdout);
+    });
     if (std::ferror(stdout)) {
         std::perror(_("tovgen: standard output"));
         return 1;

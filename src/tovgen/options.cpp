@@ -13,7 +13,8 @@ namespace tovgen {
 
 const char* const USAGE = N_(
     "Usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
-    "              [-n COUNT] [-j N] [-t SECONDS] [--title TEXT] [--author TEXT] OUTPUT\n"
+    "              [-n COUNT] [-j N] [-t SECONDS] [--title TEXT] [--author TEXT] [-f]\n"
+    "              OUTPUT\n"
     "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
     "it in the format OUTPUT's name says (.dat .num .non .xml .png .pbm, or - for a\n"
     "preview).\n"
@@ -27,11 +28,13 @@ const char* const USAGE = N_(
     "                 boards larger than 80x50)\n"
     "  --symmetric    the picture is mirrored left to right\n"
     "  -n COUNT       COUNT puzzles, OUTPUT's name numbered (p-001.dat, ...); puzzle K\n"
-    "                 has the seed N + K - 1\n"
+    "                 has the seed N + K - 1. Those not made are told before any is\n"
+    "                 written, and the others numbered on without a gap\n"
     "  -j N           make N puzzles at a time (default 1)\n"
     "  -t SECONDS     time for finding each puzzle before giving up (default 60)\n"
     "  --title TEXT   the title of a .non or .xml written (default its own name)\n"
     "  --author TEXT  the author of a .non, .xml or tov's file written (default none)\n"
+    "  -f, --force    replace files that exist\n"
     "  -h, --help     this text\n"
     "  --version      the program's name and version\n"
     "Exit status: 0 when every puzzle is written, else 1.\n");
@@ -75,6 +78,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
          }},
         {"symmetric", 0, false, cli::flag(options.look.symmetric)},
         {"", 'n', true, cli::count(options.count, 1, 9999)},
+        {"force", 'f', false, cli::flag(options.force)},
         {"", 'j', true, cli::count(options.jobs, 1, 256)},
         {"", 't', true, cli::seconds(options.seconds)},
         {"title", 0, true, cli::text(options.texts.title)},

@@ -11,6 +11,7 @@
 
 #include "cli/program.h"
 #include "cli/progress.h"
+#include "cli/replacing.h"
 #include "solver/inputs.h"
 #include "tovsolve/feed.h"
 #include "tovsolve/mend_run.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
             problem = plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
         else
             problem = solutionproblem("-o", options.output);
+        if (problem.empty())
+            problem = cli::replace_problem(options.output, options.force);
         if (!problem.empty()) {
             std::cerr << complaint(problem);
             return 1;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/progress.h"
+#include "cli/replacing.h"
 #include "solver/fix.h"
 #include "solver/inputs.h"
 #include "solver/solution_file.h"
@@ -51,7 +52,10 @@ int mendrun(const Options& options)
         std::cerr << complaint(plat::formatted(_("--fix %s is the picture's own file"), options.fix.c_str()));
         return 1;
     }
-    if (std::string problem = solutionproblem("--fix", options.fix); !problem.empty()) {
+    std::string problem = solutionproblem("--fix", options.fix);
+    if (problem.empty())
+        problem = cli::replace_problem(options.fix, options.force);
+    if (!problem.empty()) {
         std::cerr << complaint(problem);
         return 1;
     }

@@ -7,10 +7,10 @@
 #include "system/language.h"
 
 const char* const USAGE = N_(
-    "Usage: tovsolve [-t SECONDS] [-v] [-o FILE] [-j N] [--taai FILE] FILE...\n"
+    "Usage: tovsolve [-t SECONDS] [-v] [-o FILE [-f]] [-j N] [--taai FILE] FILE...\n"
     "Tells for each puzzle whether it has exactly one solution.\n"
-    "  FILE         a picture file, saved game or clue file (told apart by name as tov\n"
-    "               does), a .non file or an XML puzzle (.xml, the first of a set)\n"
+    "  FILE         by its extension: a picture file (.dat), saved game (.gam), clue\n"
+    "               file (.num), .non file or XML puzzle (.xml, the first of a set)\n"
     "  -t SECONDS   time limit for each puzzle (default 10)\n"
     "  -v           draw the solution, or two different solutions\n"
     "  -o FILE      write the solution of a unique puzzle as a picture file (one puzzle only)\n"
@@ -21,6 +21,7 @@ const char* const USAGE = N_(
     "               or run at once when -j leaves a core free\n"
     "  --fix OUT    for one picture file: the nearest picture with one solution, the\n"
     "               fewest cells changed, written to OUT (-t bounds the search)\n"
+    "  -f, --force  replace the file of -o or --fix when it exists\n"
     "  -h, --help   this text\n"
     "  --version    the program's name and version\n"
     "Verdicts: unique, multiple, none (the clues contradict), undecided (time limit).\n"
@@ -41,6 +42,7 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         {"", 'v', false, cli::flag(options.verbose)},
         {"", 't', true, cli::seconds(options.seconds)},
         {"", 'o', true, cli::one_file_name(options.output)},
+        {"force", 'f', false, cli::flag(options.force)},
         {"", 'j', true, cli::count(options.jobs, 1, 256)},
         {"taai", 0, true,
          [&](const std::string&, const std::string& value) {

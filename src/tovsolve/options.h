@@ -19,6 +19,7 @@ struct Options {
     bool version = false;
     std::optional<long> guessesbeforesat;  // unset: the two engines take turns
     std::string fix;  // --fix: where the mended picture goes
+    bool force = false;  // -f: an existing -o or --fix file is replaced
     std::vector<Input> inputs;
 };
 

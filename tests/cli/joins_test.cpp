@@ -259,4 +259,53 @@ TEST_F(Joins, AnOutputNameTovTakesForAnotherKindIsRefused)
     EXPECT_EQ(ran.status, 0) << ran.describe();
 }
 
+// An output file that stands before the run is replaced only with -f or
+// --force: without, the program says so, writes nothing and changes
+// nothing.
+TEST_F(Joins, AFileThatStandsIsReplacedOnlyWithForce)
+{
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;  // -f goes before them
+        std::string file;
+    };
+    const Case cases[] = {
+        {TOVCONV_PROGRAM, {"cup.num", "old.dat"}, "old.dat"},
+        {TOVCONV_PROGRAM, {"cup.dat", "old.png"}, "old.png"},
+        {TOVGEN_PROGRAM, {"-s", "5x5", "--seed", "1", "old.non"}, "old.non"},
+        {TOVSOLVE_PROGRAM, {"-o", "old.dat", "cup.num"}, "old.dat"},
+        {TOVSOLVE_PROGRAM, {"--fix", "old.dat", "pair.dat"}, "old.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " ... " + c.args.back());
+        write_file(dir / c.file, "old\n");
+        Ran refused = runin(c.program, c.args);
+        EXPECT_EQ(refused.status, 1) << refused.describe();
+        std::string program = c.program.substr(c.program.rfind('/') + 1);
+        EXPECT_EQ(refused.err, program + ": " + c.file + " exists; give -f to replace it\n");
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(read_file(dir / c.file), "old\n");
+        for (const char* force : {"-f", "--force"}) {
+            write_file(dir / c.file, "old\n");
+            std::vector<std::string> args = c.args;
+            args.insert(args.begin(), force);
+            Ran replaced = runin(c.program, args);
+            EXPECT_EQ(replaced.status, 0) << replaced.describe();
+            EXPECT_NE(read_file(dir / c.file), "old\n");
+        }
+    }
+    // A batch is refused before its first puzzle is made when any of its
+    // names stands.
+    write_file(dir / "set-002.dat", "old\n");
+    Ran batch = runin(TOVGEN_PROGRAM, {"-s", "5x5", "-n", "3", "set.dat"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err, "tovgen: set-002.dat exists; give -f to replace it\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "set-001.dat"));
+    // A link is replaced, not written through, so it counts as a file.
+    std::filesystem::create_symlink("cup.dat", dir / "link.dat");
+    Ran linked = runin(TOVCONV_PROGRAM, {"cup.num", "link.dat"});
+    EXPECT_EQ(linked.status, 1) << linked.describe();
+    EXPECT_EQ(read_file(dir / "cup.dat"), CUP_DAT);
+}
+
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(Output, AFixThatCannotBeWrittenSaysOnlyWhyAndLeavesTheOldFileWhole)
     rlimit small = saved;
     small.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Ran full = tovsolve({"--fix", old, scratch / "cup.dat"});
+    Ran full = tovsolve({"-f", "--fix", old, scratch / "cup.dat"});
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(full.signal, SIGXFSZ) << full.describe();
     EXPECT_EQ(full.out, "");
@@ -113,6 +113,9 @@ TEST_F(Output, AFixThroughALinkReplacesTheLinkAsEveryWriterDoes)
     const std::string link = scratch / "link.dat";
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
     Ran ran = tovsolve({"--fix", link, scratch / "cup.dat"});
+    EXPECT_EQ(ran.status, 1) << ran.describe();
+    EXPECT_EQ(ran.err, "tovsolve: " + link + " exists; give -f to replace it\n");
+    ran = tovsolve({"-f", "--fix", link, scratch / "cup.dat"});
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out, scratch / "cup.dat" + ": unique; copied unchanged to " + link + "\n");
     EXPECT_FALSE(std::filesystem::is_symlink(link));
