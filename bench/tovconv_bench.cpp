@@ -17,7 +17,7 @@
 #include "foreign/preview.h"
 #include "foreign/xml_format.h"
 #include "system/png_image.h"
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 #include "solver/solve.h"
 
 namespace {

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/help.h"
+#include "cli/parser.h"
+
 namespace tovprint {
 
 struct Options {
@@ -21,11 +24,15 @@ struct Options {
 // ends in .non or .xml is a puzzle; any other name is a screen.
 bool names_a_puzzle(std::string_view name);
 
-// Returns false with a message in `error` for an unknown option, a missing
-// value, a second screen or a screen named with puzzles.
-bool parse_options(const std::vector<std::string>& args, Options& options, std::string& error);
+// The option table over `options`, each row with its help line.
+std::vector<cli::Option> optiontable(Options& options);
 
-// The help text, the catalogue's message id: shown as _(USAGE).
-extern const char* const USAGE;
+// Reads the command line into `options`: the message for an unknown option,
+// a missing value, a second screen or a screen named with puzzles, or the
+// empty text.
+std::string parse_options(const std::vector<std::string>& args, Options& options);
+
+// What --help says around the table.
+extern const cli::Help HELP;
 
 }  // namespace tovprint

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tovprint/paper.h"
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 namespace tovprint {
 

@@ -10,6 +10,7 @@
 
 #include "support/program.h"
 #include "support/temp_dir.h"
+#include "support/tov_headless.h"
 
 namespace {
 
@@ -188,3 +189,57 @@ TEST(Programs, Tov)
 }
 
 }  // namespace
+
+// Every program checks its standard output at its end: what it could not
+// write there is an error naming the reason, status 1, whatever the run
+// would have ended with. The same runs into a file end as they always did.
+TEST(Programs, AFullStandardOutputIsAnErrorThatNamesItsReason)
+{
+    TovDir tov;
+    tov.write("cup.dat", "cup.dat\r\n  2,  1\r\n44\r\nme\r\n");
+    tov.write("input.script", endnosave());
+    struct FullCase {
+        std::string program;
+        std::string path;
+        std::vector<std::string> args;
+        int status;  // into a file
+    };
+    const FullCase cases[] = {
+        {"tovsolve", TOVSOLVE_PROGRAM, {"cup.dat"}, 0},
+        {"tovsolve", TOVSOLVE_PROGRAM, {"-v", "cup.dat"}, 0},
+        {"tovsolve", TOVSOLVE_PROGRAM, {"--fix", "mended.dat", "cup.dat"}, 0},
+        {"tovsolve", TOVSOLVE_PROGRAM, {"--help"}, 0},
+        {"tovconv", TOVCONV_PROGRAM, {"cup.dat", "-"}, 0},
+        {"tovconv", TOVCONV_PROGRAM, {"--version"}, 0},
+        {"tovgen", TOVGEN_PROGRAM, {"-s", "4x4", "--seed", "1", "made.dat"}, 0},
+        {"tovgen", TOVGEN_PROGRAM, {"-s", "4x4", "--seed", "1", "-"}, 0},
+        {"tovprint", TOVPRINT_PROGRAM, {"-o", "cup.pdf", "cup.dat"}, 0},
+        {"tovprint", TOVPRINT_PROGRAM, {"--help"}, 0},
+        {"tov", TOV_PROGRAM, {"cup.dat"}, 0},
+        {"tov", TOV_PROGRAM, {"--version"}, 0},
+        // A run that fails ends with 1 all the same, and says both.
+        {"tovsolve", TOVSOLVE_PROGRAM, {"cup.dat", "missing.dat"}, 1},
+    };
+    const std::string full = ": standard output: No space left on device\n";
+    for (const FullCase& c : cases) {
+        if (c.path.empty())
+            GTEST_SKIP() << c.program << " is not built";
+        std::string shown = c.program;
+        for (const std::string& arg : c.args)
+            shown += " " + arg;
+        for (const std::string& output : {tov.at("out.txt"), std::string("/dev/full")}) {
+            Command command = tov.command(c.args);
+            command.args[0] = c.path;
+            command.output = output;
+            for (const char* written : {"mended.dat", "made.dat"})
+                std::filesystem::remove(tov.at(written));
+            Ran ran = run(command);
+            const bool tofull = output == "/dev/full";
+            EXPECT_EQ(ran.status, tofull ? 1 : c.status) << shown << " > " << output << "\n" << ran.err;
+            EXPECT_EQ(ran.err.ends_with(c.program + full), tofull) << shown << " > " << output << "\n" << ran.err;
+            if (!tofull) {
+                EXPECT_NE(tov.read("out.txt"), "") << shown;
+            }
+        }
+    }
+}

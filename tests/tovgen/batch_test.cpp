@@ -52,6 +52,7 @@ TEST(Batch, ThePuzzlesNotMadeAreToldFirstAndTheOthersNumberedWithoutAGap)
         requests[k].level = Level::hard;
         requests[k].look.width = 2;
         requests[k].look.height = 1;
+        requests[k].budget = 5;
     }
     // Puzzles 1 and 3 are made; 2 ran out of pictures, 4 of time.
     for (std::size_t k : {0u, 2u}) {
@@ -61,7 +62,6 @@ TEST(Batch, ThePuzzlesNotMadeAreToldFirstAndTheOthersNumberedWithoutAGap)
     }
     made[1].pictures = MAXPICTURES;
     made[3].pictures = 7;
-    options.seconds = 5;
     std::vector<std::string> names;
     for (int k = 1; k <= 4; ++k)
         names.push_back(numberedname(options.output, k, 4));
@@ -69,7 +69,9 @@ TEST(Batch, ThePuzzlesNotMadeAreToldFirstAndTheOthersNumberedWithoutAGap)
     std::vector<std::string> events;
     int status = deliver(
         made, requests, names, options, [&](const std::string& message) { events.push_back("complain: " + message); },
-        [&](const std::string& text, bool toerror) { events.push_back((toerror ? "err: " : "out: ") + text); });
+        [&](const std::string& name, const std::string& preview, const std::string& line) {
+            events.push_back("told " + name + preview + ": " + line);
+        });
     EXPECT_EQ(status, 1);
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0], "complain: puzzle 2 of 4: no hard puzzle of 2 x 1 found in 2000 pictures, the most tovgen "
@@ -77,9 +79,9 @@ TEST(Batch, ThePuzzlesNotMadeAreToldFirstAndTheOthersNumberedWithoutAGap)
     EXPECT_EQ(events[1], "complain: puzzle 4 of 4: no hard puzzle of 2 x 1 found in 7 pictures before the 5 seconds "
                          "ran out (seed 13); try another seed, size, level or density, or more time with -t");
     EXPECT_EQ(events[2], "complain: 2 of 4 puzzles could not be made; the other 2 are written, numbered on from 1");
-    EXPECT_TRUE(events[3].starts_with("out: " + names[0] + ": unique (")) << events[3];
+    EXPECT_TRUE(events[3].starts_with("told " + names[0] + ": " + names[0] + ": unique (")) << events[3];
     EXPECT_TRUE(events[3].ends_with(", hard, seed 10\n")) << events[3];
-    EXPECT_TRUE(events[4].starts_with("out: " + names[1] + ": unique (")) << events[4];
+    EXPECT_TRUE(events[4].starts_with("told " + names[1] + ": " + names[1] + ": unique (")) << events[4];
     EXPECT_TRUE(events[4].ends_with(", hard, seed 12\n")) << events[4];
     EXPECT_EQ(read_file(names[0]), "p-001.dat\r\n  2,  1\r\n40\r\n\r\n");
     EXPECT_EQ(read_file(names[1]), "p-002.dat\r\n  2,  1\r\n10\r\n\r\n");
