@@ -1,7 +1,9 @@
 #include "puzzles/solution_file.h"
 
+#include "files/names.h"
 #include "foreign/file_puzzle.h"
 #include "foreign/puzzle_io.h"
+#include "system/encoding.h"
 #include "system/language.h"
 
 namespace {
@@ -38,6 +40,13 @@ std::string writesolution(const Puzzle& puzzle, const Picture& picture, const st
     // The author is Shift-JIS already, as tov's own files hold it.
     file.fromtovarin = true;
     file.author = puzzle.author;
+    // The other formats take the title and author in UTF-8, as tovconv
+    // writes them: one of tov's own files is titled by its name without
+    // folders and extension.
+    file.puzzle.title = puzzle.origin == Origin::tovfile
+                            ? plat::sjis_to_utf8_lossy(stripext(ownname(puzzle.title)))
+                            : puzzle.title;
+    file.puzzle.author = puzzle.shownauthor;
     std::string error = writepuzzle(file, path, solutionformat(path));
     warnings = std::move(file.warnings);
     return error;

@@ -10,7 +10,8 @@
 // .xml, .png or .pbm), a picture when the name says none. In tov's own
 // files the title line is the file's own name without its folders, so that a
 // game saved from it finds this picture, not the puzzle it was made from;
-// the author is the puzzle's. Returns an error message, or nothing;
+// the author is the puzzle's. A .non or XML file holds the puzzle's title
+// (one of tov's own files' without folders and extension) and its author. Returns an error message, or nothing;
 // `warnings` tell of what the file could not hold as it was and of a file
 // written whose folder could not be synced.
 std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path,
