@@ -39,7 +39,7 @@ ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleF
     if (format == PuzzleFormat::non)
         return readnon(bytes, settings.limits);
     if (format == PuzzleFormat::xml)
-        return readxml(bytes, settings.index ? settings.index : 1, settings.limits);
+        return readxml(bytes, settings.index ? settings.index : settings.wholeset ? 0 : 1, settings.limits);
     if (format == PuzzleFormat::taai)
         return readtaai(bytes, name, settings.limits);
     plat::GreyImage image;

@@ -12,7 +12,8 @@
 // How puzzles are read and written; 0 or -1 where not given, for the
 // default.
 struct ForeignSettings {
-    int index = 0;       // the puzzle of an XML set (0: the first)
+    int index = 0;       // the puzzle of an XML set (0: the first, or every one with wholeset)
+    bool wholeset = false;
     int fitwidth = 0;    // images larger than fitwidth x fitheight are scaled down
     int fitheight = 0;
     int threshold = -1;  // below it a pixel is filled (-1: 128)

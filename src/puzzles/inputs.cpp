@@ -40,16 +40,17 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLi
     return loaded;
 }
 
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits)
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits, int index)
 {
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
     if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
         return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};
     if (format == PuzzleFormat::none)
         return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
-                                      "clue file .num, .non or .xml)"),
+                                      "clue file .num, .non, .xml, .png or .pbm)"),
                                     argument.c_str())};
-    return puzzlesof(openpuzzle(argument, format, ForeignSettings{.limits = limits}), argument, limits);
+    ForeignSettings settings{.index = index, .wholeset = true, .limits = limits};
+    return puzzlesof(openpuzzle(argument, format, settings), argument, limits);
 }
 
 TaaiPuzzles::TaaiPuzzles(const std::string& argument) : name_(argument), file_(argument, SOLVER_READING.limits) {}

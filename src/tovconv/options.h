@@ -28,7 +28,15 @@ struct Options {
     bool help = false;
     bool version = false;
 
-    ForeignSettings foreign() const { return {index, fitwidth, fitheight, threshold, scale, cell}; }
+    ForeignSettings foreign() const
+    {
+        return {.index = index,
+                .fitwidth = fitwidth,
+                .fitheight = fitheight,
+                .threshold = threshold,
+                .scale = scale,
+                .cell = cell};
+    }
 };
 
 // The option table over `options`, each row with its help line.

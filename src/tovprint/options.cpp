@@ -1,19 +1,24 @@
 #include "tovprint/options.h"
 
+#include <algorithm>
+
 #include "cli/parser.h"
 #include "cli/readers.h"
 #include "foreign/formats.h"
+#include "system/dosfile.h"
 #include "system/language.h"
+#include "system/png_image.h"
 
 namespace tovprint {
 
 const cli::Help HELP = {
-    N_("Usage: tovprint [--solution] [-o OUT.pdf|OUT.png|OUT.html] PUZZLE...\n"
+    N_("Usage: tovprint [--solution] [-o OUT.pdf|OUT.png|OUT.html] [--index N] PUZZLE...\n"
        "       tovprint [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
        "Prints puzzles of tov, a puzzle a page: the grid and every clue number,\n"
        "under the puzzle's title, author and size. A PUZZLE is a picture (.dat),\n"
-       "clue file (.num), saved game (.gam), .non file or puzzle XML (.xml); a\n"
-       "SCREEN is a screen of tov saved as a PNG (.png), printed as it stands.\n"
+       "clue file (.num), saved game (.gam), .non file, puzzle XML set (.xml) of\n"
+       "every puzzle, or image (.pbm, or a .png tovconv or tovgen wrote); a SCREEN\n"
+       "is a screen of tov saved as a PNG (.png), printed as it stands.\n"
        "Without names it prints the puzzle TOV_PUZZLE names, or else the screen\n"
        "TOV_SCREEN names, as tov -p sets them. The pages go to the default printer\n"
        "through lp when there is one, otherwise to tovprint.pdf (tovprint-2.pdf,\n"
@@ -32,16 +37,36 @@ std::vector<cli::Option> optiontable(Options& options)
             "any browser opens offline to play the puzzles and print\n"
             "them (TOVPRINT_OUT in the environment does the same)"),
          cli::file_name(options.output)},
+        {"index", 0, "N", N_("of an XML puzzle set, the Nth puzzle alone (default every one)"),
+         cli::count(options.index, 1)},
         {"help", 'h', "", N_("show this help"), cli::flag(options.help)},
         {"version", 0, "", N_("show the program's name and version"), cli::flag(options.version)},
     };
 }
 
+namespace {
+
+// A PNG that records no cell size, as tov's screens do not, or one that
+// cannot be read, which the screen's reading then tells of.
+bool maybescreen(const std::string& name)
+{
+    std::string bytes, error;
+    plat::GreyImage image;
+    if (plat::read_bounded(name, std::size_t(64) << 20, bytes) != 0 || !plat::decode_grey_png(bytes, image, error))
+        return true;
+    return image.cell == 0;
+}
+
+}  // namespace
+
 bool names_a_puzzle(std::string_view name)
 {
     constexpr FormatSet puzzles{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
-                                PuzzleFormat::non, PuzzleFormat::xml};
-    return formatof(std::string(name), false, puzzles) != PuzzleFormat::none;
+                                PuzzleFormat::non,     PuzzleFormat::xml,       PuzzleFormat::pbm};
+    const std::string path(name);
+    if (formatof(path, false, puzzles) != PuzzleFormat::none)
+        return true;
+    return formatof(path, false, FormatSet{PuzzleFormat::png}) == PuzzleFormat::png && !maybescreen(path);
 }
 
 std::string parse_options(const std::vector<std::string>& args, Options& options)
@@ -59,6 +84,10 @@ std::string parse_options(const std::vector<std::string>& args, Options& options
     });
     if (!error.empty())
         return error;
+    if (options.index && std::none_of(options.puzzles.begin(), options.puzzles.end(), [](const std::string& name) {
+            return formatof(name, false) == PuzzleFormat::xml;
+        }))
+        return _("--index chooses a puzzle of an XML puzzle set, and no puzzle file named is one");
     if (!options.screen.empty() && !options.puzzles.empty())
         return plat::formatted(_("a screen is printed alone: name %s without puzzle files"), options.screen.c_str());
     return {};

@@ -1,16 +1,19 @@
 #include "tovsolve/options.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "cli/parser.h"
 #include "cli/readers.h"
+#include "foreign/formats.h"
 #include "system/language.h"
 
 const cli::Help HELP = {
-    N_("Usage: tovsolve [-t SECONDS] [-v] [-o FILE [-f]] [-j N] [--taai FILE] FILE...\n"
+    N_("Usage: tovsolve [-t SECONDS] [-v] [-o FILE [-f]] [-j N] [--index N] [--taai FILE]\n"
+       "                FILE...\n"
        "Tells for each puzzle whether it has exactly one solution.\n"
        "  FILE         by its extension: a picture file (.dat), saved game (.gam), clue\n"
-       "               file (.num), .non file or XML puzzle (.xml, the first of a set)\n"),
+       "               file (.num), .non file, XML puzzle set (.xml) or image (.png .pbm)\n"),
     N_("Verdicts: unique, multiple, none (the clues contradict), undecided (time limit).\n"
        "Exit status: 1 on an error, else 3 when any puzzle has no solution, else 2 when\n"
        "any has several, else 4 when any is undecided, else 0.\n"),
@@ -25,6 +28,8 @@ std::vector<cli::Option> optiontable(Options& options)
         {"", 'o', "FILE", N_("write the solution of a unique puzzle as a picture file (one puzzle only)"),
          cli::one_file_name(options.output)},
         {"", 'j', "N", N_("solve N puzzles at a time (default 1)"), cli::count(options.jobs, 1, 256)},
+        {"index", 0, "N", N_("of an XML puzzle set, the Nth puzzle alone (default every one)"),
+         cli::count(options.index, 1)},
         {"taai", 0, "FILE", N_("read the puzzles of a TAAI tournament question file"),
          [&](const std::string&, const std::string& value) {
              options.inputs.push_back({value, true});
@@ -61,6 +66,10 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
         return error;
     if (options.inputs.empty())
         return _("no puzzle file given");
+    if (options.index && std::none_of(options.inputs.begin(), options.inputs.end(), [](const Input& input) {
+            return !input.taai && formatof(input.name, false) == PuzzleFormat::xml;
+        }))
+        return _("--index chooses a puzzle of an XML puzzle set, and no puzzle file named is one");
     if (!options.fix.empty()) {
         if (options.inputs.size() > 1 || options.inputs[0].taai)
             return _("--fix mends one picture file; give one");

@@ -23,6 +23,7 @@ struct Options {
     std::optional<long> guessesbeforesat;  // unset: the two engines take turns
     std::string fix;  // --fix: where the mended picture goes
     bool force = false;  // -f: an existing -o or --fix file is replaced
+    int index = 0;       // --index: the puzzle of each XML set (0: every one)
     std::vector<Input> inputs;
 };
 

@@ -45,7 +45,8 @@ std::string outputproblem(const Options& options, std::size_t count, bool failed
 int solverun(const Options& options)
 {
     RunStatus status;
-    PuzzleFeed feed(options.inputs, [](const std::string& message) { std::cerr << complaint(message); });
+    PuzzleFeed feed(
+        options.inputs, [](const std::string& message) { std::cerr << complaint(message); }, options.index);
     status.error = feed.failed();
     const std::size_t count = feed.count();
     if (!options.output.empty()) {

@@ -65,7 +65,10 @@ protected:
 
 TEST_F(Joins, EveryProgramReadsEveryPuzzleKind)
 {
-    for (const char* name : {"cup.dat", "cup.num", "cup.gam", "cup.non", "cup.xml", "CUP.XML"}) {
+    // The images of the cup, as tovconv writes them.
+    for (const char* image : {"cup.png", "CUP.PBM"})
+        ASSERT_EQ(runin(TOVCONV_PROGRAM, {"cup.dat", image}).status, 0) << image;
+    for (const char* name : {"cup.dat", "cup.num", "cup.gam", "cup.non", "cup.xml", "CUP.XML", "cup.png", "CUP.PBM"}) {
         SCOPED_TRACE(name);
         Ran solved = runin(TOVSOLVE_PROGRAM, {name});
         EXPECT_EQ(solved.status, 0) << solved.describe();
@@ -306,6 +309,82 @@ TEST_F(Joins, AFileThatStandsIsReplacedOnlyWithForce)
     Ran linked = runin(TOVCONV_PROGRAM, {"cup.num", "link.dat"});
     EXPECT_EQ(linked.status, 1) << linked.describe();
     EXPECT_EQ(read_file(dir / "cup.dat"), CUP_DAT);
+}
+
+// The pages of a PDF, as pdfinfo counts them; -1 when it cannot.
+int pagesof(const std::string& pdf)
+{
+    Ran info = run({"pdfinfo", pdf});
+    std::size_t at = info.out.find("Pages:");
+    return info.status == 0 && at != std::string::npos ? std::stoi(info.out.substr(at + 6)) : -1;
+}
+
+// Every puzzle of an XML set is read, each named by its place, unless
+// --index chooses one.
+TEST_F(Joins, AnXmlSetIsReadWholeOrOnePuzzleByIndex)
+{
+    write_file(dir / "set.xml", "<puzzleset>\n"
+                                "<puzzle><solution><image>|X.|</image></solution></puzzle>\n"
+                                "<puzzle><solution><image>|.X|\n|XX|</image></solution></puzzle>\n"
+                                "<puzzle><solution><image>|XX|\n|X.|\n|X.|</image></solution></puzzle>\n"
+                                "</puzzleset>\n");
+    Ran all = runin(TOVSOLVE_PROGRAM, {"set.xml"});
+    EXPECT_EQ(all.status, 0) << all.describe();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < all.out.size();) {
+        std::size_t end = all.out.find('\n', at);
+        lines.push_back(all.out.substr(at, all.out.find(" (", at) - at));
+        at = end == std::string::npos ? all.out.size() : end + 1;
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"set.xml#1: unique", "set.xml#2: unique", "set.xml#3: unique"}));
+
+    Ran second = runin(TOVSOLVE_PROGRAM, {"--index", "2", "-o", "second.dat", "set.xml"});
+    EXPECT_EQ(second.status, 0) << second.describe();
+    EXPECT_TRUE(second.out.starts_with("set.xml#2: unique (")) << second.out;
+    EXPECT_EQ(read_file(dir / "second.dat"), "second.dat\r\n  2,  2\r\n10\r\n50\r\n\r\n");
+    // -o takes one puzzle: a whole set of three is refused.
+    Ran three = runin(TOVSOLVE_PROGRAM, {"-o", "three.dat", "set.xml"});
+    EXPECT_EQ(three.status, 1);
+    EXPECT_EQ(three.err, "tovsolve: -o writes one puzzle's solution; give one puzzle\n");
+
+    Ran book = runin(TOVPRINT_PROGRAM, {"-o", "set.pdf", "set.xml"});
+    EXPECT_EQ(book.status, 0) << book.describe();
+    EXPECT_EQ(pagesof(dir / "set.pdf"), 3);
+    Ran one = runin(TOVPRINT_PROGRAM, {"--index=3", "-o", "one.pdf", "set.xml"});
+    EXPECT_EQ(one.status, 0) << one.describe();
+    EXPECT_EQ(pagesof(dir / "one.pdf"), 1);
+
+    const std::pair<std::string, std::vector<std::string>> refusals[] = {
+        {"tovsolve: set.xml: no puzzle 4; the file holds 3\n", {TOVSOLVE_PROGRAM, "--index", "4", "set.xml"}},
+        {"tovprint: set.xml: no puzzle 4; the file holds 3\n", {TOVPRINT_PROGRAM, "--index", "4", "-o", "x.pdf", "set.xml"}},
+        {"tovsolve: --index chooses a puzzle of an XML puzzle set, and no puzzle file named is one\n"
+         "Try 'tovsolve --help'.\n",
+         {TOVSOLVE_PROGRAM, "--index", "1", "cup.dat"}},
+        {"tovprint: --index chooses a puzzle of an XML puzzle set, and no puzzle file named is one\n"
+         "Try 'tovprint --help'.\n",
+         {TOVPRINT_PROGRAM, "--index", "1", "-o", "x.pdf", "cup.dat"}},
+    };
+    for (const auto& [said, args] : refusals) {
+        Ran ran = run(args, {}, dir.path);
+        EXPECT_EQ(ran.status, 1) << ran.describe();
+        EXPECT_EQ(ran.err, said);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
+}
+
+// tovprint tells a puzzle's image from tov's screen by the cell size the
+// image records: an image of an 80 x 50 board at 8 pixels a cell is as large
+// as the screen.
+TEST_F(Joins, APuzzlesImageOfTheScreensSizeIsPrintedAsAPuzzle)
+{
+    std::string rows;
+    for (int r = 0; r < 50; ++r)
+        rows += std::string(40 + r % 3, '1') + std::string(40 - r % 3, '0') + "\n";
+    write_file(dir / "wide.pbm", "P1\n80 50\n" + rows);
+    ASSERT_EQ(runin(TOVCONV_PROGRAM, {"wide.pbm", "wide.png"}).status, 0);
+    Ran printed = runin(TOVPRINT_PROGRAM, {"-o", "wide.pdf", "wide.png", "cup.dat"});
+    EXPECT_EQ(printed.status, 0) << printed.describe();
+    EXPECT_EQ(pagesof(dir / "wide.pdf"), 2);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(Programs, Tovsolve)
         {{"--taai=cup.non"}, 1, "", "tovsolve: cup.non: line 1: \"width 2\" is no clue line\n"},
         // Nothing after "--" is an option: a puzzle named --help.
         {{"--", "--help"}, 1, "",
-         "tovsolve: --help: not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non or .xml)\n"},
+         "tovsolve: --help: not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non, .xml, .png or .pbm)\n"},
     });
     check("tovsolve", TOVSOLVE_PROGRAM, cases);
 }
