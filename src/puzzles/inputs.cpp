@@ -1,6 +1,7 @@
 #include "puzzles/inputs.h"
 
 #include "files/names.h"
+#include "foreign/standard_streams.h"
 #include "system/encoding.h"
 #include "system/language.h"
 
@@ -40,8 +41,11 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLi
     return loaded;
 }
 
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits, int index)
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits, int index, PuzzleFormat from)
 {
+    if (argument == STREAM_NAME)
+        return puzzlesof(openstdin(from, ForeignSettings{.index = index, .wholeset = true, .limits = limits}), argument,
+                         limits);
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
     if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
         return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};

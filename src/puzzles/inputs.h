@@ -36,7 +36,10 @@ struct LoadResult {
 // "NAME#N") or an image (read as tovconv reads it). Another program's
 // puzzle is read within `limits`: a program that shows puzzles without
 // solving them may take larger ones than the solver holds.
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS, int index = 0);
+// "-" is standard input, of the kind `from` names, else of the kind its
+// content's signature tells.
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS, int index = 0,
+                      PuzzleFormat from = PuzzleFormat::none);
 
 // A TAAI question file of many puzzles, read a puzzle at a time so that a
 // file of any length holds one puzzle at once. It fails at its first bad

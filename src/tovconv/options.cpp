@@ -3,6 +3,7 @@
 #include "cli/parser.h"
 #include "cli/readers.h"
 #include "foreign/nonogram.h"
+#include "foreign/standard_streams.h"
 #include "system/png_image.h"
 #include "system/language.h"
 
@@ -20,6 +21,20 @@ const cli::Help HELP = {
        "4 not decided within the time.\n"),
     17,
 };
+
+namespace {
+
+cli::Reader kindreader(PuzzleFormat& format)
+{
+    return [&format](const std::string& option, const std::string& value) {
+        std::string problem = kindproblem(option, value);
+        if (problem.empty())
+            format = formatnamed(value);
+        return problem;
+    };
+}
+
+}  // namespace
 
 std::vector<cli::Option> optiontable(Options& options)
 {
@@ -45,6 +60,12 @@ std::vector<cli::Option> optiontable(Options& options)
          N_("its author in a .non, .xml or tov's file written (default the\n"
             "input's; an image gives none)"),
          cli::text(options.author)},
+        {"from", 0, "KIND",
+         N_("the kind of INPUT - on standard input: dat, gam, num, non, xml,\n"
+            "png or pbm (default: told by its content)"),
+         kindreader(options.from)},
+        {"to", 0, "KIND", N_("OUTPUT - is a puzzle of this kind on standard output, not the preview"),
+         kindreader(options.to)},
         {"force", 'f', "", N_("replace an OUTPUT that exists"), cli::flag(options.force)},
         {"help", 'h', "", N_("this text"), cli::flag(options.help)},
         {"version", 0, "", N_("the program's name and version"), cli::flag(options.version)},
@@ -64,6 +85,12 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
         return names.size() < 2 ? _("name the INPUT and the OUTPUT") : _("more than an INPUT and an OUTPUT given");
     options.input = names[0];
     options.output = names[1];
+    if (options.from != PuzzleFormat::none && options.input != STREAM_NAME)
+        return plat::formatted(_("--from tells the kind of standard input (INPUT -), and the input is %s"),
+                               options.input.c_str());
+    if (options.to != PuzzleFormat::none && options.output != STREAM_NAME)
+        return plat::formatted(_("--to tells the kind of standard output (OUTPUT -), and the output is %s"),
+                               options.output.c_str());
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "cli/parser.h"
 #include "cli/readers.h"
 #include "foreign/formats.h"
+#include "foreign/standard_streams.h"
 #include "system/dosfile.h"
 #include "system/language.h"
 #include "system/png_image.h"
@@ -39,6 +40,15 @@ std::vector<cli::Option> optiontable(Options& options)
          cli::file_name(options.output)},
         {"index", 0, "N", N_("of an XML puzzle set, the Nth puzzle alone (default every one)"),
          cli::count(options.index, 1)},
+        {"from", 0, "KIND",
+         N_("the kind of the puzzle on standard input (PUZZLE -): dat, gam,\n"
+            "num, non, xml, png or pbm (default: told by its content)"),
+         [&](const std::string& option, const std::string& value) {
+             std::string problem = kindproblem(option, value);
+             if (problem.empty())
+                 options.from = formatnamed(value);
+             return problem;
+         }},
         {"help", 'h', "", N_("show this help"), cli::flag(options.help)},
         {"version", 0, "", N_("show the program's name and version"), cli::flag(options.version)},
     };
@@ -64,7 +74,7 @@ bool names_a_puzzle(std::string_view name)
     constexpr FormatSet puzzles{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
                                 PuzzleFormat::non,     PuzzleFormat::xml,       PuzzleFormat::pbm};
     const std::string path(name);
-    if (formatof(path, false, puzzles) != PuzzleFormat::none)
+    if (path == STREAM_NAME || formatof(path, false, puzzles) != PuzzleFormat::none)
         return true;
     return formatof(path, false, FormatSet{PuzzleFormat::png}) == PuzzleFormat::png && !maybescreen(path);
 }
@@ -84,6 +94,11 @@ std::string parse_options(const std::vector<std::string>& args, Options& options
     });
     if (!error.empty())
         return error;
+    if (std::count(options.puzzles.begin(), options.puzzles.end(), std::string(STREAM_NAME)) > 1)
+        return _("- is standard input, which is read once; give it once");
+    if (options.from != PuzzleFormat::none &&
+        std::find(options.puzzles.begin(), options.puzzles.end(), std::string(STREAM_NAME)) == options.puzzles.end())
+        return _("--from tells the kind of standard input, and no puzzle is read from it (-)");
     if (options.index && std::none_of(options.puzzles.begin(), options.puzzles.end(), [](const std::string& name) {
             return formatof(name, false) == PuzzleFormat::xml;
         }))

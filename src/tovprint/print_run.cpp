@@ -47,12 +47,12 @@ int print_screen(const std::string& screen_path, const std::string& output)
 
 // Every puzzle read, or none: a book with a puzzle missing is not printed.
 bool read_all(const std::vector<std::string>& names, const std::string& output, std::vector<Printable>& printables,
-              std::string& error, int index = 0)
+              std::string& error, int index = 0, PuzzleFormat from = PuzzleFormat::none)
 {
     const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
     std::vector<std::string> warnings;
     for (const std::string& name : names)
-        if (!read_printable(name, printables, warnings, error, medium, index))
+        if (!read_printable(name, printables, warnings, error, medium, index, from))
             return false;
     for (const std::string& warning : warnings)
         note(warning);
@@ -117,7 +117,7 @@ int print_run(const Options& options)
     std::vector<Printable> printables;
     std::string error;
     if (!options.puzzles.empty()) {
-        if (!read_all(options.puzzles, output, printables, error, options.index))
+        if (!read_all(options.puzzles, output, printables, error, options.index, options.from))
             return fail(error);
         return print_puzzles(printables, options.solution, output);
     }

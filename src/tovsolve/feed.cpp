@@ -5,7 +5,7 @@
 #include "system/language.h"
 
 PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell,
-                       int index)
+                       int index, PuzzleFormat from)
 {
     for (const Input& input : inputs) {
         Source source;
@@ -21,7 +21,7 @@ PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<voi
             if (count_ == 0)
                 firstname_ = check.firstname;
         } else {
-            LoadResult loaded = loadpuzzle(input.name, SOLVABLE_LIMITS, index);
+            LoadResult loaded = loadpuzzle(input.name, SOLVABLE_LIMITS, index, from);
             if (!loaded.ok()) {
                 tell(loaded.error);
                 failed_ = true;

@@ -33,7 +33,7 @@ int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string
 int mendrun(const Options& options)
 {
     const std::string& name = options.inputs.front().name;
-    LoadResult loaded = loadpuzzle(name, SOLVABLE_LIMITS, options.index);
+    LoadResult loaded = loadpuzzle(name, SOLVABLE_LIMITS, options.index, options.from);
     if (!loaded.ok()) {
         std::cerr << complaint(loaded.error);
         return 1;

@@ -6,6 +6,7 @@
 #include "cli/parser.h"
 #include "cli/readers.h"
 #include "foreign/formats.h"
+#include "foreign/standard_streams.h"
 #include "system/language.h"
 
 const cli::Help HELP = {
@@ -20,6 +21,20 @@ const cli::Help HELP = {
     15,
 };
 
+namespace {
+
+cli::Reader kindreader(PuzzleFormat& format)
+{
+    return [&format](const std::string& option, const std::string& value) {
+        std::string problem = kindproblem(option, value);
+        if (problem.empty())
+            format = formatnamed(value);
+        return problem;
+    };
+}
+
+}  // namespace
+
 std::vector<cli::Option> optiontable(Options& options)
 {
     return {
@@ -30,6 +45,11 @@ std::vector<cli::Option> optiontable(Options& options)
         {"", 'j', "N", N_("solve N puzzles at a time (default 1)"), cli::count(options.jobs, 1, 256)},
         {"index", 0, "N", N_("of an XML puzzle set, the Nth puzzle alone (default every one)"),
          cli::count(options.index, 1)},
+        {"from", 0, "KIND",
+         N_("the kind of the puzzle on standard input (FILE -): dat, gam, num,\n"
+            "non, xml, png or pbm (default: told by its content)"),
+         kindreader(options.from)},
+        {"to", 0, "KIND", N_("the kind -o - writes to standard output (default dat)"), kindreader(options.to)},
         {"taai", 0, "FILE", N_("read the puzzles of a TAAI tournament question file"),
          [&](const std::string&, const std::string& value) {
              options.inputs.push_back({value, true});
@@ -66,6 +86,14 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
         return error;
     if (options.inputs.empty())
         return _("no puzzle file given");
+    auto stdin_inputs = std::count_if(options.inputs.begin(), options.inputs.end(),
+                                      [](const Input& input) { return !input.taai && input.name == STREAM_NAME; });
+    if (stdin_inputs > 1)
+        return _("- is standard input, which is read once; give it once");
+    if (options.from != PuzzleFormat::none && stdin_inputs == 0)
+        return _("--from tells the kind of standard input, and no puzzle is read from it (-)");
+    if (options.to != PuzzleFormat::none && options.output != STREAM_NAME)
+        return _("--to tells the kind -o - writes to standard output, and -o names no -");
     if (options.index && std::none_of(options.inputs.begin(), options.inputs.end(), [](const Input& input) {
             return !input.taai && formatof(input.name, false) == PuzzleFormat::xml;
         }))

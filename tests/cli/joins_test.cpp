@@ -387,4 +387,76 @@ TEST_F(Joins, APuzzlesImageOfTheScreensSizeIsPrintedAsAPuzzle)
     EXPECT_EQ(pagesof(dir / "wide.pdf"), 2);
 }
 
+// "-" is standard input for every program that reads puzzles, of the kind
+// --from names or its content's signature tells, and standard output for
+// tovconv's and tovsolve -o's puzzle, of the kind --to names.
+TEST_F(Joins, StandardInputAndOutputCarryPuzzles)
+{
+    for (const char* image : {"cup.png", "cup.pbm"})
+        ASSERT_EQ(runin(TOVCONV_PROGRAM, {"cup.dat", image}).status, 0) << image;
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;  // a file of the folder given as standard input
+        int status;
+        std::string out;  // standard output starts with it
+        std::string err;  // standard error holds it
+    };
+    const Case cases[] = {
+        {{TOVSOLVE_PROGRAM, "-"}, "cup.non", 0, "-: unique (", ""},
+        {{TOVSOLVE_PROGRAM, "-"}, "cup.xml", 0, "-: unique (", ""},
+        {{TOVSOLVE_PROGRAM, "-"}, "cup.png", 0, "-: unique (", ""},
+        {{TOVSOLVE_PROGRAM, "-"}, "cup.pbm", 0, "-: unique (", ""},
+        {{TOVSOLVE_PROGRAM, "--from=num", "-"}, "cup.num", 0, "-: unique (", ""},
+        {{TOVSOLVE_PROGRAM, "--from", ".DAT", "cup.non", "-"}, "cup.dat", 0, "cup.non: unique (", ""},
+        {{TOVSOLVE_PROGRAM, "-"}, "cup.num", 1, "",
+         "tovsolve: -: the kind of standard input cannot be told from its content; give --from=KIND (dat, gam, num, "
+         "non, xml, png or pbm)\n"},
+        {{TOVSOLVE_PROGRAM, "-o", "-", "--to=non", "cup.num"}, "", 0, "title \"cup\"\nby \"sample\"\nwidth 6\n",
+         "cup.num: unique ("},
+        {{TOVSOLVE_PROGRAM, "-o", "-", "cup.num"}, "", 0, "cup.dat\r\n  6,  3\r\n5050\r\n", "cup.num: unique ("},
+        {{TOVSOLVE_PROGRAM, "-o", "-", "--to=num", "--from=dat", "-"}, "cup.dat", 0, "cup.num\r\n  6,  3\r\n2 2 0\r\n",
+         "-: unique ("},
+        {{TOVCONV_PROGRAM, "-", "-"}, "cup.non", 0, "####....####", ""},
+        {{TOVCONV_PROGRAM, "--to=xml", "cup.dat", "-"}, "", 0, "<?xml", ""},
+        {{TOVCONV_PROGRAM, "--from=dat", "--to=num", "-", "-"}, "cup.dat", 0,
+         "cup.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n", ""},
+        // An image holds no title: the picture names itself "puzzle".
+        {{TOVCONV_PROGRAM, "--to=dat", "-", "-"}, "cup.pbm", 0, "puzzle.dat\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\n", ""},
+        {{TOVPRINT_PROGRAM, "-o", "p.pdf", "-"}, "cup.xml", 0, "tovprint: page written to p.pdf\n", ""},
+        {{TOVPRINT_PROGRAM, "-o", "p.pdf", "--from=gam", "-", "cup.non"}, "cup.gam", 0,
+         "tovprint: 2 pages written to p.pdf\n", ""},
+        // Standard input is read once.
+        {{TOVSOLVE_PROGRAM, "-", "-"}, "cup.non", 1, "", "tovsolve: - is standard input, which is read once; give it once\n"},
+        {{TOVPRINT_PROGRAM, "-o", "p.pdf", "-", "-"}, "cup.non", 1, "",
+         "tovprint: - is standard input, which is read once; give it once\n"},
+        {{TOVSOLVE_PROGRAM, "--from=non", "cup.non"}, "", 1, "",
+         "tovsolve: --from tells the kind of standard input, and no puzzle is read from it (-)\n"},
+        {{TOVSOLVE_PROGRAM, "--to=non", "cup.non"}, "", 1, "",
+         "tovsolve: --to tells the kind -o - writes to standard output, and -o names no -\n"},
+        {{TOVCONV_PROGRAM, "--to=non", "cup.dat", "x.non"}, "", 1, "",
+         "tovconv: --to tells the kind of standard output (OUTPUT -), and the output is x.non\n"},
+        {{TOVCONV_PROGRAM, "--from=txt", "-", "x.non"}, "", 1, "",
+         "tovconv: --from is dat, gam, num, non, xml, png or pbm, not \"txt\"\n"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args)
+            shown += arg.substr(arg.rfind('/') + 1) + " ";
+        SCOPED_TRACE(shown + "< " + c.input);
+        std::filesystem::remove(dir / "p.pdf");
+        Command command;
+        command.args = c.args;
+        command.dir = dir.path;
+        if (!c.input.empty())
+            command.input = read_file(dir / c.input);
+        Ran ran = run(command);
+        EXPECT_EQ(ran.status, c.status) << ran.describe();
+        EXPECT_TRUE(ran.out.starts_with(c.out)) << ran.out;
+        EXPECT_NE(ran.err.find(c.err), std::string::npos) << ran.err;
+        if (c.status == 0 && c.args.front() == TOVPRINT_PROGRAM) {
+            EXPECT_TRUE(read_file(dir / "p.pdf").starts_with("%PDF-"));
+        }
+    }
+}
+
 }  // namespace

@@ -73,7 +73,7 @@ TEST(Program, TellsHowThePuzzleIsDecidedAsTovsolveDoes)
         std::set<std::string> told, given;
         bool same = false;
         for (int attempt = 0; attempt < 8 && !same; ++attempt) {
-            Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
+            Ran made = tovgen({"-f", "-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
             ASSERT_EQ(made.status, 0) << made.describe();
             Ran solved = tovsolve({c.name}, dir.path);
             ASSERT_EQ(solved.status, 0) << solved.describe();

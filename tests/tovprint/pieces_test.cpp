@@ -25,7 +25,7 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
         {{"-h"}, true, "", "", true},
         {{"--help"}, true, "", "", true},
         {{"--", "-o"}, true, "-o", "", false},  // a screen named -o
-        {{"-"}, true, "-", "", false},
+        {{"-"}, true, "", "", false},  // a puzzle, from standard input
         {{"-o"}, false, "", "", false},
         {{"-o", ""}, false, "", "", false},
         {{"-q"}, false, "", "", false},
@@ -51,7 +51,7 @@ TEST(Options, TellPuzzlesFromScreensByTheirNames)
     const std::pair<const char*, bool> names[] = {
         {"cup.dat", true},      {"cup.num", true},     {"cup.gam", true},      {"DATA", false},
         {"puzzle.non", true},   {"PUZZLE.NON", true},  {"data/cup", false},    {"screen.png", false},
-        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", true},   {"-", false},
+        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", true},   {"-", true},
         {"data/cup.num", true}, {"games/s.png", false}, {"a.dat/screen", false}, {"CUP.GAM", true},
     };
     for (auto [name, puzzle] : names)
