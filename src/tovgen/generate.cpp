@@ -185,6 +185,10 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
 }
 
 constexpr int TRIEDCELLS = 4000;
+// Up to 16 x 16 a random walk seldom meets a hard puzzle (at 10 x 10 it
+// finds one for two seeds of nine within its pictures); from 20 x 15 on it
+// does within a picture or two, faster than trying every cell.
+constexpr int SMALLBOARD = 256;
 
 // The cells line logic alone leaves open in the picture's puzzle: a unique
 // puzzle probing settles comes closer to one it cannot as these grow.
@@ -208,8 +212,8 @@ std::size_t triesfor(const Look& look)
 
 // Where hard puzzles are rare enough to be sought cell by cell. On larger
 // boards search is needed often, a random change soon leads to it, and a
-// try costs the solver too much to make many for each change.
-bool smallboard(const Look& look) { return 3 * look.width * look.height <= TRIEDCELLS; }
+// try costs the solver more.
+bool smallboard(const Look& look) { return look.width * look.height <= SMALLBOARD; }
 
 // A change tried on the way to a hard puzzle, and what the solver says of it.
 struct Step {
