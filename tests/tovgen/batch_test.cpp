@@ -15,8 +15,14 @@ using namespace tovgen;
 TEST(Batch, TwentyHardPuzzlesOfTenByTenAreAllMade)
 {
     TempDir dir;
-    Ran made = run({TOVGEN_PROGRAM, "-s", "10x10", "--level", "hard", "--seed", "1", "-n", "20", "-j", "4", "t.non"},
-                   {}, dir.path);
+    // The time given is no matter here, only the puzzles made: a sanitizer's
+    // build takes many times as long as a release.
+    Command command;
+    command.args = {TOVGEN_PROGRAM, "-s", "10x10", "--level", "hard", "--seed", "1", "-n", "20", "-j", "8", "-t", "3600",
+                    "t.non"};
+    command.dir = dir.path;
+    command.limit = std::chrono::minutes(30);
+    Ran made = run(command);
     ASSERT_EQ(made.status, 0) << made.describe();
     EXPECT_EQ(made.err, "");
     std::vector<std::string> names;
