@@ -22,6 +22,10 @@
 
 namespace {
 
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
+
 // Four cells in five filled at random: the clues of such a picture give it
 // alone, and line logic finds it.
 Nonogram bigpuzzle()

@@ -5,9 +5,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "system/terminal_text.h"
+#include "tovprint/bidi_text.h"
 
 namespace tovprint {
 
@@ -73,14 +75,13 @@ std::vector<char32_t> missing_characters(std::string_view text, Weight weight)
     // Pango gives a character that no font has the glyph of its code with the
     // unknown flag.
     std::vector<char32_t> unknown;
-    PangoLayoutIter* runs = pango_layout_get_iter(layout.get());
+    const PangoRuns runs(pango_layout_get_iter(layout.get()));
     do {
-        if (const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs))
+        if (const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get()))
             for (int i = 0; i < run->glyphs->num_glyphs; ++i)
                 if (const PangoGlyph glyph = run->glyphs->glyphs[i].glyph; glyph & PANGO_GLYPH_UNKNOWN_FLAG)
                     unknown.push_back(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
-    } while (pango_layout_iter_next_run(runs));
-    pango_layout_iter_free(runs);
+    } while (pango_layout_iter_next_run(runs.get()));
     // The runs go in the order they are drawn, right to left in Hebrew; the
     // characters are named in the text's.
     auto holds = [](const std::vector<char32_t>& codes, char32_t code) {
@@ -95,7 +96,30 @@ std::vector<char32_t> missing_characters(std::string_view text, Weight weight)
 std::string printed_text(std::string_view utf8)
 {
     const GText valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
-    return plat::visible_utf8(valid.get());
+    return paired_bidi_only(plat::visible_utf8(valid.get()));
+}
+
+void settle_font_language()
+{
+    // The variables in the order fontconfig reads them; an LC_CTYPE of
+    // "UTF-8" alone names no language, and fontconfig passes over it.
+    const char* value = nullptr;
+    for (const char* name : {"FC_LANG", "LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* set = std::getenv(name);
+        if (set && *set && !(std::string_view(name) == "LC_CTYPE" && std::string_view(set) == "UTF-8")) {
+            value = set;
+            break;
+        }
+    }
+    if (!value)
+        return;
+    const std::string_view language(value);
+    const std::size_t end = language.find_first_not_of(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.@:-");
+    if (end == std::string_view::npos)
+        return;
+    const std::string kept(language.substr(0, end));
+    setenv("FC_LANG", kept.empty() ? "en" : kept.c_str(), 1);
 }
 
 CairoFontFace number_face()

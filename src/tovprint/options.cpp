@@ -4,6 +4,7 @@
 
 #include "cli/parser.h"
 #include "cli/readers.h"
+#include "files/names.h"
 #include "foreign/formats.h"
 #include "foreign/standard_streams.h"
 #include "system/dosfile.h"
@@ -79,6 +80,24 @@ bool names_a_puzzle(std::string_view name)
     return formatof(path, false, FormatSet{PuzzleFormat::png}) == PuzzleFormat::png && !maybescreen(path);
 }
 
+namespace {
+
+// A name whose own extension is none of the kinds tovprint reads: neither a
+// puzzle nor a screen, whatever tov's letter rule makes of it.
+bool names_another_kind(std::string_view name)
+{
+    const std::string_view own = ownname(name);
+    const std::size_t dot = own.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == own.size())
+        return false;
+    for (std::string_view ext : {".png", ".dat", ".gam", ".num", ".non", ".xml", ".pbm"})
+        if (hasext(own, ext))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 std::string parse_options(const std::vector<std::string>& args, Options& options)
 {
     std::string error = cli::parse(optiontable(options), args, [&](const std::string& name) {
@@ -86,6 +105,11 @@ std::string parse_options(const std::vector<std::string>& args, Options& options
             return std::string(_("a file's name is empty"));
         if (names_a_puzzle(name))
             options.puzzles.push_back(name);
+        else if (names_another_kind(name))
+            return plat::formatted(_("%s: tovprint reads pictures (.dat), clue files (.num), saved games (.gam), "
+                                     ".non files, puzzle XML (.xml), images of puzzles (.pbm, .png) and screens of "
+                                     "tov (.png), not this kind of file"),
+                                   name.c_str());
         else if (!options.screen.empty())
             return std::string(_("only one screen can be printed at a time"));
         else

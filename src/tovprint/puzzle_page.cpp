@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tovprint/bidi_text.h"
 #include "tovprint/fonts.h"
 #include "tovprint/layout.h"
 #include "system/language.h"
@@ -132,7 +133,7 @@ void draw_page(cairo_t* cr, const SheetPage& page, const Sheet& s)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    centred_line(cr, p.title, Weight::bold, Reading::as_its_text, TITLE_POINTS, s.width, s.title_baseline);
+    centred_line(cr, isolated(p.title), Weight::bold, Reading::as_its_text, TITLE_POINTS, s.width, s.title_baseline);
     centred_line(cr, size_and_author(page), Weight::regular, Reading::left_to_right, LINE_POINTS, s.width,
                  s.line_baseline);
     clue_cells(cr, s);

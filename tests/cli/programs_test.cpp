@@ -28,7 +28,7 @@ std::string try_help(const std::string& program) { return "Try '" + program + " 
 void check(const std::string& program, const std::string& path, const std::vector<Case>& cases)
 {
     if (path.empty())
-        GTEST_SKIP() << program << " is not built";
+        FAIL() << program << " is not built";
     TempDir dir;
     write_file(dir / "cup.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
     write_file(dir / "cup.dat", "cup.dat\r\n  2,  1\r\n44\r\nme\r\n");
@@ -140,7 +140,7 @@ TEST(Programs, Tov)
         "\t-e\t: edit mode (go on drawing a picture)\n"
         "\t-p\t: name the external print program\n";
     if (std::string(TOV_PROGRAM).empty())
-        GTEST_SKIP() << "tov is not built";
+        FAIL() << "tov is not built";
     const std::string banner = "Tovarin version " + VERSION + ".  A nonogram maker, editor and player.\n";
     const std::string badoption = "\nOption に間違いがあります。\n";
     TempDir dir;

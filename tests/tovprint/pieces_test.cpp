@@ -88,6 +88,25 @@ TEST(Options, TellPuzzlesFromScreensByTheirNames)
     }
 }
 
+TEST(Options, ANameOfAnotherKindIsRefusedNamingTheKindsRead)
+{
+    const std::pair<const char*, bool> names[] = {
+        {"two.taai", false}, {"book.html", false}, {"dir.d/page.pdf", false}, {"cup.DAT", true},
+        {"screen", true},    {"screen.PNG", true}, {"dir.d/screen", true},    {".hidden", true},
+        {"cup.pbm", true},
+    };
+    for (auto [name, read] : names) {
+        tovprint::Options options;
+        const std::string error = tovprint::parse_options({name}, options);
+        EXPECT_EQ(error.empty(), read) << name << ": " << error;
+        if (!read) {
+            EXPECT_EQ(error, std::string(name) + ": tovprint reads pictures (.dat), clue files (.num), saved games "
+                                                 "(.gam), .non files, puzzle XML (.xml), images of puzzles (.pbm, "
+                                                 ".png) and screens of tov (.png), not this kind of file");
+        }
+    }
+}
+
 struct PaperCase {
     const char* environment;  // nullptr: PAPERSIZE unset
     const char* file;         // /etc/papersize

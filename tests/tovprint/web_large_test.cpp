@@ -3,6 +3,9 @@
 // PDF or an image still refuses them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "puzzle_files.h"
 #include "web_page.h"
 
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCase{"RunLongerThanItsLine", "large.non", non_text(RUN_TOO_LONG, {}), RUN_TOO_LONG, {},
                   "no picture fits",
                   "tovprint: DIR/large.non: no picture fits the clues, so there is no answer to print\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -196,6 +199,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "tovprint: DIR/large.xml: line 88: more than 80 lines\n"},
         RefusalCase{"PdfOfTooManyRuns", "runs.non", non_text(MANY_RUNS, false), "book.pdf",
                     "tovprint: DIR/runs.non: line 7: 30 numbers; at most 20 fit a line\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+// A book larger than browsers open is refused before anything is decided
+// or written, naming the limit; a book of the same puzzle fewer times is
+// written.
+TEST(WebBook, ABookBeyondWhatBrowsersOpenIsRefusedNamingTheLimit)
+{
+    TempDir dir;
+    const std::string puzzle = dir.write("large.non", non_text(LARGE, true));
+    // Some 50 KB of data each, with its answer: 1,400 of them pass 64 MiB.
+    const struct {
+        int copies;
+        bool written;
+    } cases[] = {{1400, false}, {20, true}};
+    for (const auto& c : cases) {
+        Command command;
+        command.args = {TOVPRINT, "--solution", "-o", dir / "book.html"};
+        command.args.insert(command.args.end(), c.copies, puzzle);
+        command.env = {{"PATH", "/nonexistent"}};
+        command.limit = std::chrono::seconds(60);
+        const Ran ran = run(command);
+        ASSERT_FALSE(ran.timed_out) << c.copies << ran.describe();
+        EXPECT_EQ(ran.status, c.written ? 0 : 1) << c.copies << ran.describe();
+        EXPECT_EQ(exists(dir / "book.html"), c.written) << c.copies;
+        if (!c.written) {
+            EXPECT_EQ(ran.err, "tovprint: " + (dir / "book.html") +
+                                   ": the web page would be larger than 64 MiB, more than browsers open; write the "
+                                   "puzzles to several books\n");
+        }
+        std::remove((dir / "book.html").c_str());
+    }
+}
 
 }  // namespace
