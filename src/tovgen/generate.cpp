@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "solver/deadline.h"
-#include "solver/grid.h"
-#include "solver/propagate.h"
+#include "tovgen/line_logic.h"
 
 namespace tovgen {
 
@@ -190,17 +189,6 @@ constexpr int TRIEDCELLS = 4000;
 // does within a picture or two, faster than trying every cell.
 constexpr int SMALLBOARD = 256;
 
-// The cells line logic alone leaves open in the picture's puzzle: a unique
-// puzzle probing settles comes closer to one it cannot as these grow.
-int unsettled(const Picture& picture)
-{
-    Model model = makemodel(cluesof(picture));
-    Grid grid = startgrid(model);
-    long linesolves = 0;
-    if (!propagate(model, grid, linesolves))
-        return 0;
-    return model.width * model.height - knowncount(grid);
-}
 
 // Cells tried for each change towards hard: on the smallest boards every
 // candidate, where hard puzzles are fewest; on larger ones fewer, as each
@@ -261,7 +249,7 @@ bool settlehard(Picture& picture, Verdict& verdict, const Request& request, Rand
                 return true;
             }
             if (tried.verdict.answer == Answer::unique && fillsenough(picture))
-                tried.open = unsettled(picture);
+                tried.open = openafterlinelogic(picture);
             flip(picture, cell, look.symmetric);
             if (tried.open > best.open)
                 best = std::move(tried);
