@@ -370,17 +370,25 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
         result.error = _("no puzzle in the file");
         return result;
     }
-    if (index < 1 || static_cast<std::size_t>(index) > puzzles.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) > puzzles.size()) {
         result.error = plat::formatted(_("no puzzle %d; the file holds %zu"), index, puzzles.size());
         return result;
     }
-    XmlReader in{limits, {}};
-    Nonogram puzzle;
-    if (!readpuzzle(in, puzzles[index - 1], puzzle)) {
-        result.error = in.error;
-        return result;
+    const std::size_t first = index == 0 ? 0 : static_cast<std::size_t>(index - 1);
+    const std::size_t last = index == 0 ? puzzles.size() : first + 1;
+    for (std::size_t k = first; k < last; ++k) {
+        XmlReader in{limits, {}};
+        Nonogram puzzle;
+        if (!readpuzzle(in, puzzles[k], puzzle)) {
+            // Which puzzle of several is wrong, before where in it.
+            result.error = puzzles.size() > 1 ? plat::formatted(_("puzzle %zu: %s"), k + 1, in.error.c_str()) : in.error;
+            result.puzzles.clear();
+            return result;
+        }
+        if (puzzles.size() > 1)
+            puzzle.place = static_cast<int>(k + 1);
+        result.puzzles.push_back(std::move(puzzle));
     }
-    result.puzzles.push_back(std::move(puzzle));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "puzzles/inputs.h"
 
 #include "files/names.h"
+#include "foreign/standard_streams.h"
 #include "system/encoding.h"
 #include "system/language.h"
 
@@ -40,16 +41,20 @@ LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLi
     return loaded;
 }
 
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits)
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits, int index, PuzzleFormat from)
 {
+    if (argument == STREAM_NAME)
+        return puzzlesof(openstdin(from, ForeignSettings{.index = index, .wholeset = true, .limits = limits}), argument,
+                         limits);
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
     if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
         return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};
     if (format == PuzzleFormat::none)
         return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
-                                      "clue file .num, .non or .xml)"),
+                                      "clue file .num, .non, .xml, .png or .pbm)"),
                                     argument.c_str())};
-    return puzzlesof(openpuzzle(argument, format, ForeignSettings{.limits = limits}), argument, limits);
+    ForeignSettings settings{.index = index, .wholeset = true, .limits = limits};
+    return puzzlesof(openpuzzle(argument, format, settings), argument, limits);
 }
 
 TaaiPuzzles::TaaiPuzzles(const std::string& argument) : name_(argument), file_(argument, SOLVER_READING.limits) {}

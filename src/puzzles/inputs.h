@@ -19,7 +19,8 @@
 // The formats the solving programs tell by name, and how they read them:
 // within what the solver takes.
 inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
-                                        PuzzleFormat::non, PuzzleFormat::xml};
+                                        PuzzleFormat::non, PuzzleFormat::xml, PuzzleFormat::png,
+                                        PuzzleFormat::pbm};
 inline constexpr ForeignSettings SOLVER_READING{.limits = SOLVABLE_LIMITS};
 
 struct LoadResult {
@@ -29,12 +30,16 @@ struct LoadResult {
     bool ok() const { return error.empty(); }
 };
 
-// A name ending ".non" or ".xml" (in either case) is a .non file or an XML
-// puzzle (the first of a set); every other name is a picture file, saved
-// game or clue file as the program tells them by name. A .non or XML puzzle
-// is read within `limits`: a program that shows puzzles without solving them
-// may take larger ones than the solver holds.
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS);
+// The puzzles of the file the name's extension tells the kind of: one of
+// tov's own, a .non file, an XML puzzle set (every puzzle of it, or with
+// `index` puzzle `index`, 1 the first; each of a set of several named
+// "NAME#N") or an image (read as tovconv reads it). Another program's
+// puzzle is read within `limits`: a program that shows puzzles without
+// solving them may take larger ones than the solver holds.
+// "-" is standard input, of the kind `from` names, else of the kind its
+// content's signature tells.
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS, int index = 0,
+                      PuzzleFormat from = PuzzleFormat::none);
 
 // A TAAI question file of many puzzles, read a puzzle at a time so that a
 // file of any length holds one puzzle at once. It fails at its first bad

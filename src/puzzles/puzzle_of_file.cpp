@@ -50,7 +50,9 @@ Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name)
 {
     const Nonogram& clues = file.puzzle;
     Puzzle puzzle;
-    puzzle.name = file.format == PuzzleFormat::taai ? name + "#" + clues.id : name;
+    puzzle.name = file.format == PuzzleFormat::taai ? name + "#" + clues.id
+                  : clues.place > 0                ? name + "#" + std::to_string(clues.place)
+                                                   : name;
     puzzle.width = clues.width;
     puzzle.height = clues.height;
     puzzle.rows = clues.rows;

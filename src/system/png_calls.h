@@ -23,6 +23,7 @@
     X(png_get_image_width)                                                                                            \
     X(png_get_io_ptr)                                                                                                 \
     X(png_get_progressive_ptr)                                                                                        \
+    X(png_get_text)                                                                                                   \
     X(png_longjmp)                                                                                                    \
     X(png_process_data)                                                                                               \
     X(png_progressive_combine_row)                                                                                    \
@@ -41,6 +42,7 @@
     X(png_set_progressive_read_fn)                                                                                    \
     X(png_set_read_fn)                                                                                                \
     X(png_set_strip_16)                                                                                               \
+    X(png_set_text)                                                                                                   \
     X(png_set_user_limits)                                                                                            \
     X(png_set_write_fn)                                                                                               \
     X(png_sig_cmp)                                                                                                    \

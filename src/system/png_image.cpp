@@ -1,6 +1,7 @@
 #include "system/png_image.h"
 
 #include <cstring>
+#include <string>
 
 #include "system/language.h"
 #include "system/png_calls.h"
@@ -45,8 +46,28 @@ struct GreyRead {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     int last_pass = 0;
+    int cell = 0;       // the block size a text chunk before the pixels records
     bool done = false;  // every row of the image is in
 };
+
+// The block size a text chunk records, or 0.
+int recordedcell(png_structp png, png_infop info)
+{
+    png_textp texts = nullptr;
+    int count = libpng().png_get_text(png, info, &texts, nullptr);
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(texts[i].key, CELL_KEYWORD) != 0 || !texts[i].text)
+            continue;
+        int cell = 0;
+        for (const char* p = texts[i].text; *p; ++p) {
+            if (*p < '0' || *p > '9' || cell > MAXIMAGESIDE)
+                return 0;
+            cell = cell * 10 + (*p - '0');
+        }
+        return cell <= MAXIMAGESIDE ? cell : 0;
+    }
+    return 0;
+}
 
 void on_grey_error(png_structp png, png_const_charp message)
 {
@@ -61,6 +82,7 @@ void on_grey_info(png_structp png, png_infop info)
     auto& read = *static_cast<GreyRead*>(libpng().png_get_progressive_ptr(png));
     read.width = libpng().png_get_image_width(png, info);
     read.height = libpng().png_get_image_height(png, info);
+    read.cell = recordedcell(png, info);
     const int type = libpng().png_get_color_type(png, info);
     // Every kind becomes 8-bit RGBA.
     libpng().png_set_expand(png);
@@ -119,6 +141,11 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
         // ancillary chunk is skipped, and a compressed one (zTXt, iTXt,
         // iCCP) never inflated.
         libpng().png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        // But for the uncompressed text chunk, where the images written here
+        // record the block size they are drawn in; libpng bounds what one
+        // takes.
+        static constexpr png_byte TEXT_CHUNK[] = {'t', 'E', 'X', 't', '\0'};
+        libpng().png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, TEXT_CHUNK, 1);
         libpng().png_set_user_limits(png, MAXIMAGESIDE, MAXIMAGESIDE);
         libpng().png_set_progressive_read_fn(png, &read, on_grey_info, on_grey_row, nullptr);
         for (std::size_t at = 0; at < bytes.size() && !read.done; at += FEED) {
@@ -128,6 +155,7 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
         if (read.done) {
             image.width = static_cast<int>(read.width);
             image.height = static_cast<int>(read.height);
+            image.cell = read.cell;
             image.levels.resize(static_cast<std::size_t>(read.width) * read.height);
             for (std::size_t i = 0; i < image.levels.size(); ++i) {
                 const png_byte* p = &read.pixels[i * 4];
@@ -147,9 +175,19 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
 bool encode_bit_png(const BitImage& image, std::string& bytes, std::string& error)
 {
     std::vector<png_byte> row(image.rowbytes());
+    std::string key = CELL_KEYWORD, cell = std::to_string(image.cell);
     return encode_png(bytes, error, [&](png_structp png, png_infop info) {
         libpng().png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 1,
                      PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        // Before the pixels, so that a reader finds it with the header.
+        if (image.cell > 0) {
+            png_text text{};
+            text.compression = PNG_TEXT_COMPRESSION_NONE;
+            text.key = key.data();
+            text.text = cell.data();
+            text.text_length = cell.size();
+            libpng().png_set_text(png, info, &text, 1);
+        }
         libpng().png_write_info(png, info);
         // A one-bit grey sample is 0 for black, the other way round from ours.
         for (int y = 0; y < image.height; ++y) {

@@ -35,6 +35,8 @@ std::optional<std::string> outputproblem(const std::string& output, const Texts&
     if (format == PuzzleFormat::savedgame)
         return plat::formatted(_("%s: a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)"),
                                output.c_str());
+    if (std::string problem = tovnameproblem(output, format); !problem.empty())
+        return problem;
     if (std::string problem = textproblem(texts.title.has_value(), texts.author.has_value(), format); !problem.empty())
         return problem;
     return std::nullopt;

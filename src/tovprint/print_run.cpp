@@ -60,14 +60,15 @@ std::string too_large(const std::string& output)
 // Every puzzle read, or none: a book with a puzzle missing is not printed,
 // and the reading stops as soon as a web page of them would be too large.
 bool read_all(const std::vector<std::string>& names, const std::string& output, bool answers,
-              std::vector<Printable>& printables, std::string& error)
+              std::vector<Printable>& printables, std::string& error, int index = 0,
+              PuzzleFormat from = PuzzleFormat::none)
 {
     const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
     std::vector<std::string> warnings;
     std::size_t least = 0;
     for (const std::string& name : names) {
         const std::size_t before = printables.size();
-        if (!read_printable(name, printables, warnings, error, medium))
+        if (!read_printable(name, printables, warnings, error, medium, index, from))
             return false;
         if (medium == Medium::web_page) {
             least += book_data_least_size(std::span<const Printable>(printables).subspan(before), answers);
@@ -148,7 +149,7 @@ int print_run(const Options& options)
     std::vector<Printable> printables;
     std::string error;
     if (!options.puzzles.empty()) {
-        if (!read_all(options.puzzles, output, options.solution, printables, error))
+        if (!read_all(options.puzzles, output, options.solution, printables, error, options.index, options.from))
             return fail(error);
         return print_puzzles(printables, options.solution, output);
     }

@@ -82,10 +82,10 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
 }  // namespace
 
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error, Medium medium)
+                    std::string& error, Medium medium, int index, PuzzleFormat from)
 {
     const bool paper = medium == Medium::paper;
-    LoadResult loaded = loadpuzzle(name, paper ? SOLVABLE_LIMITS : FOREIGN_LIMITS);
+    LoadResult loaded = loadpuzzle(name, paper ? SOLVABLE_LIMITS : FOREIGN_LIMITS, index, from);
     if (!loaded.ok()) {
         error = loaded.error;
         return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foreign/formats.h"
 #include "puzzles/puzzle.h"
 #include "puzzles/verdict.h"
 
@@ -26,8 +27,11 @@ enum class Medium { paper, web_page };
 // Appends the puzzle of a picture file, clue file, saved game (its puzzle,
 // found as tov finds it), .non file or XML puzzle named `name`, with what it
 // notes in `warnings`. Returns false with the reason in `error`.
+// `index` chooses the puzzle of an XML set; 0 reads every one. "-" is
+// standard input, of the kind `from` names or its content tells.
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error, Medium medium = Medium::paper);
+                    std::string& error, Medium medium = Medium::paper, int index = 0,
+                    PuzzleFormat from = PuzzleFormat::none);
 
 // What keeps the solver from a puzzle read for a web page, beyond its
 // limits: a side longer than its grid, a line of more runs than it reads, or

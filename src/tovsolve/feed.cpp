@@ -4,7 +4,8 @@
 
 #include "system/language.h"
 
-PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell)
+PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell,
+                       int index, PuzzleFormat from)
 {
     for (const Input& input : inputs) {
         Source source;
@@ -20,7 +21,7 @@ PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<voi
             if (count_ == 0)
                 firstname_ = check.firstname;
         } else {
-            LoadResult loaded = loadpuzzle(input.name);
+            LoadResult loaded = loadpuzzle(input.name, SOLVABLE_LIMITS, index, from);
             if (!loaded.ok()) {
                 tell(loaded.error);
                 failed_ = true;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/progress.h"
+#include "cli/replacing.h"
 #include "solver/fix.h"
 #include "puzzles/inputs.h"
 #include "puzzles/solution_file.h"
@@ -32,7 +33,7 @@ int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string
 int mendrun(const Options& options)
 {
     const std::string& name = options.inputs.front().name;
-    LoadResult loaded = loadpuzzle(name);
+    LoadResult loaded = loadpuzzle(name, SOLVABLE_LIMITS, options.index, options.from);
     if (!loaded.ok()) {
         std::cerr << complaint(loaded.error);
         return 1;
@@ -46,7 +47,10 @@ int mendrun(const Options& options)
         std::cerr << complaint(plat::formatted(_("--fix %s is the picture's own file"), options.fix.c_str()));
         return 1;
     }
-    if (std::string problem = solutionproblem("--fix", options.fix); !problem.empty()) {
+    std::string problem = solutionproblem("--fix", options.fix);
+    if (problem.empty())
+        problem = cli::replace_problem(options.fix, options.force);
+    if (!problem.empty()) {
         std::cerr << complaint(problem);
         return 1;
     }

@@ -120,7 +120,7 @@ TEST(Languages, TovsolvesVerdictLinesAreNotTranslated)
     write_file(dir / "one.dat", "one.dat\r\n  1,  1\r\n40\r\nme\r\n");
     const std::vector<std::vector<std::string>> commands = {
         {TOVSOLVE_PROGRAM, "one.non", "two.non", "none.non"},
-        {TOVSOLVE_PROGRAM, "--fix", "mended.dat", "one.dat"},
+        {TOVSOLVE_PROGRAM, "-f", "--fix", "mended.dat", "one.dat"},
     };
     for (const auto& args : commands) {
         Ran own = run(args, {{"LANG", "C.UTF-8"}}, dir.path);

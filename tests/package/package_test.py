@@ -24,7 +24,7 @@ DEB = SOURCE = None
 
 # Where the package may put files, below /usr.
 PLACES = ("bin/", "share/man/man", "share/doc/tovarin/", "share/tovarin/", "share/applications/",
-          "share/metainfo/", "share/icons/hicolor/", "share/locale/")
+          "share/metainfo/", "share/mime/packages/", "share/icons/hicolor/", "share/locale/")
 WRONG = "\t\t\t\t\t\t\t\t間違っています!\n"
 MATCH = "\t\t\t\t\t\t\t\t一致しました！\n"
 
@@ -113,6 +113,16 @@ class PackageTest(unittest.TestCase):
         with gzip.open(os.path.join(root, "usr/share/doc/tovarin/changelog.gz"), "rt") as f:
             top = f.readline()
         self.assertTrue(top.startswith("tovarin (%s) " % field("Version")), top)
+
+    def test_description_names_every_program_and_the_web_book(self):
+        description = field("Description")
+        for program in ("tov ", "tovsolve", "tovgen", "tovconv", "tovprint", "web book", "file manager"):
+            self.assertIn(program, description)
+        # The MIME package goes in as a source for the database the system
+        # builds itself, never as the database.
+        files = members()
+        self.assertIn("usr/share/mime/packages/io.github.tovarin.Tovarin.xml", files)
+        self.assertFalse([p for p in files if p.startswith("usr/share/mime/") and "/packages" not in p])
 
     def test_depends_on_every_library_its_programs_load(self):
         depends = {re.split(r"[ (]", d.strip())[0] for d in field("Depends").split(",")}

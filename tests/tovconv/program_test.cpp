@@ -204,7 +204,7 @@ TEST_F(Program, IndexChoosesThePuzzleOfAnXmlSet)
     write_file(dir / "set.xml", "<puzzleset>\n<puzzle><solution><image>|X.|</image></solution></puzzle>\n"
                                 "<puzzle><solution><image>|.X|\n|XX|</image></solution></puzzle>\n</puzzleset>\n");
     for (auto [index, cells] : {std::pair{"1", std::vector<std::string>{"#."}}, {"2", {".#", "##"}}}) {
-        Ran ran = tovconv({"--index", index, "set.xml", "chosen.dat"}, dir.path);
+        Ran ran = tovconv({"-f", "--index", index, "set.xml", "chosen.dat"}, dir.path);
         ASSERT_EQ(ran.status, 0) << ran.describe();
         EXPECT_EQ(cellsoffile(dir / "chosen.dat"), cells) << index;
     }
@@ -212,16 +212,22 @@ TEST_F(Program, IndexChoosesThePuzzleOfAnXmlSet)
               "tovconv: set.xml: no puzzle 3; the file holds 2\n");
 }
 
-TEST_F(Program, AnExistingOutputIsReplaced)
+TEST_F(Program, AnExistingOutputIsReplacedOnlyWithForce)
 {
     write_file(dir / "cup.num", "an old file");
     write_file(dir / "cup.non", "an old file");
     for (const char* output : {"cup.num", "cup.non"}) {
         Ran ran = tovconv({"cup.dat", output}, dir.path);
-        EXPECT_EQ(ran.status, 0) << ran.describe();
-        EXPECT_NE(read_file(dir / output), "an old file") << output;
+        EXPECT_EQ(ran.status, 1) << ran.describe();
+        EXPECT_EQ(ran.err, "tovconv: " + std::string(output) + " exists; give -f to replace it\n");
+        EXPECT_EQ(read_file(dir / output), "an old file") << output;
     }
-    EXPECT_EQ(read_file(dir / "cup.num"), example("cup.num"));
+    for (const char* force : {"-f", "--force"}) {
+        write_file(dir / "cup.num", "an old file");
+        Ran ran = tovconv({force, "cup.dat", "cup.num"}, dir.path);
+        EXPECT_EQ(ran.status, 0) << ran.describe();
+        EXPECT_EQ(read_file(dir / "cup.num"), example("cup.num"));
+    }
 }
 
 TEST_F(Program, CarriesTextsBetweenShiftJisAndUtf8)
@@ -252,7 +258,7 @@ TEST_F(Program, CarriesTextsBetweenShiftJisAndUtf8)
     };
     for (const Case& c : cases) {
         write_file(dir / "t.non", "title \"Ignored\"\nby \"" + c.by + "\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n");
-        Ran ran = tovconv({"t.non", "t.num"}, dir.path);
+        Ran ran = tovconv({"-f", "t.non", "t.num"}, dir.path);
         ASSERT_EQ(ran.status, 0) << ran.describe();
         EXPECT_EQ(ran.err, c.said) << c.by;
         // The clue file's title is its own name.

@@ -108,7 +108,7 @@ TEST(Program, WritesTheFormatTheNameSays)
         EXPECT_EQ(made.status, 0) << name << made.err;
         EXPECT_TRUE(exists(dir / name)) << name;
     }
-    EXPECT_EQ(read_file(dir / "p.pbm").rfind("P4\n64 48\n", 0), 0u);  // 8 pixels a cell
+    EXPECT_EQ(read_file(dir / "p.pbm").rfind("P4\n# Tovarin cell 8\n64 48\n", 0), 0u);  // 8 pixels a cell
     EXPECT_NE(read_file(dir / "p.non").find("width 8\nheight 6\n"), std::string::npos);
     Ran solved = tovsolve({"p.num", "p.non"}, dir.path);
     EXPECT_EQ(solved.status, 0) << solved.describe();

@@ -25,16 +25,17 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
          {"\\-o", "\\-h", "\\-\\-solution", "TOV_PUZZLE", "TOV_SCREEN", "TOVPRINT_OUT", "PAPERSIZE", "LPDEST",
           "PRINTER", "/etc/papersize", "LANGUAGE", ".SH EXIT STATUS", ".SH EXAMPLES", "tovprint\\-2.pdf"}},
         {"man/tovsolve.1",
-         {"\\-t", "\\-v", "\\-o", "\\-j", "\\-\\-taai", "\\-\\-sat\\-after", "\\-h", "unique", "multiple",
-          "none", "undecided", "line logic", "probing", "guesses", "SAT, ", ".dat", ".num", ".gam", ".non",
+         {"\\-t", "\\-v", "\\-o", "\\-j", "\\-\\-taai", "\\-\\-force", "\\-\\-sat\\-after", "\\-h", "unique",
+          "multiple", "none", "undecided", "line logic", "probing", "guesses", "SAT, ", ".dat", ".num", ".gam", ".non",
           "LANGUAGE", ".SH EXIT STATUS", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tov \\-n", "tovprint"}},
         {"man/tovconv.1",
-         {"\\-t", "\\-\\-first", "\\-\\-index", "\\-\\-fit", "\\-\\-threshold", "\\-\\-scale", "\\-h", ".dat",
-          ".num", ".gam", ".non", ".xml", ".png", ".pbm", "Shift-JIS", "39 bytes", "80 x 80", ".SH EXIT STATUS",
+         {"\\-t", "\\-\\-first", "\\-\\-index", "\\-\\-fit", "\\-\\-cell", "\\-\\-force", "\\-\\-threshold",
+          "\\-\\-scale", "\\-h", ".dat", ".num", ".gam", ".non", ".xml", ".png", ".pbm",
+          "Shift-JIS", "39 bytes", "80 x 80", ".SH EXIT STATUS",
           "LANGUAGE", ".B 4\n", ".SH EXAMPLES", ".SH SEE ALSO", "tovsolve bird.dat"}},
         {"man/tovgen.1",
-         {"\\-s", "\\-\\-level", "\\-\\-seed", "\\-\\-density", "\\-\\-symmetric", "\\-n", "\\-j", "\\-t", ".dat",
-          ".num", ".non", ".xml", ".SH EXIT STATUS", ".SH SEE ALSO"}},
+         {"\\-s", "\\-\\-level", "\\-\\-seed", "\\-\\-density", "\\-\\-symmetric", "\\-n", "\\-j", "\\-t",
+          "\\-\\-force", ".dat", ".num", ".non", ".xml", ".SH EXIT STATUS", ".SH SEE ALSO"}},
     };
     std::string groff = plat::find_program("groff").path;
     ASSERT_FALSE(groff.empty()) << "groff (groff-base) is needed";

@@ -25,7 +25,7 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
         {{"-h"}, true, "", "", true},
         {{"--help"}, true, "", "", true},
         {{"--", "-o"}, true, "-o", "", false},  // a screen named -o
-        {{"-"}, true, "-", "", false},
+        {{"-"}, true, "", "", false},  // a puzzle, from standard input
         {{"-o"}, false, "", "", false},
         {{"-o", ""}, false, "", "", false},
         {{"-q"}, false, "", "", false},
@@ -49,9 +49,10 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
 TEST(Options, TellPuzzlesFromScreensByTheirNames)
 {
     const std::pair<const char*, bool> names[] = {
-        {"cup.dat", true},      {"cup.num", true},     {"cup.gam", true},     {"DATA", true},
-        {"puzzle.non", true},   {"PUZZLE.NON", true},  {"data/cup", true},    {"screen.png", false},
-        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", false}, {"-", false},
+        {"cup.dat", true},      {"cup.num", true},     {"cup.gam", true},      {"DATA", false},
+        {"puzzle.non", true},   {"PUZZLE.NON", true},  {"data/cup", false},    {"screen.png", false},
+        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", true},   {"-", true},
+        {"data/cup.num", true}, {"games/s.png", false}, {"a.dat/screen", false}, {"CUP.GAM", true},
     };
     for (auto [name, puzzle] : names)
         EXPECT_EQ(tovprint::names_a_puzzle(name), puzzle) << name;
@@ -92,6 +93,7 @@ TEST(Options, ANameOfAnotherKindIsRefusedNamingTheKindsRead)
     const std::pair<const char*, bool> names[] = {
         {"two.taai", false}, {"book.html", false}, {"dir.d/page.pdf", false}, {"cup.DAT", true},
         {"screen", true},    {"screen.PNG", true}, {"dir.d/screen", true},    {".hidden", true},
+        {"cup.pbm", true},
     };
     for (auto [name, read] : names) {
         tovprint::Options options;
@@ -99,8 +101,8 @@ TEST(Options, ANameOfAnotherKindIsRefusedNamingTheKindsRead)
         EXPECT_EQ(error.empty(), read) << name << ": " << error;
         if (!read) {
             EXPECT_EQ(error, std::string(name) + ": tovprint reads pictures (.dat), clue files (.num), saved games "
-                                                 "(.gam), .non files, puzzle XML (.xml) and screens of tov (.png), "
-                                                 "not this kind of file");
+                                                 "(.gam), .non files, puzzle XML (.xml), images of puzzles (.pbm, "
+                                                 ".png) and screens of tov (.png), not this kind of file");
         }
     }
 }

@@ -128,8 +128,8 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
         {scratch / "other.gam", scratch / "other.gam" + ": cannot open its puzzle lost.dat: No such file or directory"},
         {scratch / "loop.gam",
          scratch / "loop.gam" + ": the saved game names \"loop.gam\", which is neither a picture file nor a clue file"},
-        {scratch / "picture.png", scratch / "picture.png" +
-                                          ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non or .xml)"},
+        {scratch / "picture.bmp", scratch / "picture.bmp" +
+                                          ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non, .xml, .png or .pbm)"},
         {scratch / "empty.dat", scratch / "empty.dat" + ": no title and board size: not a puzzle file"},
         {scratch / "text.num", scratch / "text.num" + ": no title and board size: not a puzzle file"},
         {scratch / "text.gam",

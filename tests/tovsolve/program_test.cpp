@@ -167,7 +167,7 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     EXPECT_EQ(board.cell[3][2], FILLED);
 
     // So does a puzzle of no file of the program's own, without its folders.
-    run = tovsolve({"-o", out, unique});
+    run = tovsolve({"-f", "-o", out, unique});
     ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     EXPECT_EQ(loadfile(board, out).title, "solved.dat");
