@@ -20,9 +20,11 @@
     const shown = (runs) => (runs.length ? runs : [0]);
     Tov.shownRuns = shown;
 
-    // "author · 15 × 10", as under the title on paper.
+    // "author · 15 × 10", as under the title on paper. The size is isolated
+    // left to right, so no text around it, nor the page's direction, turns
+    // "15 × 10" into "10 × 15".
     Tov.sizeLine = function (puzzle, answer) {
-        let line = puzzle.width + " \u00d7 " + puzzle.height;
+        let line = "\u2066" + puzzle.width + " \u00d7 " + puzzle.height + "\u2069";
         if (puzzle.author)
             line = "\u2068" + puzzle.author + "\u2069  \u00b7  " + line;
         if (answer)
@@ -34,7 +36,9 @@
     function head(puzzle, answer) {
         const el = element("header", "tov-head");
         el.appendChild(element(answer ? "h3" : "h2", "tov-title", puzzle.title));
-        el.appendChild(element("p", "tov-line", Tov.sizeLine(puzzle, answer)));
+        const line = element("p", "tov-line", Tov.sizeLine(puzzle, answer));
+        line.dir = "ltr";
+        el.appendChild(line);
         return el;
     }
     Tov.head = head;
@@ -195,7 +199,9 @@
             const link = element("a", "", puzzle.title || "puzzle " + (n + 1));
             link.href = "#tov-p" + (n + 1);
             item.appendChild(link);
-            item.appendChild(element("span", "tov-about", "  " + Tov.sizeLine(puzzle, false) + "  \u00b7  " + puzzle.decided));
+            const about = element("span", "tov-about", "  " + Tov.sizeLine(puzzle, false) + "  \u00b7  " + puzzle.decided);
+            about.dir = "ltr";
+            item.appendChild(about);
             item.appendChild(element("span", "tov-done-mark", "  \u00b7  solved"));
             list.appendChild(item);
             return item;

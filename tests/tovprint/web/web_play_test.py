@@ -475,6 +475,25 @@ class WebPlayTest(BrowserTestCase):
         self.open(one)
         self.assertEqual(self.driver.title, title)
 
+    def test_the_size_reads_left_to_right_whatever_the_author(self):
+        # An author that closes the isolate early and turns what follows.
+        picture = ["#....#", "......", "......", "#....#"]
+        page = self.tovprint("bidi.html", self.write("bidi.non", non_text(picture, "spoof", "\u2069\u202e me")),
+                             self.example("cup.dat"))
+        self.open(page)
+        where = """
+            const [el, first, second] = arguments;
+            const text = el.firstChild, at = (ch) => {
+                const i = text.data.lastIndexOf(ch), range = document.createRange();
+                range.setStart(text, i); range.setEnd(text, i + 1);
+                return range.getBoundingClientRect().left;
+            };
+            return [at(first), at(second)];"""
+        for element in (self.puzzle().find_element(By.CLASS_NAME, "tov-line"),
+                        self.driver.find_element(By.CSS_SELECTOR, ".tov-index .tov-about")):
+            six, four = self.driver.execute_script(where, element, "6", "4")
+            self.assertLess(six, four, element.text)
+
     def test_every_cell_is_named_and_the_book_has_an_index(self):
         page = self.tovprint("book.html", self.example("bird.dat"), self.example("cup.dat"))
         self.open(page)
