@@ -135,16 +135,12 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
     return 0;
 }
 
-int deliver(const std::string& output, const Renderer& render, std::size_t pages)
+int deliver(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
-    std::string paper_note;
-    Paper paper = system_paper(paper_note);
-    if (!paper_note.empty())
-        note(paper_note);
     return output.empty() ? print_or_save(render, pages, paper) : write_named_output(output, render, pages, paper);
 }
 
-int print_screen(const std::string& screen_path, const std::string& output)
+int print_screen(const std::string& screen_path, const std::string& output, const Paper& paper)
 {
     if (names_web_page(output))
         return fail(plat::formatted(_("%s: a screen holds no puzzle to play: a web page needs puzzle files"),
@@ -161,7 +157,7 @@ int print_screen(const std::string& screen_path, const std::string& output)
         [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
             return render_page(drawing, paper, format, bytes, why);
         },
-        1);
+        1, paper);
 }
 
 // Every puzzle read, or none: a book with a puzzle missing is not printed.
@@ -205,22 +201,26 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     return 0;
 }
 
-int print_puzzles(std::vector<Printable>& printables, bool answers, const std::string& output)
+int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
+                  const Paper& paper)
 {
     if (names_web_page(output))
-        return write_web_book(printables, answers, output);
+        return write_web_book(printables, options.solution, output);
+    const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
+    PaperBook book;
+    std::vector<std::string> notes;
     std::string error;
-    if (answers)
-        for (Printable& printable : printables)
-            if (!find_answer(printable, error))
-                return fail(error);
-    std::vector<SheetPage> pages = pages_of(printables, answers);
+    const bool made = make_paper_book(printables, settings, options.strict, book, notes, error);
+    for (const std::string& line : notes)
+        note(line);
+    if (!made)
+        return fail(error);
     return deliver(
         output,
-        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
-            return render_book(pages, paper, format, bytes, why);
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
+            return render_book(book, format, bytes, why);
         },
-        pages.size());
+        book.pages.size(), paper);
 }
 
 }  // namespace
@@ -248,21 +248,28 @@ int main(int argc, char** argv)
         if (!name.empty())
             plat::note_run_input(name);
 
+    // A web page is printed by its browser, on the browser's paper.
+    Paper paper;
+    if (!names_web_page(output) && !chosen_paper(options.paper.value_or(""), paper, error))
+        return fail(error);
+    if (options.landscape)
+        paper = across(paper);
+
     std::vector<Printable> printables;
     if (!options.puzzles.empty()) {
         if (!read_all(options.puzzles, output, printables, error))
             return fail(error);
-        return print_puzzles(printables, options.solution, output);
+        return print_puzzles(printables, options, output, paper);
     }
     if (!options.screen.empty())
-        return print_screen(options.screen, output);
+        return print_screen(options.screen, output, paper);
 
     // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
     std::string puzzle = environment("TOV_PUZZLE");
     std::string screen = environment("TOV_SCREEN");
     if (!puzzle.empty()) {
         if (read_all({puzzle}, output, printables, error))
-            return print_puzzles(printables, options.solution, output);
+            return print_puzzles(printables, options, output, paper);
         if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);
         note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
@@ -272,5 +279,5 @@ int main(int argc, char** argv)
                       "TOV_SCREEN (tov -p does)"));
     if (options.solution)
         return fail(no_answer);
-    return print_screen(screen, output);
+    return print_screen(screen, output, paper);
 }
