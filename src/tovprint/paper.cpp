@@ -2,6 +2,7 @@
 
 #include <paper.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -61,8 +62,11 @@ bool paper_named(const std::string& name, const std::string& source, Paper& pape
         return false;
     }
     paper.name = papername(found);
-    paper.width = paperpswidth(found);
-    paper.height = paperpsheight(found);
+    // In whole points, as PostScript's paper sizes have them (A4 595 x
+    // 842): within a tenth of a millimetre, and a screen's pixels fall on
+    // whole device pixels of the page as they did.
+    paper.width = std::round(paperpswidth(found));
+    paper.height = std::round(paperpsheight(found));
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace tovprint {
 
 struct Paper {
     std::string name;              // as libpaper spells it: "a4", "letter"
-    double width = 0, height = 0;  // in points, 72 to the inch, upright
+    double width = 0, height = 0;  // in whole points, 72 to the inch, upright
 };
 
 // The paper libpaper knows by `name`, in any case. False for a name it does
