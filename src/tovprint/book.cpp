@@ -111,7 +111,10 @@ std::string page_warning(const Printable& p, const Verdict& verdict)
 BoardShape shape_of(const Printable& printable, bool warned)
 {
     const Puzzle& puzzle = printable.puzzle;
-    return {puzzle.width, puzzle.height, most_runs(puzzle.rows), most_runs(puzzle.cols), warned};
+    const bool three_digits = std::any_of(puzzle.rows.begin(), puzzle.rows.end(), [](const Runs& runs) {
+        return std::any_of(runs.begin(), runs.end(), [](int run) { return run >= 100; });
+    });
+    return {puzzle.width, puzzle.height, most_runs(puzzle.rows), most_runs(puzzle.cols), warned, three_digits};
 }
 
 bool make_paper_book(std::vector<Printable>& printables, const BookSettings& settings, bool strict, PaperBook& book,

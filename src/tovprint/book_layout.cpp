@@ -40,11 +40,11 @@ double heading_of(const BoardShape& shape, bool answer)
 // A board's clue cells are its grid's, unless its clues would take more
 // than half the area's side: then they narrow as far as the smallest clue
 // type allows, so that a line of many runs still leaves room for cells.
-double clue_pitch(int cells, double cell, double side)
+double clue_pitch(int cells, double cell, double side, double least)
 {
     if (cells == 0 || cells * cell <= side / 2)
         return cell;
-    return std::max(MIN_CLUE_PITCH, std::min(cell, side / 2 / cells));
+    return std::max(least, std::min(cell, side / 2 / cells));
 }
 
 // A board (or part) laid out at `cell`, its heading at (0, 0); false when
@@ -58,8 +58,9 @@ bool board_at(const BoardShape& shape, bool answer, const BoardPart& part, doubl
     board.row_clue_cells = answer ? 0 : shape.row_clue_cells;
     board.col_clue_cells = answer ? 0 : shape.col_clue_cells;
     const double heading = heading_of(shape, answer);
-    board.row_pitch = clue_pitch(board.row_clue_cells, cell, area.width);
-    board.col_pitch = clue_pitch(board.col_clue_cells, cell, area.height - heading);
+    board.row_pitch = clue_pitch(board.row_clue_cells, cell, area.width,
+                                 shape.three_digits ? std::min(cell, MIN_THREE_DIGIT_PITCH) : MIN_CLUE_PITCH);
+    board.col_pitch = clue_pitch(board.col_clue_cells, cell, area.height - heading, MIN_CLUE_PITCH);
     board.number_points = NUMBER_SHARE * std::min({cell, board.row_pitch, board.col_pitch});
     const double row_clues = board.row_clue_cells * board.row_pitch;
     const double col_clues = board.col_clue_cells * board.col_pitch;

@@ -29,6 +29,12 @@ inline constexpr double MAX_ANSWER_CELL = 12;
 inline constexpr double NUMBER_SHARE = 0.58;
 inline constexpr double MIN_NUMBER_POINTS = 6;
 inline constexpr double MIN_CLUE_PITCH = MIN_NUMBER_POINTS / NUMBER_SHARE;
+// A number of three digits (a run of 100 or more) is set smaller to fill at
+// most 0.85 of its cell across, and never under 6 points either: three
+// digits of 6 points take 11.5 points, so a row clue cell holding one is
+// never narrower than this.
+inline constexpr double THREE_DIGIT_SHARE = 0.85;
+inline constexpr double MIN_THREE_DIGIT_PITCH = 3 * 0.64 * MIN_NUMBER_POINTS / THREE_DIGIT_SHARE;
 
 // The lines above a puzzle's board: its number and title, the author and
 // size; a warning adds a line under them. An answer has its number and
@@ -56,6 +62,7 @@ struct BoardShape {
     int cols = 0, rows = 0;
     int row_clue_cells = 1, col_clue_cells = 1;  // the most numbers of a row, of a column (an empty line shows 0)
     bool warned = false;                         // its heading carries a warning line
+    bool three_digits = false;                   // a row's clue holds a run of 100 or more
 };
 
 // One board on a page: a whole puzzle, or one part of it; its answer or

@@ -129,14 +129,22 @@ void grid(cairo_t* cr, const PlacedBoard& b, const Puzzle& puzzle)
 }
 
 // A number centred in the box at (x, y) by its ink, so one digit and two
-// stand alike.
-void number_in_cell(cairo_t* cr, int number, double x, double y, double w, double h)
+// stand alike; one of three digits is set smaller where it would fill more
+// of the box across than THREE_DIGIT_SHARE.
+void number_in_cell(cairo_t* cr, int number, double x, double y, double w, double h, double points)
 {
     const std::string text = std::to_string(number);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
+    const bool smaller = text.size() >= 3 && extents.x_advance > THREE_DIGIT_SHARE * w;
+    if (smaller) {
+        cairo_set_font_size(cr, points * THREE_DIGIT_SHARE * w / extents.x_advance);
+        cairo_text_extents(cr, text.c_str(), &extents);
+    }
     cairo_move_to(cr, x + (w - extents.width) / 2 - extents.x_bearing, y + (h - extents.height) / 2 - extents.y_bearing);
     cairo_show_text(cr, text.c_str());
+    if (smaller)
+        cairo_set_font_size(cr, points);
 }
 
 // A line's numbers end next to the grid, as puzzle books set them: the last
@@ -154,14 +162,14 @@ void clue_numbers(cairo_t* cr, const PlacedBoard& b, const Puzzle& puzzle)
         const int first = b.row_clue_cells - static_cast<int>(runs.size());
         for (std::size_t k = 0; k < runs.size(); ++k)
             number_in_cell(cr, runs[k], b.row_clue_left(first + static_cast<int>(k)), b.grid_top + r * b.cell,
-                           b.row_pitch, b.cell);
+                           b.row_pitch, b.cell, b.number_points);
     }
     for (int c = 0; c < b.part.cols.count; ++c) {
         const Runs runs = numbers(puzzle.cols[b.part.cols.first + c]);
         const int first = b.col_clue_cells - static_cast<int>(runs.size());
         for (std::size_t k = 0; k < runs.size(); ++k)
             number_in_cell(cr, runs[k], b.grid_left + c * b.cell, b.col_clue_top(first + static_cast<int>(k)), b.cell,
-                           b.col_pitch);
+                           b.col_pitch, b.number_points);
     }
 }
 
