@@ -228,18 +228,29 @@ struct Planner {
         const double most = answer ? MAX_ANSWER_CELL : MAX_PUZZLE_CELL;
         const bool titled = answer;
         const std::size_t cap = answer || settings.per_page <= 0 ? shapes.size() : std::size_t(settings.per_page);
-        const Page paper_page = page_of_paper(settings.paper, settings.landscape);
-        const Area paper_area = area_of(paper_page, numbered, titled);
         for (std::size_t i = 0; i < shapes.size();) {
+            // As many as fit on the paper upright or turned, whichever takes
+            // more (upright when both take as many).
             std::size_t count = 0;
-            while (i + count < shapes.size() && count < cap &&
-                   shelve(shapes, i, count + 1, answer, least, paper_area, nullptr))
-                ++count;
-            PagePlan plan{answer ? PageKind::answers : PageKind::puzzles, paper_page.width, paper_page.height, {}};
+            Page page;
+            Area area;
+            for (bool turn : orientations()) {
+                const Page p = page_of_paper(settings.paper, turn);
+                const Area a = area_of(p, numbered, titled);
+                std::size_t n = 0;
+                while (i + n < shapes.size() && n < cap && shelve(shapes, i, n + 1, answer, least, a, nullptr))
+                    ++n;
+                if (n > count) {
+                    count = n;
+                    page = p;
+                    area = a;
+                }
+            }
+            PagePlan plan{answer ? PageKind::answers : PageKind::puzzles, page.width, page.height, {}};
             if (count >= 2) {
                 const double cell = largest_cell(
-                    least, most, [&](double c) { return shelve(shapes, i, count, answer, c, paper_area, nullptr); });
-                shelve(shapes, i, count, answer, cell, paper_area, &plan.boards);
+                    least, most, [&](double c) { return shelve(shapes, i, count, answer, c, area, nullptr); });
+                shelve(shapes, i, count, answer, cell, area, &plan.boards);
                 pages.push_back(std::move(plan));
                 i += count;
                 continue;

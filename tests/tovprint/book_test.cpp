@@ -237,13 +237,15 @@ TEST(Book, IsPrintedOnAnyPaperLibpaperKnows)
     struct Case {
         std::vector<std::string> options;
         const char* papersize;
-        const char* size;
+        const char* upright;  // the contents page
+        const char* across;   // a page turned where that holds more; "" where none may be
     };
     const Case cases[] = {
-        {{"--paper=a3"}, "a4", "842 x 1191"},
-        {{}, "letter", "612 x 792"},
-        {{"--paper", "A5"}, "letter", "420 x 595"},
-        {{"--paper=a4", "--landscape"}, "a4", "842 x 595"},
+        {{"--paper=a3"}, "a4", "842 x 1191", "1191 x 842"},
+        {{}, "letter", "612 x 792", "792 x 612"},
+        // Two ten by ten puzzles fit A5 only across.
+        {{"--paper", "A5"}, "letter", "420 x 595", "595 x 420"},
+        {{"--paper=a4", "--landscape"}, "a4", "842 x 595", ""},
     };
     TempDir dir;
     const std::string one = dir.write("one.non", non_puzzle_file("one", "", puzzle_of(ten_by_ten(0))));
@@ -255,11 +257,13 @@ TEST(Book, IsPrintedOnAnyPaperLibpaperKnows)
         Ran ran = run(args, no_printer(c.papersize));
         ASSERT_EQ(ran.status, 0) << ran.describe();
         const int pages = page_count(dir / "book.pdf");
+        ASSERT_EQ(pages, 3) << c.upright;
         for (int page = 1; page <= pages; ++page) {
             Ran info = run({plat::find_program("pdfinfo").path, "-f", std::to_string(page), "-l", std::to_string(page),
                             dir / "book.pdf"});
-            EXPECT_NE(info.out.find(std::string(c.size) + " pts"), std::string::npos)
-                << c.size << ", page " << page << ": " << info.out;
+            const bool upright = info.out.find(std::string(c.upright) + " pts") != std::string::npos;
+            const bool across = *c.across && info.out.find(std::string(c.across) + " pts") != std::string::npos;
+            EXPECT_TRUE(upright || (across && page > 1)) << c.upright << ", page " << page << ": " << info.out;
         }
     }
     Ran refused = run({TOVPRINT, "--paper=a44", "-o", dir / "refused.pdf", one}, no_printer());
