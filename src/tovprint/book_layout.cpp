@@ -126,10 +126,13 @@ bool shelve(const std::vector<BoardShape>& shapes, std::size_t first, std::size_
             tallest = std::max(tallest, height_of(boards[i]));
         }
         double left = area.left + (area.width - across) / 2;
+        // Each heading takes its board's width and a share of what the shelf
+        // leaves over, centred over its board.
+        const double spare = (area.width - across) / static_cast<double>(to - from);
         for (std::size_t i = from; i < to; ++i) {
-            boards[i].heading_room = to - from == 1 ? area.width : boards[i].width + GAP;
-            // A heading as wide as its room, the board centred under it.
-            const double heading_left = to - from == 1 ? area.left : left - GAP / 2;
+            boards[i].heading_room = to - from == 1 ? area.width : boards[i].width + GAP + spare;
+            const double heading_left =
+                to - from == 1 ? area.left : left + boards[i].width / 2 - boards[i].heading_room / 2;
             move_by(boards[i], left, y);
             boards[i].left = heading_left;
             left += boards[i].width + GAP;

@@ -38,6 +38,23 @@ void aligned_line(cairo_t* cr, const std::string& text, Weight weight, double po
     lettering.show(cr, ends_there ? left - lettering.advance() : left, baseline);
 }
 
+// The warning under a title, on one line where it fits in type of 6 points
+// or more, else on two, broken at the blank nearest its middle.
+void warning_lines(cairo_t* cr, const std::string& text, double left, double room, double baseline)
+{
+    const double advance = Lettering(cr, text, Weight::regular, WARNING_POINTS, Reading::left_to_right).advance();
+    const std::size_t blank = text.rfind(' ', text.size() / 2);
+    if (advance * MIN_NUMBER_POINTS / WARNING_POINTS <= room || blank == std::string::npos) {
+        centred_line(cr, text, Weight::regular, Reading::left_to_right, WARNING_POINTS, left, room, baseline);
+        return;
+    }
+    const double points = MIN_NUMBER_POINTS;
+    centred_line(cr, text.substr(0, blank), Weight::regular, Reading::left_to_right, points, left, room,
+                 baseline - points * 0.6);
+    centred_line(cr, text.substr(blank + 1), Weight::regular, Reading::left_to_right, points, left, room,
+                 baseline + points * 0.65);
+}
+
 std::string size_of(const Puzzle& puzzle)
 {
     return std::to_string(puzzle.width) + " \u00d7 " + std::to_string(puzzle.height);
@@ -213,8 +230,7 @@ void heading(cairo_t* cr, const PlacedBoard& b, const BookEntry& entry)
     centred_line(cr, size_and_author(b, p), Weight::regular, Reading::left_to_right, LINE_POINTS, left, room,
                  b.top + TITLE_POINTS * 0.95 + LINE_POINTS * 1.6);
     if (!entry.warning.empty())
-        centred_line(cr, entry.warning, Weight::regular, Reading::left_to_right, WARNING_POINTS, left, room,
-                     b.top + PUZZLE_HEADING);
+        warning_lines(cr, entry.warning, left, room, b.top + PUZZLE_HEADING);
 }
 
 void board(cairo_t* cr, const PlacedBoard& b, const BookEntry& entry)
