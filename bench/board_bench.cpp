@@ -7,6 +7,9 @@
 
 namespace {
 
+// The board measured, as a companion program has one of its own.
+Board board{};
+
 void randomboard()
 {
     board = Board{};

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The board measured, as a companion program has one of its own.
+Board board{};
+
 struct Scratch {
     Scratch()
     {

@@ -17,10 +17,14 @@
 #include "foreign/preview.h"
 #include "foreign/xml_format.h"
 #include "system/png_image.h"
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 #include "solver/solve.h"
 
 namespace {
+
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
 
 // Four cells in five filled at random: the clues of such a picture give it
 // alone, and line logic finds it.

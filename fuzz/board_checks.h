@@ -6,6 +6,9 @@
 
 #include "board/board.h"
 
+// The board a target reads into: its own, as a companion program has one.
+inline Board board{};
+
 // A board whose every byte is set, so that a read that stores where it must
 // not shows against it.
 inline void patternboard()

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/board.h"
 #include "screen/glyphs.h"
+#include "screen/theboard.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "icon_layout.h"
 #include "icon_raster.h"
 #include "icon_svg.h"
+#include "screen/theboard.h"
 #include "system/encoding.h"
 #include "system/png.h"
 

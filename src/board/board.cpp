@@ -2,13 +2,11 @@
 
 #include "system/encoding.h"
 
-Board board{};
-
-void clearcells(Board& board, std::int16_t n, CellChanged changed)
+void clearcells(Board& grid, std::int16_t n, CellChanged changed)
 {
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < n; ++r) {
-            board.cell[c][r] = EMPTY;
+            grid.cell[c][r] = EMPTY;
             if (changed)
                 changed(c, r);
         }
@@ -65,46 +63,46 @@ bool samelist(const ClueLine& derived, const ClueLine& answer)
 
 }  // namespace
 
-void makecolclues(Board& board)
+void makecolclues(Board& grid)
 {
-    for (int c = 0; c < board.cols; ++c)
-        deriveline(board.colclue[c], board.rows, [&board, c](int r) { return board.cell[c][r]; });
+    for (int c = 0; c < grid.cols; ++c)
+        deriveline(grid.colclue[c], grid.rows, [&grid, c](int r) { return grid.cell[c][r]; });
 }
 
-void makerowclues(Board& board)
+void makerowclues(Board& grid)
 {
-    for (int r = 0; r < board.rows; ++r)
-        deriveline(board.rowclue[r], board.cols, [&board, r](int c) { return board.cell[c][r]; });
+    for (int r = 0; r < grid.rows; ++r)
+        deriveline(grid.rowclue[r], grid.cols, [&grid, r](int c) { return grid.cell[c][r]; });
 }
 
-void keepanswer(Board& board)
+void keepanswer(Board& grid)
 {
-    for (int r = 0; r < board.rows; ++r)
-        copylist(board.rowans[r], board.rowclue[r]);
-    for (int c = 0; c < board.cols; ++c)
-        copylist(board.colans[c], board.colclue[c]);
+    for (int r = 0; r < grid.rows; ++r)
+        copylist(grid.rowans[r], grid.rowclue[r]);
+    for (int c = 0; c < grid.cols; ++c)
+        copylist(grid.colans[c], grid.colclue[c]);
 }
 
-std::int16_t checkanswer(Board& board)
+std::int16_t checkanswer(Board& grid)
 {
-    makerowclues(board);
-    makecolclues(board);
+    makerowclues(grid);
+    makecolclues(grid);
     bool differs = false;
-    for (int r = 0; r < board.rows; ++r)
-        differs |= !samelist(board.rowclue[r], board.rowans[r]);
-    for (int c = 0; c < board.cols; ++c)
-        differs |= !samelist(board.colclue[c], board.colans[c]);
+    for (int r = 0; r < grid.rows; ++r)
+        differs |= !samelist(grid.rowclue[r], grid.rowans[r]);
+    for (int c = 0; c < grid.cols; ++c)
+        differs |= !samelist(grid.colclue[c], grid.colans[c]);
     return differs ? 1 : 0;
 }
 
 namespace {
 
 template <class Change>
-void visitboard(Board& board, CellChanged changed, Change change)
+void visitboard(Board& grid, CellChanged changed, Change change)
 {
-    for (int r = 0; r < board.rows; ++r)
-        for (int c = 0; c < board.cols; ++c) {
-            auto& cell = board.cell[c][r];
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c) {
+            auto& cell = grid.cell[c][r];
             cell = change(cell);
             if (changed)
                 changed(c, r);
@@ -113,14 +111,14 @@ void visitboard(Board& board, CellChanged changed, Change change)
 
 }  // namespace
 
-void invertcells(Board& board, CellChanged changed)
+void invertcells(Board& grid, CellChanged changed)
 {
-    visitboard(board, changed, [](std::uint8_t s) { return static_cast<std::uint8_t>((s + 1) % 2); });
+    visitboard(grid, changed, [](std::uint8_t s) { return static_cast<std::uint8_t>((s + 1) % 2); });
 }
 
-void erasecells(Board& board, CellChanged changed)
+void erasecells(Board& grid, CellChanged changed)
 {
-    visitboard(board, changed, [](std::uint8_t) { return std::uint8_t{EMPTY}; });
+    visitboard(grid, changed, [](std::uint8_t) { return std::uint8_t{EMPTY}; });
 }
 
 void setauthor(AuthorText& author, std::string_view text)

@@ -1,5 +1,5 @@
-// The puzzle board: the one program-wide record every mode works on, and the
-// rules on it that neither draw nor print.
+// The puzzle board: the record every mode of tov and every companion program
+// works on, and the rules on it that neither draw nor print.
 #pragma once
 
 #include <array>
@@ -30,27 +30,23 @@ struct Board {
     ClueTable colans;
 };
 
-// tov's one board: zero at program start, alive for the whole run. Only
-// the seed program's modes and screen use it.
-extern Board board;
-
 // Told of every cell a whole-board change visits, right after its change, so
 // the caller can redraw the cells in the order they change.
 using CellChanged = void (*)(int col, int row);
 
-// The rules work on the board they are given: tov's modes give them the one
-// global board, the companion programs boards of their own.
+// The rules work on the board they are given: tov's modes give them its one
+// board (screen/theboard.h), the companion programs boards of their own.
 
 // Empties the first n columns and rows of cells.
-void clearcells(Board& board, std::int16_t n, CellChanged changed = nullptr);
+void clearcells(Board& grid, std::int16_t n, CellChanged changed = nullptr);
 // The clue lists of the cells: the first MAXCLUE runs of each line.
-void makecolclues(Board& board);
-void makerowclues(Board& board);
+void makecolclues(Board& grid);
+void makerowclues(Board& grid);
 // Keeps the clue lists as the answer that checkanswer compares with.
-void keepanswer(Board& board);
-std::int16_t checkanswer(Board& board);  // 0 match, 1 mismatch
-void invertcells(Board& board, CellChanged changed = nullptr);
-void erasecells(Board& board, CellChanged changed = nullptr);
+void keepanswer(Board& grid);
+std::int16_t checkanswer(Board& grid);  // 0 match, 1 mismatch
+void invertcells(Board& grid, CellChanged changed = nullptr);
+void erasecells(Board& grid, CellChanged changed = nullptr);
 
 // Stores `text` as an author: cut at MAXAUTHOR bytes, never inside a
 // Shift-JIS double-byte character, and zero-ended.

@@ -51,19 +51,19 @@ std::string parse(std::span<const Option> table, const std::vector<std::string>&
             option = named(table, std::string_view(written).substr(2));
             if (!option)
                 return plat::formatted(_("unknown option %s"), written.c_str());
-            if (attached && !option->takes_value)
+            if (attached && !option->takes_value())
                 return plat::formatted(_("%s takes no value"), written.c_str());
         } else {
             option = lettered(table, argument[1]);
             // Letters are not run together: -vx is no -v followed by -x.
-            if (!option || (argument.size() > 2 && !option->takes_value))
+            if (!option || (argument.size() > 2 && !option->takes_value()))
                 return plat::formatted(_("unknown option %s"), argument.c_str());
             written = argument.substr(0, 2);
             attached = argument.size() > 2;
             if (attached)
                 value = argument.substr(2);
         }
-        if (option->takes_value && !attached) {
+        if (option->takes_value() && !attached) {
             if (i + 1 >= arguments.size())
                 return plat::formatted(_("%s needs a value"), written.c_str());
             value = arguments[++i];

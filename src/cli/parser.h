@@ -16,11 +16,16 @@ namespace cli {
 // "--index"), for the message. An option without a value is read with "".
 using Reader = std::function<std::string(const std::string& option, const std::string& value)>;
 
+// A row of a program's option table: the option, how its value is read, and
+// what its --help says of it.
 struct Option {
-    std::string_view name;  // the long name, without its "--"; empty when it has none
-    char letter = 0;        // the short name; 0 when it has none
-    bool takes_value = false;
+    std::string_view name;   // the long name, without its "--"; empty when it has none
+    char letter = 0;         // the short name; 0 when it has none
+    std::string_view value;  // the value's name in the help ("SECONDS"); empty for an option that takes none
+    const char* help = "";   // its help line, a message id; a line end in it continues the help on another line
     Reader read;
+
+    bool takes_value() const { return !value.empty(); }
 };
 
 // Reads an argument that is no option (a name, in the programs' usage);

@@ -32,13 +32,4 @@ void tell_usage_error(const std::string& program, const std::string& message)
     std::fprintf(stderr, _("Try '%s --help'.\n"), program.c_str());
 }
 
-bool told_help_or_version(const std::string& program, bool help, bool version, const char* usage)
-{
-    if (help)
-        std::fputs(_(usage), stdout);
-    else if (version)
-        std::fputs(version_line(program).c_str(), stdout);
-    return help || version;
-}
-
 }  // namespace cli

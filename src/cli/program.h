@@ -16,11 +16,6 @@ std::string version_line(const std::string& program);
 // it may quote an argument.
 void tell_usage_error(const std::string& program, const std::string& message);
 
-// What -h/--help and --version ask for: the usage (`usage`, a message id of
-// the catalogue) or the version line on standard output. True when one was
-// asked for and told; the program then ends with status 0.
-bool told_help_or_version(const std::string& program, bool help, bool version, const char* usage);
-
 // The pieces of work run at once for -j `asked`: no more than the cores this
 // process may use, as more only share them and each piece's time limit then
 // passes with little done. Asked for more, it says so on standard error in

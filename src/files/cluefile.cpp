@@ -29,11 +29,11 @@ bool readlist(FieldReader& in, ClueLine& line)
 
 }  // namespace
 
-FileResult parsenum(Board& board, std::string_view text)
+FileResult parsenum(Board& grid, std::string_view text)
 {
     FieldReader in{text};
     // Read into a copy, so that a refused file leaves the board as it was.
-    Board next = board;
+    Board next = grid;
     FileResult result;
     result.status = readheader(in, next, result.title);
     if (!result.ok())
@@ -53,11 +53,11 @@ FileResult parsenum(Board& board, std::string_view text)
         }
 
     readauthor(in, next.author);
-    board = next;
+    grid = next;
     return result;
 }
 
-FileResult loadnum(Board& board, std::string_view path) { return loadtext(board, path, parsenum); }
+FileResult loadnum(Board& grid, std::string_view path) { return loadtext(grid, path, parsenum); }
 
 namespace {
 
@@ -93,34 +93,34 @@ bool listfits(const ClueLine& line)
 
 }  // namespace
 
-std::string numtext(const Board& board, std::string_view title)
+std::string numtext(const Board& grid, std::string_view title)
 {
     std::string text(title.substr(0, title.find('\0')));
     text += '\n';
     char size[16];
-    std::snprintf(size, sizeof size, "%3d,%3d\n", board.cols, board.rows);
+    std::snprintf(size, sizeof size, "%3d,%3d\n", grid.cols, grid.rows);
     text += size;
-    for (int r = 0; r < board.rows; ++r)
-        appendlist(text, board.rowclue[r]);
-    for (int c = 0; c < board.cols; ++c)
-        appendlist(text, board.colclue[c]);
-    std::string_view author(board.author.data(), board.author.size());
+    for (int r = 0; r < grid.rows; ++r)
+        appendlist(text, grid.rowclue[r]);
+    for (int c = 0; c < grid.cols; ++c)
+        appendlist(text, grid.colclue[c]);
+    std::string_view author(grid.author.data(), grid.author.size());
     text += author.substr(0, author.find('\0'));
     text += '\n';
     return text;
 }
 
-FileResult savenum(const Board& board, std::string_view path, std::string_view title)
+FileResult savenum(const Board& grid, std::string_view path, std::string_view title)
 {
-    if (!sizefits(board.cols, board.rows))
+    if (!sizefits(grid.cols, grid.rows))
         return {FileStatus::badsize, 0, {}};
-    for (int r = 0; r < board.rows; ++r)
-        if (!listfits(board.rowclue[r]))
+    for (int r = 0; r < grid.rows; ++r)
+        if (!listfits(grid.rowclue[r]))
             return {FileStatus::badclue, 0, {}};
-    for (int c = 0; c < board.cols; ++c)
-        if (!listfits(board.colclue[c]))
+    for (int c = 0; c < grid.cols; ++c)
+        if (!listfits(grid.colclue[c]))
             return {FileStatus::badclue, 0, {}};
-    plat::Replaced written = plat::write_dos_text(path, numtext(board, title));
+    plat::Replaced written = plat::write_dos_text(path, numtext(grid, title));
     if (!written.ok())
         return {FileStatus::cannotwrite, written.error, {}};
     return {FileStatus::ok, 0, {}, written.sync_error};

@@ -139,14 +139,14 @@ FileStatus readheader(FieldReader& in, Board& next, std::string& title)
     return FileStatus::ok;
 }
 
-FileResult loadtext(Board& board, std::string_view path, FileResult (*parse)(Board&, std::string_view))
+FileResult loadtext(Board& target, std::string_view path, FileResult (*parse)(Board&, std::string_view))
 {
     int error = 0;
     auto text = plat::read_dos_text(path, MAXFILESIZE, error);
     if (text) {
         // A dump of the screen must not replace a file the run has read.
         plat::note_run_input(plat::host_name(path));
-        return parse(board, *text);
+        return parse(target, *text);
     }
     if (error == EFBIG)
         return {FileStatus::toolarge, 0, {}};

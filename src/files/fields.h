@@ -64,7 +64,7 @@ FileStatus readheader(FieldReader& in, Board& next, std::string& title);
 // Reads the file `path` as DOS text and hands it to `parse` with `board`;
 // cannotopen with the system's errno when it cannot be read, toolarge beyond
 // MAXFILESIZE.
-FileResult loadtext(Board& board, std::string_view path, FileResult (*parse)(Board&, std::string_view));
+FileResult loadtext(Board& target, std::string_view path, FileResult (*parse)(Board&, std::string_view));
 
 // The author word into `author`, cut to fit; `author` is left as it was when
 // no word can be read.

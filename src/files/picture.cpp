@@ -18,56 +18,56 @@ std::string_view ctext(std::string_view text)
 
 // Four cells, the first in the two highest bits. A group that runs past the
 // board carries the grid cells beyond it as they stand.
-unsigned pairvalue(const Board& board, int group, int row)
+unsigned pairvalue(const Board& grid, int group, int row)
 {
     unsigned value = 0;
     for (int c = 4 * group; c < 4 * group + 4; ++c)
-        value = value << 2 | (board.cell[c][row] & 3u);
+        value = value << 2 | (grid.cell[c][row] & 3u);
     return value;
 }
 
 }  // namespace
 
-std::string picturetext(const Board& board, std::string_view title)
+std::string picturetext(const Board& grid, std::string_view title)
 {
     std::string text;
-    text.reserve(title.size() + 16 + board.rows * (2 * MAXLINE / 4 + 1) + sizeof board.author);
+    text.reserve(title.size() + 16 + grid.rows * (2 * MAXLINE / 4 + 1) + sizeof grid.author);
     text += ctext(title);
     text += '\n';
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%3d,%3d\n", board.cols, board.rows);
+    std::snprintf(buf, sizeof buf, "%3d,%3d\n", grid.cols, grid.rows);
     text += buf;
-    int groups = (board.cols + 3) / 4;
-    for (int r = 0; r < board.rows; ++r) {
+    int groups = (grid.cols + 3) / 4;
+    for (int r = 0; r < grid.rows; ++r) {
         for (int g = 0; g < groups; ++g) {
-            unsigned value = pairvalue(board, g, r);  // "%02x"
+            unsigned value = pairvalue(grid, g, r);  // "%02x"
             text += hexdigits[value >> 4];
             text += hexdigits[value & 15];
         }
         text += '\n';
     }
-    text += ctext(std::string_view(board.author.data(), board.author.size()));
+    text += ctext(std::string_view(grid.author.data(), grid.author.size()));
     text += '\n';
     return text;
 }
 
-FileResult savefile(const Board& board, std::string_view path, std::string_view title)
+FileResult savefile(const Board& grid, std::string_view path, std::string_view title)
 {
     // The board's own rules keep its size in range; a size outside it would
     // read cells beyond the grid, so such a board is never written.
-    if (!sizefits(board.cols, board.rows))
+    if (!sizefits(grid.cols, grid.rows))
         return {FileStatus::badsize, 0, {}};
-    plat::Replaced written = plat::write_dos_text(path, picturetext(board, title));
+    plat::Replaced written = plat::write_dos_text(path, picturetext(grid, title));
     if (!written.ok())
         return {FileStatus::cannotwrite, written.error, {}};
     return {FileStatus::ok, 0, {}, written.sync_error};
 }
 
-FileResult parsefile(Board& board, std::string_view text)
+FileResult parsefile(Board& grid, std::string_view text)
 {
     FieldReader in{text};
     // Read into a copy, so that a refused file leaves the board as it was.
-    Board next = board;
+    Board next = grid;
     FileResult result;
     result.status = readheader(in, next, result.title);
     if (!result.ok())
@@ -85,8 +85,8 @@ FileResult parsefile(Board& board, std::string_view text)
         }
 
     readauthor(in, next.author);
-    board = next;
+    grid = next;
     return result;
 }
 
-FileResult loadfile(Board& board, std::string_view path) { return loadtext(board, path, parsefile); }
+FileResult loadfile(Board& grid, std::string_view path) { return loadtext(grid, path, parsefile); }

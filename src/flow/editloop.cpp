@@ -1,10 +1,10 @@
 #include "flow/editloop.h"
 
-#include "board/board.h"
 #include "flow/messages.h"
 #include "screen/console.h"
 #include "screen/display.h"
 #include "screen/mouse.h"
+#include "screen/theboard.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "board/board.h"
 #include "files/names.h"
 #include "files/picture.h"
 #include "flow/editloop.h"
@@ -16,6 +15,7 @@
 #include "screen/display.h"
 #include "screen/glyphs.h"
 #include "screen/mouse.h"
+#include "screen/theboard.h"
 
 void editmode(std::string_view arg)
 {

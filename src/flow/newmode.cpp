@@ -1,6 +1,5 @@
 #include <string>
 
-#include "board/board.h"
 #include "files/names.h"
 #include "flow/editloop.h"
 #include "flow/filecheck.h"
@@ -14,6 +13,7 @@
 #include "screen/display.h"
 #include "screen/glyphs.h"
 #include "screen/mouse.h"
+#include "screen/theboard.h"
 
 namespace {
 

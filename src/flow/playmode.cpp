@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/board.h"
 #include "files/cluefile.h"
 #include "files/names.h"
 #include "files/picture.h"
@@ -19,6 +18,7 @@
 #include "screen/display.h"
 #include "screen/glyphs.h"
 #include "screen/mouse.h"
+#include "screen/theboard.h"
 
 namespace {
 

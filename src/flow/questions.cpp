@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "board/board.h"
 #include "files/names.h"
 #include "flow/filecheck.h"
 #include "flow/messages.h"
@@ -12,6 +11,7 @@
 #include "system/terminal_text.h"
 #include "screen/console.h"
 #include "screen/display.h"
+#include "screen/theboard.h"
 
 namespace {
 

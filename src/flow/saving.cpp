@@ -9,6 +9,7 @@
 #include "platform/filestate.h"
 #include "system/terminal_text.h"
 #include "screen/console.h"
+#include "screen/theboard.h"
 
 namespace {
 

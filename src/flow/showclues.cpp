@@ -1,7 +1,7 @@
 #include "flow/showclues.h"
 
-#include "board/board.h"
 #include "screen/display.h"
+#include "screen/theboard.h"
 
 void showclues()
 {

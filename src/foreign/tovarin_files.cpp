@@ -27,13 +27,13 @@ std::string fileproblem(const FileResult& result, const std::string& name)
     return plat::formatted(_("%s: cannot be read"), name.c_str());
 }
 
-FileResult loadpuzzlefile(Board& board, const std::string& sjisname, std::int16_t kind)
+FileResult loadpuzzlefile(Board& target, const std::string& sjisname, std::int16_t kind)
 {
-    board = Board{};
-    return kind == KIND_PICTURE ? loadfile(board, sjisname) : loadnum(board, sjisname);
+    target = Board{};
+    return kind == KIND_PICTURE ? loadfile(target, sjisname) : loadnum(target, sjisname);
 }
 
-GamePuzzle loadgamepuzzle(Board& board, const std::string& title, const std::string& sjisgame,
+GamePuzzle loadgamepuzzle(Board& target, const std::string& title, const std::string& sjisgame,
                           const std::string& gamename)
 {
     GamePuzzle puzzle;
@@ -46,12 +46,12 @@ GamePuzzle loadgamepuzzle(Board& board, const std::string& title, const std::str
         return puzzle;
     }
     puzzle.found = title;
-    FileResult result = loadpuzzlefile(board, title, puzzle.kind);
+    FileResult result = loadpuzzlefile(target, title, puzzle.kind);
     std::size_t slash = sjisgame.rfind('/');
     std::string beside = slash == std::string::npos ? title : sjisgame.substr(0, slash + 1) + title;
     if (result.status == FileStatus::cannotopen && !title.starts_with('/') && beside != title) {
         puzzle.found = beside;
-        result = loadpuzzlefile(board, beside, puzzle.kind);
+        result = loadpuzzlefile(target, beside, puzzle.kind);
     }
     if (result.status == FileStatus::cannotopen)
         puzzle.error = plat::formatted(_("%s: cannot open its puzzle %s: %s"), gamename.c_str(), shown.c_str(),

@@ -23,28 +23,28 @@ std::string utf8of(const std::string& sjis, const char* warning, const std::stri
     return plat::sjis_to_utf8_lossy(sjis);
 }
 
-Picture pictureofboard(const Board& board)
+Picture pictureofboard(const Board& grid)
 {
-    Picture picture = emptypicture(board.cols, board.rows);
-    for (int r = 0; r < board.rows; ++r)
-        for (int c = 0; c < board.cols; ++c)
-            picture.set(r, c, board.cell[c][r] & 1);
+    Picture picture = emptypicture(grid.cols, grid.rows);
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c)
+            picture.set(r, c, grid.cell[c][r] & 1);
     return picture;
 }
 
 // The puzzle a board holds after a picture file (its cells) or a clue file
 // (its lists) was read.
-Nonogram puzzleofboard(const Board& board, bool picture)
+Nonogram puzzleofboard(const Board& grid, bool picture)
 {
     if (picture)
-        return nonogramof(pictureofboard(board));
+        return nonogramof(pictureofboard(grid));
     Nonogram puzzle;
-    puzzle.width = board.cols;
-    puzzle.height = board.rows;
-    for (int r = 0; r < board.rows; ++r)
-        puzzle.rows.push_back(runsofline(board.rowclue[r]));
-    for (int c = 0; c < board.cols; ++c)
-        puzzle.cols.push_back(runsofline(board.colclue[c]));
+    puzzle.width = grid.cols;
+    puzzle.height = grid.rows;
+    for (int r = 0; r < grid.rows; ++r)
+        puzzle.rows.push_back(runsofline(grid.rowclue[r]));
+    for (int c = 0; c < grid.cols; ++c)
+        puzzle.cols.push_back(runsofline(grid.colclue[c]));
     return puzzle;
 }
 
@@ -55,16 +55,16 @@ std::string readsavedgame(const std::string& name, const std::string& sjisname, 
     if (!game.ok())
         return fileproblem(game, name);
     std::string title = game.title;
-    Board board;
-    GamePuzzle found = loadgamepuzzle(board, title, sjisname, name);
+    Board grid;
+    GamePuzzle found = loadgamepuzzle(grid, title, sjisname, name);
     if (!found.error.empty())
         return found.error;
-    file.puzzle = puzzleofboard(board, found.kind == KIND_PICTURE);
+    file.puzzle = puzzleofboard(grid, found.kind == KIND_PICTURE);
     file.puzzlefile = plat::host_name(found.found);
     file.title = title;
     // The game's author replaces the puzzle's, as it does in play mode.
     file.author = std::string(saved.author.data());
-    file.puzzleauthor = std::string(board.author.data());
+    file.puzzleauthor = std::string(grid.author.data());
     file.gamecols = saved.cols;
     file.gamerows = saved.rows;
     for (int r = 0; r < saved.rows; ++r)
@@ -86,14 +86,14 @@ std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle
         if (std::string error = readsavedgame(name, sjisname, file); !error.empty())
             return error;
     } else {
-        Board board;
+        Board grid;
         std::int16_t kind = format == PuzzleFormat::picture ? KIND_PICTURE : KIND_CLUES;
-        FileResult result = loadpuzzlefile(board, sjisname, kind);
+        FileResult result = loadpuzzlefile(grid, sjisname, kind);
         if (!result.ok())
             return fileproblem(result, name);
-        file.puzzle = puzzleofboard(board, format == PuzzleFormat::picture);
+        file.puzzle = puzzleofboard(grid, format == PuzzleFormat::picture);
         file.title = result.title;
-        file.author = std::string(board.author.data());
+        file.author = std::string(grid.author.data());
         file.puzzleauthor = file.author;
     }
     // Another program's title is the puzzle's name without tov's extension,
@@ -220,29 +220,29 @@ std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat
         if (!error.empty())
             return error;
     }
-    Board board{};
-    board.cols = static_cast<std::int16_t>(puzzle.width);
-    board.rows = static_cast<std::int16_t>(puzzle.height);
+    Board grid{};
+    grid.cols = static_cast<std::int16_t>(puzzle.width);
+    grid.rows = static_cast<std::int16_t>(puzzle.height);
     std::string author = authorfor(file, name);
-    setauthor(board.author, author);
+    setauthor(grid.author, author);
     FileResult result;
     if (format == PuzzleFormat::clues) {
-        error = fillclues(puzzle.rows, board.rowclue, N_("row %d"), name);
+        error = fillclues(puzzle.rows, grid.rowclue, N_("row %d"), name);
         if (error.empty())
-            error = fillclues(puzzle.cols, board.colclue, N_("column %d"), name);
+            error = fillclues(puzzle.cols, grid.colclue, N_("column %d"), name);
         if (!error.empty())
             return error;
-        result = savenum(board, sjisname, title);
+        result = savenum(grid, sjisname, title);
     } else {
         for (int r = 0; r < puzzle.height; ++r)
             for (int c = 0; c < puzzle.width; ++c) {
                 std::size_t at = static_cast<std::size_t>(r) * puzzle.width + c;
                 if (format == PuzzleFormat::savedgame)
-                    board.cell[c][r] = file.game.empty() ? std::uint8_t(EMPTY) : file.game[at];
+                    grid.cell[c][r] = file.game.empty() ? std::uint8_t(EMPTY) : file.game[at];
                 else
-                    board.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
+                    grid.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
             }
-        result = savefile(board, sjisname, title);
+        result = savefile(grid, sjisname, title);
     }
     if (result.ok() && result.syncerror != 0)
         file.warnings.push_back(plat::unsynced_warning(name, result.syncerror));

@@ -5,6 +5,7 @@
 #include "platform/dos.h"
 #include "platform/dumps.h"
 #include "platform/host.h"
+#include "system/standard_output.h"
 
 namespace dos {
 
@@ -25,6 +26,9 @@ void terminate(int status)
         std::fflush(stdout);
         plat::host().at_exit(status);
         plat::dump_for_environment();
+        // The program's own end last: it checks standard output, and a
+        // failure there is the status.
+        status = plat::program_end(status);
     }
     std::fflush(nullptr);
     _exit(status);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "system/encoding.h"
+#include "system/standard_output.h"
 #include "system/terminal_text.h"
 
 namespace plat {
@@ -50,8 +51,8 @@ void copy_to_stdout(std::string_view sjis)
         i += lead ? 2 : 1;
     }
     const std::string utf8 = shown_on_terminal(sjis_to_utf8_lossy(bytes));
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fflush(stdout);
+    // A failed write is told at the program's end, with its reason.
+    write_stdout(utf8);
 }
 
 }  // namespace plat

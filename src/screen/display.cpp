@@ -1,8 +1,8 @@
 #include "screen/display.h"
 
-#include "board/board.h"
 #include "platform/graphics.h"
 #include "screen/glyphs.h"
+#include "screen/theboard.h"
 
 void gridlines(std::int16_t rows, std::int16_t cols)
 {

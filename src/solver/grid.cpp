@@ -24,8 +24,8 @@ Grid startgrid(const Model& model)
 
 void copyinto(Grid& to, const Grid& from, const Model& model)
 {
-    auto lines = [](auto& to, const auto& from, int count) {
-        std::copy(from.begin(), from.begin() + count, to.begin());
+    auto lines = [](auto& into, const auto& source, int count) {
+        std::copy(source.begin(), source.begin() + count, into.begin());
     };
     lines(to.rowfilled, from.rowfilled, model.height);
     lines(to.rowempty, from.rowempty, model.height);

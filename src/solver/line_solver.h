@@ -13,7 +13,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 using Mask = unsigned __int128;
 

@@ -1,12 +1,81 @@
-// The turns: the solver's thread, the turn handed to it and back, and what
-// it does with its turns.
+// The SAT search (sat.h) whole, in one file, since its parts call each
+// other back: the solver stops and waits for its turn inside its own run.
+// What lies where:
+//   - the solver's hooks: Clock, when to stop and where a turn waits, and
+//     Counter, the conflicts;
+//   - the turns: the solver's thread, the turn handed to it and back, and
+//     what it does with its turns;
+//   - the problem: every line's clauses and the known cells, the solutions
+//     known blocked, and one run of the solver;
+//   - the windows: the first look for a second solution, in windows round
+//     the first, by line logic while they are small, then by the SAT solver.
 #include "solver/sat.h"
+
+#include <cadical.hpp>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
-#include "solver/sat_solver.h"
+#include "solver/sat_encoding.h"
 #include "solver/sat_workers.h"
+#include "solver/window_search.h"
+#include "solver/windows.h"
+
+// The solver's hooks.
+
+namespace {
+
+// The variable of a cell: cells are numbered row by row from 1, and every
+// other variable comes after them.
+int cellvar(const Model& model, int row, int col) { return 1 + row * model.width + col; }
+
+}  // namespace
+
+// The solver asks whether to stop every so often, but some of its steps
+// (collecting garbage, simplifying) run long between two asks. So it stops
+// once the next ask, if it came as late as the longest wait so far, would
+// come after the deadline. An ask is also where it waits for its next turn,
+// and a solution the search found meanwhile ends the run, so that the
+// windows round it are searched next.
+class SatSearch::Clock : public CaDiCaL::Terminator {
+public:
+    Clock(SatSearch& owner, Deadline deadline) : owner_(owner), deadline_(deadline) {}
+    // The time since the last ask was spent elsewhere.
+    void resume() { last_ = Deadline::Clock::now(); }
+    bool terminate() override
+    {
+        if (!owner_.keepgoing() || owner_.solutions_->count() != owner_.seen_)
+            return true;
+        const auto now = Deadline::Clock::now();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+        return now >= deadline_.sooner(longest_).at;
+    }
+
+private:
+    SatSearch& owner_;
+    Deadline deadline_;
+    Deadline::Clock::time_point last_;
+    Deadline::Clock::duration longest_{};
+};
+
+class SatSearch::Counter : public CaDiCaL::Learner {
+public:
+    explicit Counter(long& count) : count_(count) {}
+    bool learning(int) override
+    {
+        ++count_;
+        return false;  // the count is enough; the clause itself is not needed
+    }
+    void learn(int) override {}
+
+private:
+    long& count_;
+};
+
+// The turns: the solver's thread, the turn handed to it and back, and what
+// it does with its turns.
 
 SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline, bool nearest)
     : model_(model), root_(root), deadline_(deadline), nearest_(nearest)
@@ -143,4 +212,216 @@ SatSearch::Turn SatSearch::search()
         if (solutions_->count() == found)
             return Turn::timedout;
     }
+}
+
+// The problem: every line's clauses and the known cells, the solutions known
+// blocked, and one run of the solver.
+
+namespace {
+
+// Excludes one picture: some open cell must differ from it.
+void block(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, const Picture& picture)
+{
+    for (int r = 0; r < model.height; ++r)
+        for (int c = 0; c < model.width; ++c)
+            if (!known(grid, r, c)) {
+                int x = cellvar(model, r, c);
+                solver.add(picture.at(r, c) ? -x : x);
+            }
+    solver.add(0);
+}
+
+enum class Built { problem, impossible, timedout };
+
+// Adds every line's clauses and the known cells. Tearing the solver down
+// again takes about as long as building it did, so building stops once the
+// time left would not cover that, or once the verdict is in elsewhere.
+//
+// The clauses are gathered first so that the solver can be told how many
+// variables there are before it gets any. Meeting them clause by clause, it
+// doubles its tables each time they run out, which on the largest boards
+// left a fifth of them unused and held both copies while growing.
+Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Deadline deadline,
+             const std::atomic<bool>& cancelled)
+{
+    const auto started = Deadline::Clock::now();
+    auto outoftime = [&] { return cancelled || deadline.sooner(Deadline::Clock::now() - started).passed(); };
+    int nextvar = 1 + model.width * model.height;
+    std::vector<int> clauses;
+    int cells[MAXSIDE];
+    for (int r = 0; r < model.height; ++r) {
+        if (outoftime())
+            return Built::timedout;
+        for (int c = 0; c < model.width; ++c)
+            cells[c] = cellvar(model, r, c);
+        if (!encodeline(clauses, model.rows[r], grid.rowfilled[r], grid.rowempty[r], cells, nextvar))
+            return Built::impossible;
+    }
+    for (int c = 0; c < model.width; ++c) {
+        if (outoftime())
+            return Built::timedout;
+        for (int r = 0; r < model.height; ++r)
+            cells[r] = cellvar(model, r, c);
+        if (!encodeline(clauses, model.cols[c], grid.colfilled[c], grid.colempty[c], cells, nextvar))
+            return Built::impossible;
+    }
+    solver.reserve(nextvar - 1);
+    for (int literal : clauses)
+        solver.add(literal);
+    for (int r = 0; r < model.height; ++r)
+        for (int c = 0; c < model.width; ++c)
+            if (known(grid, r, c)) {
+                solver.add(hasbit(grid.rowfilled[r], c) ? cellvar(model, r, c) : -cellvar(model, r, c));
+                solver.add(0);
+            }
+    return Built::problem;
+}
+
+}  // namespace
+
+SatSearch::Turn SatSearch::build()
+{
+    solver_ = std::make_unique<CaDiCaL::Solver>();
+    // Tuned for satisfiable problems: most puzzles that get this far have
+    // solutions, often many, and finding one or two is the work.
+    solver_->configure("sat");
+    // It would otherwise write notes of its own to the standard output.
+    solver_->set("quiet", 1);
+    // It asks its terminator only every few decisions, and its first quick
+    // tries at a trivial solution stretch that a hundredfold: a verdict
+    // found meanwhile by the search would wait a thousand decisions, tens of
+    // milliseconds, on an easy puzzle. Asking at every other decision costs
+    // nothing measurable.
+    solver_->set("terminateint", 1);
+    const auto started = Deadline::Clock::now();
+    switch (encode(*solver_, model_, root_, deadline_, cancelled_)) {
+    case Built::impossible: return Turn::exact;
+    case Built::timedout: return Turn::timedout;
+    case Built::problem: break;
+    }
+    // The solver stops early enough to be torn down within the limit.
+    clock_ = std::make_unique<Clock>(*this, deadline_.sooner(Deadline::Clock::now() - started));
+    solver_->connect_terminator(clock_.get());
+    counter_ = std::make_unique<Counter>(conflicts_);
+    solver_->connect_learner(counter_.get());
+    return Turn::budget;
+}
+
+void SatSearch::blocknew()
+{
+    const Solutions& solutions = *solutions_;
+    for (; blocked_ < solutions.count(); ++blocked_) {
+        const Picture picture = solutions.at(blocked_);
+        block(*solver_, model_, root_, picture);
+        // Another solution is most often near the one known.
+        for (int r = 0; r < model_.height; ++r)
+            for (int c = 0; c < model_.width; ++c)
+                solver_->phase(picture.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+    }
+}
+
+SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& assumptions)
+{
+    blocknew();
+    seen_ = solutions_->count();
+    for (int literal : assumptions)
+        solver_->assume(literal);
+    if (maxconflicts < INT_MAX)
+        solver_->limit("conflicts", static_cast<int>(maxconflicts));
+    clock_->resume();
+    switch (solver_->solve()) {
+    case 10: break;
+    case 20: return Turn::exact;
+    default: return Turn::budget;
+    }
+    Picture picture = emptypicture(model_.width, model_.height);
+    for (int r = 0; r < model_.height; ++r)
+        for (int c = 0; c < model_.width; ++c)
+            picture.set(r, c, known(root_, r, c) ? hasbit(root_.rowfilled[r], c) : solver_->val(cellvar(model_, r, c)) > 0);
+    solutions_->add(picture);
+    blocknew();
+    return solutions_->enough() ? Turn::enough : Turn::budget;
+}
+
+// The windows: the SAT search's first look for a second solution, in
+// windows round the first, by line logic while they are small, then by the
+// SAT solver.
+
+// The first solution's value of every open cell outside the window, as
+// assumptions; nothing when the window holds no open cell, and so no other
+// solution.
+std::optional<std::vector<int>> SatSearch::outside(const Window& window, const Picture& first) const
+{
+    std::vector<int> assumptions;
+    if (!eachoutside(model_, root_, window, [&](int r, int c) {
+            assumptions.push_back(first.at(r, c) ? cellvar(model_, r, c) : -cellvar(model_, r, c));
+        }))
+        return std::nullopt;
+    return assumptions;
+}
+
+// A second solution is looked for first in windows round the first: every
+// open cell outside the window keeps its value, so each window is a small
+// problem, and most puzzles that have two solutions have them differ in a
+// small part. Windows start 8 cells a side and double until one would cover
+// the board. The small ones are searched by line logic first, which needs
+// no SAT problem at all; what that leaves, the SAT solver searches. True
+// when a second solution turned up.
+bool SatSearch::near(Turn& built)
+{
+    constexpr int LINE_WINDOW_SIDE = 16;
+    constexpr long LINE_WINDOW_GUESSES = 100;
+    constexpr long WINDOW_CONFLICTS = 200;
+    const Picture first = solutions_->at(0);
+    auto solvewindow = [&](const std::vector<int>& assumptions) {
+        if (!solver_) {
+            built = build();
+            if (built != Turn::budget)
+                return false;
+        }
+        return solveonce(WINDOW_CONFLICTS, assumptions) == Turn::enough;
+    };
+    std::vector<Window> forsat;
+    {
+        WindowSearch lines(model_, root_, first, deadline_);
+        lines.stopwhen(cancelled_);
+        for (int side = 8; side <= LINE_WINDOW_SIDE && side < std::max(model_.width, model_.height); side *= 2)
+            for (const Window& window : windowsof(model_.width, model_.height, side)) {
+                if (solutions_->enough())
+                    return true;
+                if (!keepgoing() || deadline_.passed())
+                    return false;
+                ++windows_;
+                switch (lines.look(window, LINE_WINDOW_GUESSES)) {
+                case WindowSearch::Found::other:
+                    if (nearest_) {
+                        // The search's stands when the solver finds none soon.
+                        solvewindow(*outside(window, first));
+                        built = Turn::budget;
+                    }
+                    solutions_->add(lines.other());
+                    return true;
+                case WindowSearch::Found::none: break;
+                case WindowSearch::Found::gaveup: forsat.push_back(window); break;
+                }
+            }
+    }
+    for (int side = 2 * LINE_WINDOW_SIDE; side < std::max(model_.width, model_.height); side *= 2)
+        for (const Window& window : windowsof(model_.width, model_.height, side))
+            forsat.push_back(window);
+    for (const Window& window : forsat) {
+        if (solutions_->enough())
+            return true;
+        if (!keepgoing() || deadline_.passed())
+            return false;
+        std::optional<std::vector<int>> assumptions = outside(window, first);
+        if (!assumptions)
+            continue;
+        if (solvewindow(*assumptions))
+            return true;
+        if (built != Turn::budget)
+            return false;
+        ++windows_;
+    }
+    return false;
 }

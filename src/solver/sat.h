@@ -72,15 +72,15 @@ private:
     class Clock;
     class Counter;
 
-    // On the solver's thread. Its turns (sat.cpp):
+    // On the solver's thread. Its turns:
     void work();
     Turn search();
     bool keepgoing();  // waits out the search's turn once this one is used up
-    // Its problem (sat_problem.cpp):
+    // Its problem:
     Turn build();
     void blocknew();
     Turn solveonce(long maxconflicts, const std::vector<int>& assumptions);
-    // The windows round a first solution (window_search_near.cpp):
+    // The windows round a first solution:
     bool near(Turn& built);  // `built` says why no SAT problem could be built
     std::optional<std::vector<int>> outside(const Window& window, const Picture& first) const;
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 class Solutions {
 public:

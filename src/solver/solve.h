@@ -6,21 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "puzzles/puzzle.h"
+#include "puzzles/verdict.h"
 #include "solver/phase.h"
-#include "solver/puzzle.h"
-
-enum class Answer { unique, multiple, none, undecided };
-
-enum class Method { linelogic, probing, search, sat };
-
-struct Verdict {
-    Answer answer = Answer::undecided;
-    Method method = Method::linelogic;
-    long guesses = 0;
-    long conflicts = 0;  // of the SAT solver
-    double seconds = 0;
-    std::vector<Picture> solutions;  // one for unique, two for multiple
-};
 
 struct SolveSettings {
     double seconds = 10;
@@ -45,7 +33,7 @@ struct SolveSettings {
 };
 
 // The puzzle must fit the solver's grid, at most MAXSIDE cells a side (every
-// puzzle read within TOVSOLVE_LIMITS does): a larger one throws
+// puzzle read within SOLVABLE_LIMITS does): a larger one throws
 // std::length_error, never overruns the grid.
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);
 

@@ -8,22 +8,26 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace plat {
 
 namespace {
 
 // The handler may only use what is safe in a signal handler: the registry
-// is a fixed table, each entry claimed and freed through atomics, and a
-// turn counted on every claim tells the handler that an entry it copied was
-// freed and taken again meanwhile by another thread.
+// is a fixed table of slots claimed and freed through atomics. A slot's path
+// is written while the slot is only claimed, and published (SET) once it is
+// whole; the handler reads the published path in place and never copies it.
+// A handler counts itself a reader of a slot before it looks, and a slot is
+// unpublished and then waits for its readers before it is freed, so no path
+// is written again while a handler may be reading it.
 constexpr int SLOTS = 64;
 
-enum State { FREE, FILLING, SET };
+enum State { FREE, CLAIMED, SET };
 
 struct Slot {
     std::atomic<int> state{FREE};
-    std::atomic<unsigned> turn{0};
+    std::atomic<int> readers{0};
     char path[PATH_MAX];
 };
 
@@ -35,16 +39,10 @@ constexpr int ENDING_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,  
 
 void remove_registered(Slot& slot)
 {
-    const unsigned turn = slot.turn.load();
-    if (slot.state.load() != SET)
-        return;
-    char path[PATH_MAX];
-    std::size_t i = 0;
-    for (; i + 1 < sizeof path && slot.path[i]; ++i)
-        path[i] = slot.path[i];
-    path[i] = '\0';
-    if (slot.turn.load() == turn && slot.state.load() == SET)
-        unlink(path);
+    slot.readers.fetch_add(1);
+    if (slot.state.load() == SET)
+        unlink(slot.path);
+    slot.readers.fetch_sub(1);
 }
 
 void on_ending_signal(int signal)
@@ -93,9 +91,8 @@ int claim(const char* path)
         return -1;
     for (int i = 0; i < SLOTS; ++i) {
         int expected = FREE;
-        if (!slots[i].state.compare_exchange_strong(expected, FILLING))
+        if (!slots[i].state.compare_exchange_strong(expected, CLAIMED))
             continue;
-        slots[i].turn.fetch_add(1);
         std::strcpy(slots[i].path, path);
         slots[i].state.store(SET);
         return i;
@@ -119,8 +116,16 @@ TempRegistration& TempRegistration::operator=(TempRegistration&& other) noexcept
 
 void TempRegistration::release()
 {
-    if (slot_ >= 0)
-        slots[slot_].state.store(FREE);
+    if (slot_ < 0)
+        return;
+    // A handler that counted itself a reader before the slot was unpublished
+    // may still be reading its path: the slot is freed, and may be written
+    // again, only once it is done.
+    Slot& slot = slots[slot_];
+    slot.state.store(CLAIMED);
+    while (slot.readers.load() != 0)
+        std::this_thread::yield();
+    slot.state.store(FREE);
     slot_ = -1;
 }
 

@@ -9,7 +9,7 @@
 #include "foreign/screen_fit.h"
 #include "system/file_identity.h"
 #include "system/language.h"
-#include "solver/puzzle.h"
+#include "puzzles/puzzle_of_file.h"
 #include "tovconv/solving.h"
 
 namespace tovconv {

@@ -7,62 +7,56 @@
 
 namespace tovconv {
 
-const char* const USAGE = N_(
-    "Usage: tovconv [options] INPUT OUTPUT\n"
-    "Converts a puzzle between tov's files and the formats of other nonogram programs;\n"
-    "each side's format follows its name:\n"
-    "  .dat .gam .num  a picture file, saved game or clue file (told apart as tov does)\n"
-    "  .non            the .non format     .xml  webpbn's puzzle XML (black and white)\n"
-    "  .png .pbm       an image            -     (OUTPUT) a text preview on standard output\n"
-    "Options:\n"
-    "  -t SECONDS     time for solving a puzzle given by its clues (default 10)\n"
-    "  --first        when the clues have several solutions, write the first found\n"
-    "  --index N      the Nth puzzle of an XML puzzle set (default 1)\n"
-    "  --fit WxH      scale an image larger than W x H down to fit, keeping its shape\n"
-    "  --threshold N  a pixel darker than N (0 to 255, default 128) is a filled cell\n"
-    "  --scale N      pixels a cell of an image written (1 to 64, default 8)\n"
-    "  --title TEXT   the puzzle's title in a .non or .xml written (default the input's)\n"
-    "  --author TEXT  its author in a .non, .xml or tov's file written (default the\n"
-    "                 input's; an image gives none)\n"
-    "  -h, --help     this text\n"
-    "  --version      the program's name and version\n"
-    "Exit status: 0 written, 1 an error, 2 the clues have several solutions, 3 none,\n"
-    "4 not decided within the time.\n");
+const cli::Help HELP = {
+    N_("Usage: tovconv [options] INPUT OUTPUT\n"
+       "Converts a puzzle between tov's files and the formats of other nonogram programs;\n"
+       "each side's format follows its name:\n"
+       "  .dat .gam .num  a picture file, saved game or clue file (told apart as tov does)\n"
+       "  .non            the .non format     .xml  webpbn's puzzle XML (black and white)\n"
+       "  .png .pbm       an image            -     (OUTPUT) a text preview on standard output\n"
+       "Options:\n"),
+    N_("Exit status: 0 written, 1 an error, 2 the clues have several solutions, 3 none,\n"
+       "4 not decided within the time.\n"),
+    17,
+};
 
-ParsedOptions parseoptions(const std::vector<std::string>& arguments)
+std::vector<cli::Option> optiontable(Options& options)
 {
-    ParsedOptions parsed;
-    Options& options = parsed.options;
-    auto fail = [&](const std::string& error) {
-        parsed.error = error;
-        return parsed;
+    return {
+        {"", 't', "SECONDS", N_("time for solving a puzzle given by its clues (default 10)"),
+         cli::seconds(options.seconds)},
+        {"first", 0, "", N_("when the clues have several solutions, write the first found"), cli::flag(options.first)},
+        {"index", 0, "N", N_("the Nth puzzle of an XML puzzle set (default 1)"), cli::count(options.index, 1)},
+        {"fit", 0, "WxH", N_("scale an image larger than W x H down to fit, keeping its shape"),
+         cli::size(options.fitwidth, options.fitheight, 1, FOREIGN_LIMITS.maxside)},
+        {"threshold", 0, "N", N_("a pixel darker than N (0 to 255, default 128) is a filled cell"),
+         cli::count(options.threshold, 0, 255)},
+        {"scale", 0, "N", N_("pixels a cell of an image written (1 to 64, default 8)"), cli::count(options.scale, 1, 64)},
+        {"title", 0, "TEXT", N_("the puzzle's title in a .non or .xml written (default the input's)"),
+         cli::text(options.title)},
+        {"author", 0, "TEXT",
+         N_("its author in a .non, .xml or tov's file written (default the\n"
+            "input's; an image gives none)"),
+         cli::text(options.author)},
+        {"help", 'h', "", N_("this text"), cli::flag(options.help)},
+        {"version", 0, "", N_("the program's name and version"), cli::flag(options.version)},
     };
-    const cli::Option table[] = {
-        {"help", 'h', false, cli::flag(options.help)},
-        {"version", 0, false, cli::flag(options.version)},
-        {"", 't', true, cli::seconds(options.seconds)},
-        {"first", 0, false, cli::flag(options.first)},
-        {"index", 0, true, cli::count(options.index, 1)},
-        {"fit", 0, true, cli::size(options.fitwidth, options.fitheight, 1, FOREIGN_LIMITS.maxside)},
-        {"threshold", 0, true, cli::count(options.threshold, 0, 255)},
-        {"scale", 0, true, cli::count(options.scale, 1, 64)},
-        {"title", 0, true, cli::text(options.title)},
-        {"author", 0, true, cli::text(options.author)},
-    };
+}
+
+std::string parseoptions(const std::vector<std::string>& arguments, Options& options)
+{
     std::vector<std::string> names;
-    std::string error = cli::parse(table, arguments, [&](const std::string& name) {
+    std::string error = cli::parse(optiontable(options), arguments, [&](const std::string& name) {
         names.push_back(name);
         return std::string();
     });
-    if (!error.empty())
-        return fail(error);
-    if (options.help || options.version)
-        return parsed;
+    if (!error.empty() || options.help || options.version)
+        return error;
     if (names.size() != 2)
-        return fail(names.size() < 2 ? _("name the INPUT and the OUTPUT") : _("more than an INPUT and an OUTPUT given"));
+        return names.size() < 2 ? _("name the INPUT and the OUTPUT") : _("more than an INPUT and an OUTPUT given");
     options.input = names[0];
     options.output = names[1];
-    return parsed;
+    return {};
 }
 
 }  // namespace tovconv

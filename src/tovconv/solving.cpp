@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle_of_file.h"
 #include "solver/solve.h"
 #include "system/language.h"
 

@@ -11,44 +11,24 @@
 
 namespace tovgen {
 
-const char* const USAGE = N_(
-    "Usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
-    "              [-n COUNT] [-j N] [-t SECONDS] [--title TEXT] [--author TEXT] OUTPUT\n"
-    "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
-    "it in the format OUTPUT's name says (.dat .num .non .xml .png .pbm, or - for a\n"
-    "preview).\n"
-    "  -s COLSxROWS   the board's size, 2 to 80 a side (default 20x15)\n"
-    "  --level LEVEL  easy (line logic alone), medium (probing, no search) or hard\n"
-    "                 (search), as tovsolve reports it (default easy)\n"
-    "  --seed N       the same seed, size and level make the same puzzle (default: from\n"
-    "                 the clock, and told)\n"
-    "  --density D    the share of cells filled before smoothing, 0.1 to 0.9 (default\n"
-    "                 0.55 for easy, 0.52 for medium, 0.45 for hard, up to 0.5 on\n"
-    "                 boards larger than 80x50)\n"
-    "  --symmetric    the picture is mirrored left to right\n"
-    "  -n COUNT       COUNT puzzles, OUTPUT's name numbered (p-001.dat, ...); puzzle K\n"
-    "                 has the seed N + K - 1\n"
-    "  -j N           make N puzzles at a time (default 1)\n"
-    "  -t SECONDS     time for finding each puzzle before giving up (default 60)\n"
-    "  --title TEXT   the title of a .non or .xml written (default its own name)\n"
-    "  --author TEXT  the author of a .non, .xml or tov's file written (default none)\n"
-    "  -h, --help     this text\n"
-    "  --version      the program's name and version\n"
-    "Exit status: 0 when every puzzle is written, else 1.\n");
+const cli::Help HELP = {
+    N_("Usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
+       "              [-n COUNT] [-j N] [-t SECONDS] [--title TEXT] [--author TEXT] OUTPUT\n"
+       "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
+       "it in the format OUTPUT's name says (.dat .num .non .xml .png .pbm, or - for a\n"
+       "preview).\n"),
+    N_("Exit status: 0 when every puzzle is written, else 1.\n"),
+    17,
+};
 
-ParsedOptions parseoptions(const std::vector<std::string>& arguments)
+std::vector<cli::Option> optiontable(Options& options)
 {
-    ParsedOptions parsed;
-    Options& options = parsed.options;
-    auto fail = [&](const std::string& error) {
-        parsed.error = error;
-        return parsed;
-    };
-    const cli::Option table[] = {
-        {"help", 'h', false, cli::flag(options.help)},
-        {"version", 0, false, cli::flag(options.version)},
-        {"", 's', true, cli::size(options.look.width, options.look.height, 2, 80)},
-        {"level", 0, true,
+    return {
+        {"", 's', "COLSxROWS", N_("the board's size, 2 to 80 a side (default 20x15)"),
+         cli::size(options.look.width, options.look.height, 2, 80)},
+        {"level", 0, "LEVEL",
+         N_("easy (line logic alone), medium (probing, no search) or hard\n"
+            "(search), as tovsolve reports it (default easy)"),
          [&](const std::string& option, const std::string& value) {
              auto level = levelnamed(value);
              if (!level)
@@ -56,14 +36,19 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
              options.level = *level;
              return std::string();
          }},
-        {"seed", 0, true,
+        {"seed", 0, "N",
+         N_("the same seed, size and level make the same puzzle (default: from\n"
+            "the clock, and told)"),
          [&, read = cli::seed(options.seed)](const std::string& option, const std::string& value) {
              std::string error = read(option, value);
              if (error.empty())
                  options.seeded = true;
              return error;
          }},
-        {"density", 0, true,
+        {"density", 0, "D",
+         N_("the share of cells filled before smoothing, 0.1 to 0.9 (default\n"
+            "0.55 for easy, 0.52 for medium, 0.45 for hard, up to 0.5 on\n"
+            "boards larger than 80x50)"),
          [&](const std::string& option, const std::string& value) {
              double density = 0;
              std::string error = cli::read_share(option, value, density, 0.1, 0.9);
@@ -73,14 +58,26 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
              }
              return error;
          }},
-        {"symmetric", 0, false, cli::flag(options.look.symmetric)},
-        {"", 'n', true, cli::count(options.count, 1, 9999)},
-        {"", 'j', true, cli::count(options.jobs, 1, 256)},
-        {"", 't', true, cli::seconds(options.seconds)},
-        {"title", 0, true, cli::text(options.texts.title)},
-        {"author", 0, true, cli::text(options.texts.author)},
+        {"symmetric", 0, "", N_("the picture is mirrored left to right"), cli::flag(options.look.symmetric)},
+        {"", 'n', "COUNT",
+         N_("COUNT puzzles, OUTPUT's name numbered (p-001.dat, ...); puzzle K\n"
+            "has the seed N + K - 1"),
+         cli::count(options.count, 1, 9999)},
+        {"", 'j', "N", N_("make N puzzles at a time (default 1)"), cli::count(options.jobs, 1, 256)},
+        {"", 't', "SECONDS", N_("time for finding each puzzle before giving up (default 60)"),
+         cli::seconds(options.seconds)},
+        {"title", 0, "TEXT", N_("the title of a .non or .xml written (default its own name)"),
+         cli::text(options.texts.title)},
+        {"author", 0, "TEXT", N_("the author of a .non, .xml or tov's file written (default none)"),
+         cli::text(options.texts.author)},
+        {"help", 'h', "", N_("this text"), cli::flag(options.help)},
+        {"version", 0, "", N_("the program's name and version"), cli::flag(options.version)},
     };
-    std::string error = cli::parse(table, arguments, [&](const std::string& name) {
+}
+
+std::string parseoptions(const std::vector<std::string>& arguments, Options& options)
+{
+    std::string error = cli::parse(optiontable(options), arguments, [&](const std::string& name) {
         if (!options.output.empty())
             return plat::formatted(_("one OUTPUT is named, and %s is another; -n numbers it"), name.c_str());
         if (name.empty())
@@ -89,18 +86,17 @@ ParsedOptions parseoptions(const std::vector<std::string>& arguments)
         return std::string();
     });
     if (!error.empty())
-        return fail(error);
+        return error;
     if (!options.help && !options.version && options.output.empty())
-        return fail(_("no OUTPUT file named"));
+        return _("no OUTPUT file named");
     // Puzzle K has the seed N + K - 1: the last of them must still be a seed,
     // not a count that wrapped round to 0.
     const std::uint64_t lastseed =
         std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(options.count - 1);
     if (options.seeded && options.seed > lastseed)
-        return fail(plat::formatted(_("with -n %d, --seed takes a whole number from 0 to %s, not \"%s\""),
-                                    options.count, std::to_string(lastseed).c_str(),
-                                    std::to_string(options.seed).c_str()));
-    return parsed;
+        return plat::formatted(_("with -n %d, --seed takes a whole number from 0 to %s, not \"%s\""), options.count,
+                               std::to_string(lastseed).c_str(), std::to_string(options.seed).c_str());
+    return {};
 }
 
 }  // namespace tovgen

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/help.h"
+#include "cli/parser.h"
 #include "tovgen/generate.h"
 #include "tovgen/output.h"
 
@@ -25,12 +27,12 @@ struct Options {
     bool version = false;
 };
 
-struct ParsedOptions {
-    Options options;
-    std::string error;  // empty when the command line is good
-};
-
-ParsedOptions parseoptions(const std::vector<std::string>& arguments);
-extern const char* const USAGE;
+// The option table over `options`, each row with its help line.
+std::vector<cli::Option> optiontable(Options& options);
+// Reads the command line into `options`: what is wrong with it, or the
+// empty text.
+std::string parseoptions(const std::vector<std::string>& arguments, Options& options);
+// What --help says around the table.
+extern const cli::Help HELP;
 
 }  // namespace tovgen

@@ -7,7 +7,7 @@
 #include "foreign/formats.h"
 #include "foreign/preview.h"
 #include "foreign/puzzle_io.h"
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 #include "system/language.h"
 
 namespace tovgen {

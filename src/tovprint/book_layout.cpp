@@ -262,18 +262,18 @@ struct Planner {
             // prints it larger.
             double best = 0;
             for (bool turn : orientations()) {
-                const Page page = page_of_paper(settings.paper, turn);
-                const Area area = area_of(page, numbered, titled);
-                if (!shelve(shapes, i, 1, answer, least, area, nullptr))
+                const Page alone = page_of_paper(settings.paper, turn);
+                const Area room = area_of(alone, numbered, titled);
+                if (!shelve(shapes, i, 1, answer, least, room, nullptr))
                     continue;
                 const double cell = largest_cell(
-                    least, most, [&](double c) { return shelve(shapes, i, 1, answer, c, area, nullptr); });
+                    least, most, [&](double c) { return shelve(shapes, i, 1, answer, c, room, nullptr); });
                 if (cell > best) {
                     best = cell;
-                    plan.width = page.width;
-                    plan.height = page.height;
+                    plan.width = alone.width;
+                    plan.height = alone.height;
                     plan.boards.clear();
-                    shelve(shapes, i, 1, answer, cell, area, &plan.boards);
+                    shelve(shapes, i, 1, answer, cell, room, &plan.boards);
                 }
             }
             if (best > 0)

@@ -20,6 +20,7 @@ struct PangoDestroy {
     void operator()(PangoContext* context) const { g_object_unref(context); }
     void operator()(PangoLayout* layout) const { g_object_unref(layout); }
     void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
+    void operator()(PangoLayoutIter* runs) const { pango_layout_iter_free(runs); }
     void operator()(char* text) const { g_free(text); }  // one GLib gives
 };
 
@@ -29,6 +30,7 @@ using CairoFontFace = std::unique_ptr<cairo_font_face_t, CairoDestroy>;
 using PangoContextHandle = std::unique_ptr<PangoContext, PangoDestroy>;
 using PangoLayoutHandle = std::unique_ptr<PangoLayout, PangoDestroy>;
 using PangoFont = std::unique_ptr<PangoFontDescription, PangoDestroy>;
+using PangoRuns = std::unique_ptr<PangoLayoutIter, PangoDestroy>;
 using GText = std::unique_ptr<char, PangoDestroy>;
 
 // A cairo write function: appends the bytes to the std::string `closure`

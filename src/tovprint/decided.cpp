@@ -21,6 +21,14 @@ std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const
     return verdicts;
 }
 
+bool find_answer(Printable& printable, std::string& error)
+{
+    if (printable.puzzle.drawn || !solver_takes(printable.puzzle))
+        return take_answer(printable, Verdict(), 0, error);
+    SolveSettings settings;
+    return take_answer(printable, solvepuzzle(printable.puzzle, settings), settings.seconds, error);
+}
+
 namespace {
 
 // Why the solver does not decide a puzzle it does not hold.

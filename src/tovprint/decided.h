@@ -1,4 +1,5 @@
-// How the solver decides each puzzle of a book, for the web page to tell.
+// How the solver decides each puzzle of a book, for the web page to tell,
+// and a clue file's answer found by it.
 #pragma once
 
 #include <string>
@@ -13,6 +14,11 @@ namespace tovprint {
 // too), several puzzles at a time on the cores there are. A puzzle beyond
 // what the solver holds is never given to it: its verdict stays undecided.
 std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const SolveSettings& settings);
+
+// The answer: a picture's own cells, otherwise the one solution the solver
+// finds for the clues; of a puzzle the solver does not hold, the solution
+// its file gives. False with the reason when there is not one.
+bool find_answer(Printable& printable, std::string& error);
 
 // The way a puzzle with one picture was decided, in tovsolve's words for
 // its steps ("line logic", "probing", "search"), or what the solver found

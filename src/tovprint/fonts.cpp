@@ -73,14 +73,13 @@ std::vector<char32_t> missing_characters(std::string_view text, Weight weight)
     // Pango gives a character that no font has the glyph of its code with the
     // unknown flag.
     std::vector<char32_t> unknown;
-    PangoLayoutIter* runs = pango_layout_get_iter(layout.get());
+    const PangoRuns runs(pango_layout_get_iter(layout.get()));
     do {
-        if (const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs))
+        if (const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get()))
             for (int i = 0; i < run->glyphs->num_glyphs; ++i)
                 if (const PangoGlyph glyph = run->glyphs->glyphs[i].glyph; glyph & PANGO_GLYPH_UNKNOWN_FLAG)
                     unknown.push_back(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
-    } while (pango_layout_iter_next_run(runs));
-    pango_layout_iter_free(runs);
+    } while (pango_layout_iter_next_run(runs.get()));
     // The runs go in the order they are drawn, right to left in Hebrew; the
     // characters are named in the text's.
     auto holds = [](const std::vector<char32_t>& codes, char32_t code) {

@@ -4,7 +4,7 @@
 
 #include "files/names.h"
 #include "tovprint/fonts.h"
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 #include "system/encoding.h"
 #include "system/language.h"
 
@@ -125,14 +125,6 @@ Beyond beyond_solver(const Puzzle& puzzle)
 }
 
 bool solver_takes(const Puzzle& puzzle) { return beyond_solver(puzzle) == Beyond::within; }
-
-bool find_answer(Printable& printable, std::string& error)
-{
-    if (printable.puzzle.drawn || !solver_takes(printable.puzzle))
-        return take_answer(printable, Verdict(), 0, error);
-    SolveSettings settings;
-    return take_answer(printable, solvepuzzle(printable.puzzle, settings), settings.seconds, error);
-}
 
 bool take_answer(Printable& printable, const Verdict& verdict, double seconds, std::string& error)
 {

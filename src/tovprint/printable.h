@@ -1,12 +1,13 @@
-// The puzzles to print, read from their files, and their answers.
+// The puzzles to print, read from their files, and their answers taken
+// from a verdict.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "solver/puzzle.h"
-#include "solver/solve.h"
+#include "puzzles/puzzle.h"
+#include "puzzles/verdict.h"
 
 namespace tovprint {
 
@@ -37,13 +38,10 @@ enum class Beyond { within, side, runs, runlength };
 Beyond beyond_solver(const Puzzle& puzzle);
 bool solver_takes(const Puzzle& puzzle);
 
-// The answer: a picture's own cells, otherwise the one solution the solver
-// finds for the clues; of a puzzle the solver does not hold, the solution
-// its file gives. False with the reason when there is not one.
-bool find_answer(Printable& printable, std::string& error);
-
-// The same from a verdict already found with a time limit of `seconds` (of
-// a puzzle the solver does not hold, any verdict: it is not read).
+// The answer from a verdict found with a time limit of `seconds`: a
+// picture's own cells, otherwise the one solution of the verdict; of a
+// puzzle the solver does not hold (any verdict: it is not read), the
+// solution its file gives. False with the reason when there is not one.
 bool take_answer(Printable& printable, const Verdict& verdict, double seconds, std::string& error);
 
 }  // namespace tovprint

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "system/descriptor.h"
 #include "system/temp_cleanup.h"
 
 extern char** environ;
@@ -127,16 +128,21 @@ RunResult run_program(const std::string& path, const Run& run)
     std::vector<char*> argv = pointers_to(args);
     std::vector<char*> envp = pointers_to(env);
 
-    int pipe_ends[2] = {-1, -1};
+    // The pipe's ends close themselves on every way out.
+    plat::Descriptor read_end;
+    plat::Descriptor write_end;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (run.capture_output) {
+        int pipe_ends[2] = {-1, -1};
         if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
             result.error = std::strerror(errno);
             posix_spawn_file_actions_destroy(&actions);
             return result;
         }
-        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+        read_end = plat::Descriptor(pipe_ends[0]);
+        write_end = plat::Descriptor(pipe_ends[1]);
+        posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
     posix_spawnattr_t attributes;
@@ -151,17 +157,18 @@ RunResult run_program(const std::string& path, const Run& run)
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (run.capture_output) {
-        close(pipe_ends[1]);
-        fcntl(pipe_ends[0], F_SETFL, O_NONBLOCK);
+        // Only the program holds the writing end now, so its end is the
+        // pipe's end.
+        write_end.close();
+        fcntl(read_end.get(), F_SETFL, O_NONBLOCK);
     }
     int wait_status = 0;
     if (failed == 0) {
         plat::end_with_group(run.capture_output ? pid : 0);
-        follow(pid, pipe_ends[0], run, result, wait_status);
+        follow(pid, read_end.get(), run, result, wait_status);
         plat::end_with_group(0);
     }
-    if (run.capture_output)
-        close(pipe_ends[0]);
+    read_end.close();
     if (failed != 0) {
         result.error = std::strerror(failed);
         return result;

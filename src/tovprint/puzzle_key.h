@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 namespace tovprint {
 

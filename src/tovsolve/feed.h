@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 #include "tovsolve/options.h"
 
 class PuzzleFeed {

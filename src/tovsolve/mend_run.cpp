@@ -4,10 +4,11 @@
 
 #include "cli/progress.h"
 #include "solver/fix.h"
-#include "solver/inputs.h"
-#include "solver/solution_file.h"
+#include "puzzles/inputs.h"
+#include "puzzles/solution_file.h"
 #include "system/file_identity.h"
 #include "system/language.h"
+#include "system/standard_output.h"
 #include "tovsolve/report.h"
 
 namespace {
@@ -23,13 +24,7 @@ int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string
 {
     std::vector<std::string> warnings;
     std::string error = writesolution(puzzle, picture, path, warnings);
-    for (const std::string& warning : warnings)
-        std::cerr << complaint(warning);
-    if (!error.empty()) {
-        std::cerr << complaint(error);
-        return 1;
-    }
-    return 0;
+    return toldwriting(error, warnings) ? 0 : 1;
 }
 
 }  // namespace
@@ -76,12 +71,12 @@ int mendrun(const Options& options)
         // copy and a game saved from it finds it; it is told once it is.
         if (int status = writepicture(puzzle, *puzzle.drawn, options.fix))
             return status;
-        std::cout << shown << plat::formatted(_("; copied unchanged to %s"), options.fix.c_str()) << std::endl;
+        plat::write_stdout(shown + plat::formatted(_("; copied unchanged to %s"), options.fix.c_str()) + "\n");
         return 0;
     }
     if (!mending.mended) {
-        std::cout << shown << plat::formatted(_("; no picture with one solution found within %g s"), options.seconds)
-                  << std::endl;
+        plat::write_stdout(shown +
+                           plat::formatted(_("; no picture with one solution found within %g s"), options.seconds) + "\n");
         std::cerr << complaint(plat::formatted(_("%s not written"), options.fix.c_str()));
         RunStatus status;
         status.add(mending.before);
@@ -102,6 +97,6 @@ int mendrun(const Options& options)
         text += changetext(change);
     if (int status = writepicture(puzzle, *mending.mended, options.fix))
         return status;
-    std::cout << text << std::flush;
+    plat::write_stdout(text);
     return 0;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/help.h"
+#include "cli/parser.h"
+
 struct Input {
     std::string name;
     bool taai = false;  // a TAAI question file of many puzzles
@@ -22,11 +25,10 @@ struct Options {
     std::vector<Input> inputs;
 };
 
-struct ParsedOptions {
-    Options options;
-    std::string error;  // empty when the command line is good
-};
-
-ParsedOptions parseoptions(const std::vector<std::string>& arguments);
-// The help text, the catalogue's message id: shown as _(USAGE).
-extern const char* const USAGE;
+// The option table over `options`, each row with its help line.
+std::vector<cli::Option> optiontable(Options& options);
+// Reads the command line into `options`: what is wrong with it, or the
+// empty text.
+std::string parseoptions(const std::vector<std::string>& arguments, Options& options);
+// What --help says around the table.
+extern const cli::Help HELP;

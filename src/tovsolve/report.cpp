@@ -1,5 +1,7 @@
 #include "tovsolve/report.h"
 
+#include <iostream>
+
 #include "system/language.h"
 #include "system/terminal_text.h"
 
@@ -24,6 +26,24 @@ std::string drawing(const Verdict& verdict)
         }
     }
     return text;
+}
+
+std::string verdicttext(const std::string& name, const Verdict& verdict, bool verbose)
+{
+    std::string text = verdictline(name, verdict) + "\n";
+    if (verbose)
+        text += drawing(verdict);
+    return text;
+}
+
+bool toldwriting(const std::string& error, const std::vector<std::string>& warnings)
+{
+    for (const std::string& warning : warnings)
+        std::cerr << complaint(warning);
+    if (error.empty())
+        return true;
+    std::cerr << complaint(error);
+    return false;
 }
 
 void RunStatus::add(Answer answer)

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "solver/solve.h"
-#include "solver/verdict_text.h"
+#include "puzzles/verdict_text.h"
 
 // "tovsolve: " and a message for standard error, ended by a line end. Names
 // and lines from files in it have their control bytes shown as escapes.
@@ -12,6 +13,13 @@ std::string complaint(const std::string& message);
 // The solution as rows of '#' and '.'; for two solutions both, with the
 // cells where they differ shown as 'X' (filled) and 'o' (empty).
 std::string drawing(const Verdict& verdict);
+// What standard output gets for a puzzle: its verdict line, and with
+// `verbose` the drawing.
+std::string verdicttext(const std::string& name, const Verdict& verdict, bool verbose);
+
+// Tells a solution or picture written: its warnings, then its error, each
+// as a complaint. True when there was no error.
+bool toldwriting(const std::string& error, const std::vector<std::string>& warnings);
 
 // Precedence when puzzles differ: an error, then none, then multiple, then
 // undecided, then 0 for all unique.

@@ -5,6 +5,10 @@
 
 namespace {
 
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
+
 std::string alternating(int length)
 {
     std::string line;
@@ -49,7 +53,7 @@ TEST_P(Derivation, GivesTheRunsOfOddCells)
 {
     const ClueCase& c = GetParam();
     board = Board{};
-    setpicture(c.picture);
+    setpicture(board, c.picture);
     makerowclues(board);
     makecolclues(board);
     EXPECT_EQ(liststexts(board.rowclue, board.rows), c.rowlists);
@@ -64,13 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         ClueCase{"three_counts_as_filled", {"3#.3"}, {"2 1"}, {"1", "1", "", "1"}},
         ClueCase{"run_ending_in_last_cell_is_stored", {"..##", "...#"}, {"2", "1"}, {"", "", "1", "2"}},
         ClueCase{"empty_board", {}, {}, {}}),
-    [](const testing::TestParamInfo<ClueCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ClueCase>& tested) { return std::string(tested.param.name); });
 
 TEST(Clues, TwentyRunsFillTheLineAndLaterRunsAreDropped)
 {
     for (int length : {40, 41}) {
         board = Board{};
-        setpicture({alternating(length)});
+        setpicture(board, {alternating(length)});
         board.rowclue[0].fill(9);
         makerowclues(board);
         EXPECT_EQ(listtext(board.rowclue[0]), ones(20)) << length << " cells";
@@ -84,7 +88,7 @@ TEST(Clues, DerivationZeroesStaleSlotsAndOnlyTouchesLinesOfTheBoard)
     for (auto* table : {&board.rowclue, &board.colclue})
         for (auto& line : *table)
             line.fill(7);
-    setpicture({"#.", ".."});
+    setpicture(board, {"#.", ".."});
     makerowclues(board);
     makecolclues(board);
     EXPECT_EQ(board.rowclue[0], cluelist({1}));
@@ -164,11 +168,11 @@ TEST_P(Check, JudgesTheCluesOfTheCellsAgainstTheAnswer)
 {
     const CheckCase& c = GetParam();
     board = Board{};
-    setpicture(c.answer);
+    setpicture(board, c.answer);
     makerowclues(board);
     makecolclues(board);
     keepanswer(board);
-    setpicture(c.cells);
+    setpicture(board, c.cells);
     EXPECT_EQ(checkanswer(board), c.verdict);
 }
 
@@ -184,14 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"same_runs_in_another_order", {"#.##"}, {"##.#"}, 1},
         CheckCase{"full_answer_line_matches", {alternating(40)}, {alternating(40)}, 0},
         CheckCase{"empty_board", {}, {}, 0}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CheckCase>& tested) { return std::string(tested.param.name); });
 
 TEST(Answer, WithoutKeptAnswerOnlyABoardWithNoOddCellMatches)
 {
     board = Board{};
-    setpicture({"x.x", "..."});
+    setpicture(board, {"x.x", "..."});
     EXPECT_EQ(checkanswer(board), 0);
-    setpicture({"x.x", "..3"});
+    setpicture(board, {"x.x", "..3"});
     EXPECT_EQ(checkanswer(board), 1);
 }
 
@@ -203,7 +207,7 @@ TEST(Answer, CheckLeavesDerivedCluesAndTheAnswerAsRead)
     board.rowclue[0] = board.rowans[0] = cluelist({2});
     board.colclue[0] = board.colans[0] = cluelist({1});
     board.colclue[1] = board.colans[1] = cluelist({1});
-    setpicture({"#."});
+    setpicture(board, {"#."});
     EXPECT_EQ(checkanswer(board), 1);
     EXPECT_EQ(listtext(board.rowclue[0]), "1");
     EXPECT_EQ(listtext(board.colclue[1]), "");
@@ -222,13 +226,13 @@ void record(int col, int row) { visited.emplace_back(col, row); }
 TEST(Cells, InvertTurnsOddToEmptyAndEvenToFilled)
 {
     board = Board{};
-    setpicture({".#x3"});
+    setpicture(board, {".#x3"});
     invertcells(board);
-    EXPECT_EQ(picture(), (std::vector<std::string>{"#.#."}));
-    setpicture({"#..#", ".##."});
+    EXPECT_EQ(picture(board), (std::vector<std::string>{"#.#."}));
+    setpicture(board, {"#..#", ".##."});
     invertcells(board);
     invertcells(board);
-    EXPECT_EQ(picture(), (std::vector<std::string>{"#..#", ".##."}));
+    EXPECT_EQ(picture(board), (std::vector<std::string>{"#..#", ".##."}));
 }
 
 TEST(Cells, InvertAndEraseVisitRowByRowAndLeaveTheRestOfTheGrid)
@@ -246,7 +250,7 @@ TEST(Cells, InvertAndEraseVisitRowByRowAndLeaveTheRestOfTheGrid)
         EXPECT_EQ(board.cell[0][2], MARKED);
     }
     erasecells(board);
-    EXPECT_EQ(picture(), (std::vector<std::string>{"...", "..."}));
+    EXPECT_EQ(picture(board), (std::vector<std::string>{"...", "..."}));
 }
 
 TEST(Cells, ClearcellsVisitsColumnByColumnWithinItsCount)
@@ -297,7 +301,7 @@ TEST_P(Author, IsCutAtThirtyNineBytesBetweenCharacters)
 {
     board.author.fill('?');
     setauthor(board.author, GetParam().text);
-    EXPECT_EQ(authortext(), GetParam().stored);
+    EXPECT_EQ(authortext(board), GetParam().stored);
     EXPECT_EQ(board.author[MAXAUTHOR], '\0');
 }
 
@@ -312,4 +316,4 @@ INSTANTIATE_TEST_SUITE_P(
                     AuthorCase{"all_double_byte", [] { std::string s; for (int i = 0; i < 25; ++i) s += "\x82\xa0"; return s; }(),
                                [] { std::string s; for (int i = 0; i < 19; ++i) s += "\x82\xa0"; return s; }()},
                     AuthorCase{"katakana_is_single_byte", std::string(40, '\xb1'), std::string(39, '\xb1')}),
-    [](const testing::TestParamInfo<AuthorCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AuthorCase>& tested) { return std::string(tested.param.name); });

@@ -1,14 +1,22 @@
-# Fails when a library of LIBRARIES ("|" between them) refers to the global
-# board: nm lists it as an undefined symbol of the library's objects.
-string(REPLACE "|" ";" libraries "${LIBRARIES}")
-foreach(library ${libraries})
-  execute_process(COMMAND ${NM} -C ${library} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+# Fails when a program of PROGRAMS ("|" between them) defines or refers to
+# tov's global board, or when tov itself (TOV) does not define it, which
+# would mean the check looks at the wrong name.
+execute_process(COMMAND ${NM} -C ${TOV} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${NM} could not read ${TOV}")
+endif()
+if(NOT symbols MATCHES "(^|\n)[0-9a-f]* *[BDbd] board\n")
+  message(FATAL_ERROR "${TOV} does not define the global board")
+endif()
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+foreach(program ${programs})
+  execute_process(COMMAND ${NM} -C ${program} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
   if(failed)
-    message(FATAL_ERROR "${NM} could not read ${library}")
+    message(FATAL_ERROR "${NM} could not read ${program}")
   endif()
-  if(symbols MATCHES "(^|\n) *U board\n")
-    message(FATAL_ERROR "${library} refers to the global board")
+  if(symbols MATCHES "(^|\n)[0-9a-f]* *[A-Za-z] board\n")
+    message(FATAL_ERROR "${program} holds tov's global board")
   endif()
 endforeach()
-list(LENGTH libraries count)
-message(STATUS "${count} libraries leave the global board alone")
+list(LENGTH programs count)
+message(STATUS "${count} programs go without tov's global board")

@@ -42,8 +42,10 @@ TEST(Jobs, MoreThanTheCoresRunAsManyAsThereAreAndSaySo)
         {"tovgen", TOVGEN_PROGRAM, {"-s", "6x6", "-n", "3", "--seed", "11", "-"}},
     };
     for (const Case& c : cases) {
-        if (c.path.empty())
+        if (c.path.empty()) {
+            ADD_FAILURE() << "a program of the table is not built";
             continue;
+        }
         TempDir dir;
         write_file(dir / "cup.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
         write_file(dir / "two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");

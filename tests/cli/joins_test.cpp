@@ -34,7 +34,7 @@ protected:
     {
         for (const char* program : {TOVSOLVE_PROGRAM, TOVCONV_PROGRAM, TOVGEN_PROGRAM, TOVPRINT_PROGRAM})
             if (std::string(program).empty())
-                GTEST_SKIP() << "the companion programs are not all built";
+                FAIL() << "the companion programs are not all built";
         std::filesystem::create_directory(dir / "pics");
         write_file(dir / "cup.dat", CUP_DAT);
         write_file(dir / "cup.num", CUP_NUM);

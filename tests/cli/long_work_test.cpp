@@ -128,7 +128,7 @@ const std::string PHASE = "(line logic|probing|searching|SAT solver|searching, S
 TEST(LongWork, ShowsItsProgressOnATerminalOnly)
 {
     if (std::string(TOVSOLVE_PROGRAM).empty() || std::string(TOVGEN_PROGRAM).empty())
-        GTEST_SKIP() << "tovsolve and tovgen are not built";
+        FAIL() << "tovsolve and tovgen are not built";
     TempDir dir;
     // Seeds whose puzzles the solver leaves undecided for more than 7 s.
     const unsigned seeds[] = {3, 5, 6};
@@ -179,7 +179,7 @@ TEST(LongWork, ShowsItsProgressOnATerminalOnly)
 TEST(LongWork, WorkOfLessThanHalfASecondShowsNothingOnATerminal)
 {
     if (std::string(TOVSOLVE_PROGRAM).empty() || std::string(TOVGEN_PROGRAM).empty())
-        GTEST_SKIP() << "tovsolve and tovgen are not built";
+        FAIL() << "tovsolve and tovgen are not built";
     TempDir dir;
     dir.write("cup.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
     const std::vector<std::string> commands[] = {

@@ -37,11 +37,11 @@ std::string parsed(const std::vector<std::string>& arguments)
 {
     Settings settings;
     const cli::Option table[] = {
-        {"help", 'h', false, cli::flag(settings.help)},
-        {"", 'v', false, cli::flag(settings.verbose)},
-        {"", 't', true, cli::seconds(settings.seconds)},
-        {"output", 'o', true, cli::file_name(settings.output)},
-        {"index", 0, true, cli::count(settings.index, 1)},
+        {"help", 'h', "", "", cli::flag(settings.help)},
+        {"", 'v', "", "", cli::flag(settings.verbose)},
+        {"", 't', "SECONDS", "", cli::seconds(settings.seconds)},
+        {"output", 'o', "FILE", "", cli::file_name(settings.output)},
+        {"index", 0, "N", "", cli::count(settings.index, 1)},
     };
     std::string error = cli::parse(table, arguments, [&](const std::string& name) {
         if (name == "refused")

@@ -10,6 +10,7 @@
 
 #include "support/program.h"
 #include "support/temp_dir.h"
+#include "support/tov_headless.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string try_help(const std::string& program) { return "Try '" + program + " 
 void check(const std::string& program, const std::string& path, const std::vector<Case>& cases)
 {
     if (path.empty())
-        GTEST_SKIP() << program << " is not built";
+        FAIL() << program << " is not built";
     TempDir dir;
     write_file(dir / "cup.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
     write_file(dir / "cup.dat", "cup.dat\r\n  2,  1\r\n44\r\nme\r\n");
@@ -139,7 +140,7 @@ TEST(Programs, Tov)
         "\t-e\t: edit mode (go on drawing a picture)\n"
         "\t-p\t: name the external print program\n";
     if (std::string(TOV_PROGRAM).empty())
-        GTEST_SKIP() << "tov is not built";
+        FAIL() << "tov is not built";
     const std::string banner = "Tovarin version " + VERSION + ".  A nonogram maker, editor and player.\n";
     const std::string badoption = "\nOption に間違いがあります。\n";
     TempDir dir;
@@ -188,3 +189,56 @@ TEST(Programs, Tov)
 }
 
 }  // namespace
+
+// Every program checks its standard output at its end: what it could not
+// write there is an error naming the reason, status 1, whatever the run
+// would have ended with. The same runs into a file end as they always did.
+TEST(Programs, AFullStandardOutputIsAnErrorThatNamesItsReason)
+{
+    TovDir tov;
+    tov.write("cup.dat", "cup.dat\r\n  2,  1\r\n44\r\nme\r\n");
+    tov.write("input.script", endnosave());
+    struct FullCase {
+        std::string program;
+        std::string path;
+        std::vector<std::string> args;
+        int status;  // into a file
+    };
+    const FullCase cases[] = {
+        {"tovsolve", TOVSOLVE_PROGRAM, {"cup.dat"}, 0},
+        {"tovsolve", TOVSOLVE_PROGRAM, {"-v", "cup.dat"}, 0},
+        {"tovsolve", TOVSOLVE_PROGRAM, {"--fix", "mended.dat", "cup.dat"}, 0},
+        {"tovsolve", TOVSOLVE_PROGRAM, {"--help"}, 0},
+        {"tovconv", TOVCONV_PROGRAM, {"cup.dat", "-"}, 0},
+        {"tovconv", TOVCONV_PROGRAM, {"--version"}, 0},
+        {"tovgen", TOVGEN_PROGRAM, {"-s", "4x4", "--seed", "1", "made.dat"}, 0},
+        {"tovgen", TOVGEN_PROGRAM, {"-s", "4x4", "--seed", "1", "-"}, 0},
+        {"tovprint", TOVPRINT_PROGRAM, {"-o", "cup.pdf", "cup.dat"}, 0},
+        {"tovprint", TOVPRINT_PROGRAM, {"--help"}, 0},
+        {"tov", TOV_PROGRAM, {"cup.dat"}, 0},
+        {"tov", TOV_PROGRAM, {"--version"}, 0},
+        // A run that fails ends with 1 all the same, and says both.
+        {"tovsolve", TOVSOLVE_PROGRAM, {"cup.dat", "missing.dat"}, 1},
+    };
+    const std::string full = ": standard output: No space left on device\n";
+    for (const FullCase& c : cases) {
+        if (c.path.empty())
+            GTEST_SKIP() << c.program << " is not built";
+        std::string shown = c.program;
+        for (const std::string& arg : c.args)
+            shown += " " + arg;
+        for (const std::string& output : {tov.at("out.txt"), std::string("/dev/full")}) {
+            Command command = tov.command(c.args);
+            command.args[0] = c.path;
+            command.output = output;
+            std::filesystem::remove(tov.at("mended.dat"));
+            Ran ran = run(command);
+            const bool tofull = output == "/dev/full";
+            EXPECT_EQ(ran.status, tofull ? 1 : c.status) << shown << " > " << output << "\n" << ran.err;
+            EXPECT_EQ(ran.err.ends_with(c.program + full), tofull) << shown << " > " << output << "\n" << ran.err;
+            if (!tofull) {
+                EXPECT_NE(tov.read("out.txt"), "") << shown;
+            }
+        }
+    }
+}

@@ -15,7 +15,7 @@
 namespace {
 
 struct Case {
-    std::string program;  // its path; empty when it is not built
+    std::string program;  // its path; empty when it is not built, a failure
     std::vector<std::string> args;
     std::string input;  // the file refused, as the message names it
 };
@@ -49,8 +49,10 @@ TEST(SpecialInputs, EveryReaderRefusesWhatIsNoRegularFile)
             {TOVPRINT_PROGRAM, {"-o", "out.pdf", kind.prefix + "png"}, kind.prefix + "png"},
         };
         for (const Case& c : cases) {
-            if (c.program.empty())
+            if (c.program.empty()) {
+                ADD_FAILURE() << "the program reading " << c.input << " is not built";
                 continue;
+            }
             Command command;
             command.args = {c.program};
             command.args.insert(command.args.end(), c.args.begin(), c.args.end());
@@ -72,7 +74,7 @@ TEST(SpecialInputs, EveryReaderRefusesWhatIsNoRegularFile)
 TEST(SpecialInputs, ADeviceIsRefusedAsOne)
 {
     if (std::string(TOVCONV_PROGRAM).empty())
-        GTEST_SKIP() << "tovconv is not built";
+        FAIL() << "tovconv is not built";
     TempDir dir;
     std::filesystem::create_symlink("/dev/null", dir / "null.non");
     Command command;
@@ -90,7 +92,7 @@ TEST(SpecialInputs, ADeviceIsRefusedAsOne)
 TEST(SpecialInputs, TovRefusesAFifoPuzzle)
 {
     if (std::string(TOV_PROGRAM).empty())
-        GTEST_SKIP() << "tov is not built";
+        FAIL() << "tov is not built";
     TempDir dir;
     ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
     std::filesystem::create_directory(dir / "folder.num");

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "screen/display.h"
 #include "screen/glyphs.h"
+#include "screen/theboard.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(Icon, AtOnePixelAUnitIsTheScreenOfThePicture)
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
         board = Board{};
-        setpicture(c.picture);
+        setpicture(board, c.picture);
         std::vector<std::uint8_t> small = icon(IconDetail::screen, ICON_UNITS);
         std::vector<std::uint8_t> large = icon(IconDetail::screen, 2 * ICON_UNITS);
 
@@ -91,7 +92,7 @@ TEST(Icon, AtOnePixelAUnitIsTheScreenOfThePicture)
 TEST(Icon, SmallSizesShowEachCellAndClueAsABlock)
 {
     board = Board{};
-    setpicture({"##..##", ".####.", "..##.."});
+    setpicture(board, {"##..##", ".####.", "..##.."});
     // ' ' a corner pixel partly transparent, '.' the plate, '#' a filled
     // cell, '-' an empty one, 'c' a clue number.
     const std::vector<std::string> want = {
@@ -149,7 +150,7 @@ TEST(Icon, RefusesAPictureThatDoesNotFit)
     };
     for (const Case& c : cases) {
         board = Board{};
-        setpicture(c.picture);
+        setpicture(board, c.picture);
         std::vector<IconRect> rects;
         std::string error;
         EXPECT_EQ(iconrects(IconDetail::screen, rects, error), c.fits) << c.picture[0];

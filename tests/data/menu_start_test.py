@@ -14,7 +14,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.dont_write_bytecode = True
@@ -52,16 +51,20 @@ class MenuStartTest(unittest.TestCase):
             self.process.wait()
 
     def click(self, window, x, y, button=1):
-        """Clicks screen pixel (x, y) once the program has had time to read
-        the new position."""
-        self.x.xdotool("mousemove", "--window", window, x * SCALE, y * SCALE)
-        time.sleep(0.15)
-        self.x.xdotool("click", button)
-        time.sleep(0.1)
+        """Clicks screen pixel (x, y): the window takes the press only once
+        the program has read the position it was made at."""
+        self.x.xdotool("mousemove", "--window", window, x * SCALE, y * SCALE, "click", button)
 
     def type_line(self, text):
         self.x.xdotool("type", "--delay", 20, text)
         self.x.xdotool("key", "Return")
+
+    def answer(self, text):
+        """Types a line at a prompt and waits until tov has taken it: a
+        click made at a prompt would be lost there."""
+        after = self.out.size()
+        self.type_line(text)
+        self.out.wait_for(text + "\n", after=after)
 
     def test_new_picture_from_the_menu_is_drawn_and_saved_in_the_home_folder(self):
         parser = configparser.RawConfigParser(delimiters=("=",), comment_prefixes=("#",))
@@ -71,30 +74,28 @@ class MenuStartTest(unittest.TestCase):
 
         home = os.path.join(self.tmp, "home")
         os.mkdir(home)
-        log = open(os.path.join(self.tmp, "output"), "wb")
         env = self.x.env(TOV_SCALE=str(SCALE), HOME=home,
                          PATH=os.path.join(self.usr, "bin") + os.pathsep + os.environ.get("PATH", ""))
         self.process = subprocess.Popen(command, cwd=home, env=env, stdin=subprocess.DEVNULL,
-                                        stdout=log, stderr=log, start_new_session=True)
-        log.close()
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
+        self.out = xh.Output(self.process.stdout)
         w = self.x.wait_window("Tovarin( - .*)?")  # opens at the first question
         self.x.xdotool("mousemove", "--window", w, 600 * SCALE, 390 * SCALE)
-        self.type_line("3")  # rows
-        self.type_line("2")  # columns
-        time.sleep(0.3)
+        self.answer("3")  # rows
+        self.answer("2")  # columns
         self.click(w, 4, 4)              # cell (0, 0)
         self.click(w, 8 + 4, 8 * 2 + 4)  # cell (1, 2)
         self.click(w, 600, 390, button=3)
-        time.sleep(0.3)
+        self.out.wait_for("(y/n)")
         self.x.xdotool("type", "y")      # save
-        self.type_line("pic")            # the name, asked now
+        self.answer("pic")               # the name, asked now
         self.type_line("me")             # the author
         try:
             status = self.process.wait(timeout=15)
         except subprocess.TimeoutExpired:
             status = None
-        with open(os.path.join(self.tmp, "output"), "rb") as f:
-            output = f.read().decode("utf-8", "replace")
+        self.out.thread.join(timeout=15)
+        output = self.out.text()
         self.assertEqual(status, 0, output)
         self.assertEqual(os.listdir(home), ["pic.dat"], output)
         with open(os.path.join(home, "pic.dat"), "rb") as f:

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
+
 const char cupnum[] = "cup.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n2 0\r\n1 0\r\n2 0\r\n2 0\r\n2 0\r\n2 0\r\n1 0\r\nsample\r\n";
 
 // Every clue slot 7, every cell MARKED, 0 x 0, author "before": what a read
@@ -71,12 +75,12 @@ TEST_P(NumReading, ReadsListsUpToTheirZeroOrTwentyNumbers)
     EXPECT_EQ(board.rows, c.rows);
     EXPECT_EQ(liststexts(board.rowclue, board.rows), c.rowlists);
     EXPECT_EQ(liststexts(board.colclue, board.cols), c.collists);
-    EXPECT_EQ(authortext(), c.author);
+    EXPECT_EQ(authortext(board), c.author);
     // The lists go into empty lines: nothing stale is left after a list.
     for (int r = 0; r < board.rows; ++r)
         EXPECT_TRUE(zeroafterend(board.rowclue[r])) << "row " << r;
-    for (int c = 0; c < board.cols; ++c)
-        EXPECT_TRUE(zeroafterend(board.colclue[c])) << "column " << c;
+    for (int col = 0; col < board.cols; ++col)
+        EXPECT_TRUE(zeroafterend(board.colclue[col])) << "column " << col;
 }
 
 const std::vector<std::string> cuprows = {"2 2", "4", "2"};
@@ -107,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumCase{"zero_rows_read_no_row_list", "t\n  2,  0\n1 0\n3 0\na", 2, 0, {}, {"1", "3"}, "a"},
         NumCase{"zero_columns_read_no_column_list", "t\n  0,  1\n1 0\na", 0, 1, {"1"}, {}, "a"},
         NumCase{"blank_before_comma_keeps_rows", "t\n  1 ,  1\n1 0\na", 1, 0, {}, {""}, ","}),
-    [](const testing::TestParamInfo<NumCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<NumCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(Clues, LoadnumReturnsTheTitleAndTouchesNoCellNorAnswerNorOtherLine)
 {
@@ -167,5 +171,5 @@ TEST_F(Clues, LongAuthorIsCutBeforeADoubleByteCharacter)
     write_file(dir / "a.num", "a.num\n  0,  0\n" + std::string(38, 'a') + "\x82\xa0" + "bbb\n");
     staleboard();
     ASSERT_TRUE(loadnum(board, dir / "a.num").ok());
-    EXPECT_EQ(authortext(), std::string(38, 'a'));
+    EXPECT_EQ(authortext(board), std::string(38, 'a'));
 }

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"pair_zero_x_reads_as_zero", "0x5", Field::hexpair, "0", 2},
         FieldCase{"pair_x_alone_fails", "x5", Field::hexpair, std::nullopt, 0},
         FieldCase{"pair_at_end_fails", "\n", Field::hexpair, std::nullopt, 1}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FieldCase>& tested) { return std::string(tested.param.name); });
 
 struct SizeCase {
     const char* text;

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
+
 const std::vector<std::string> cup = {"##..##", ".####.", "..##.."};
 const std::vector<std::string> cupgame = {"##xx##", "x####x", "..#..."};
 
@@ -21,7 +25,7 @@ const char cupgam[] = "cup.dat\r\n  6,  3\r\n5a50\r\n9560\r\n0400\r\nsample\r\n"
 void freshboard(const std::vector<std::string>& cells, const char* author)
 {
     board = Board{};
-    setpicture(cells);
+    setpicture(board, cells);
     setauthor(board.author, author);
 }
 
@@ -85,8 +89,8 @@ TEST_F(Picture, LoadfileReadsTheCupPictureAndSavedGame)
         FileResult result = loadfile(board, dir / "cup");
         ASSERT_TRUE(result.ok());
         EXPECT_EQ(result.title, "cup.dat");
-        EXPECT_EQ(picture(), cells);
-        EXPECT_EQ(authortext(), "sample");
+        EXPECT_EQ(picture(board), cells);
+        EXPECT_EQ(authortext(board), "sample");
     }
 }
 
@@ -162,8 +166,8 @@ TEST_P(Reading, TakesEachFieldAsFormattedInputDoes)
     EXPECT_EQ(result.title, c.title);
     EXPECT_EQ(board.cols, c.cols);
     EXPECT_EQ(board.rows, c.rows);
-    EXPECT_EQ(picture(), c.cells);
-    EXPECT_EQ(authortext(), c.author);
+    EXPECT_EQ(picture(board), c.cells);
+    EXPECT_EQ(authortext(board), c.author);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"non_hex_in_a_pair", "t\r\n  6,  2\r\n5g50\r\n", "t", 6, 2, {"..##..", "..##.."}, "g50"},
         ReadCase{"negative_pair", "t\r\n  4,  1\r\n-1\r\na\r\n", "t", 4, 1, {"3333"}, "a"},
         ReadCase{"zero_x_pair", "t\r\n  8,  1\r\n0x40\r\na\r\n", "t", 8, 1, {"....#..."}, "a"}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadCase>& tested) { return std::string(tested.param.name); });
 
 TEST_F(Picture, LoadfileTouchesNoClueTableAndNoCellOutsideTheBoard)
 {
@@ -207,7 +211,7 @@ TEST_F(Picture, LoadfileTouchesNoClueTableAndNoCellOutsideTheBoard)
     const Board before = board;
     write_file(dir / "cup.dat", cupdat);
     ASSERT_TRUE(loadfile(board, dir / "cup.dat").ok());
-    EXPECT_EQ(picture(), cup);
+    EXPECT_EQ(picture(board), cup);
     EXPECT_EQ(board.rowclue, before.rowclue);
     EXPECT_EQ(board.colclue, before.colclue);
     EXPECT_EQ(board.rowans, before.rowans);
@@ -255,8 +259,8 @@ TEST_F(Picture, LongTitleIsCutAndTheSizeLineStillRead)
     FileResult result = loadfile(board, dir / "long.dat");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.title, std::string(MAXNAME, 't'));
-    EXPECT_EQ(picture(), cup);
-    EXPECT_EQ(authortext(), "sample");
+    EXPECT_EQ(picture(board), cup);
+    EXPECT_EQ(authortext(board), "sample");
 }
 
 TEST_F(Picture, LongAuthorIsCutBeforeADoubleByteCharacter)
@@ -265,11 +269,11 @@ TEST_F(Picture, LongAuthorIsCutBeforeADoubleByteCharacter)
     write_file(dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\n" + word + "\r\n");
     freshboard({}, "before");
     ASSERT_TRUE(loadfile(board, dir / "a.dat").ok());
-    EXPECT_EQ(authortext(), std::string(38, 'a'));
+    EXPECT_EQ(authortext(board), std::string(38, 'a'));
 
     write_file(dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\n" + std::string(37, 'a') + "\x82\xa0" + "bbb\r\n");
     ASSERT_TRUE(loadfile(board, dir / "a.dat").ok());
-    EXPECT_EQ(authortext(), std::string(37, 'a') + "\x82\xa0");
+    EXPECT_EQ(authortext(board), std::string(37, 'a') + "\x82\xa0");
 }
 
 TEST_F(Picture, ShiftJisNameIsTheHostsUtf8Name)
@@ -281,5 +285,5 @@ TEST_F(Picture, ShiftJisNameIsTheHostsUtf8Name)
     FileResult result = loadfile(board, dir / "\x92\xb9.dat");
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.title, "\x92\xb9.dat");
-    EXPECT_EQ(picture(), cup);
+    EXPECT_EQ(picture(board), cup);
 }

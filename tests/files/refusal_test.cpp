@@ -12,6 +12,10 @@
 
 namespace {
 
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
+
 const std::string cupdat = "cup.dat\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\nsample\r\n";
 const std::string cupnum = "cup.num\r\n  6,  3\r\n2 2 0\r\n4 0\r\n2 0\r\n1 0\r\n2 0\r\n2 0\r\n2 0\r\n2 0\r\n1 0\r\nsample\r\n";
 
@@ -27,7 +31,7 @@ const Loader loaders[] = {{"loadfile", loadfile, cupdat}, {"loadnum", loadnum, c
 void staleboard()
 {
     board = Board{};
-    setpicture({"#x", "x#"});
+    setpicture(board, {"#x", "x#"});
     for (auto* table : {&board.rowclue, &board.colclue})
         for (auto& line : *table)
             line.fill(7);
@@ -109,7 +113,7 @@ TEST_F(Refusal, FilesLargerThanAnyPuzzleAreRefusedUnread)
             staleboard();
             ASSERT_TRUE(loader.load(board, dir / name).ok()) << name;
             EXPECT_EQ(board.cols, 6) << name;
-            EXPECT_EQ(authortext(), "sample") << name;
+            EXPECT_EQ(authortext(board), "sample") << name;
         }
         for (const auto& entry : std::filesystem::directory_iterator(dir.path))
             std::filesystem::remove(entry.path());

@@ -12,6 +12,14 @@
 #include "files/picture.h"
 #include "support/temp_dir_fixture.h"
 
+namespace {
+
+// The board these tests write from, as a companion program has one of its
+// own.
+Board board{};
+
+}  // namespace
+
 // A save that fails at any point leaves the file that was there before whole
 // and no temporary file beside it. The tests run as root too, so they make
 // the failures with paths that no permission can open.
@@ -22,7 +30,7 @@ protected:
         TempDirFixture::SetUp();
         board = Board{};
         std::vector<std::string> rows(80, std::string(80, '#'));
-        setpicture(rows);
+        setpicture(board, rows);
         setauthor(board.author, "sample");
     }
 };

@@ -9,11 +9,15 @@
 
 namespace {
 
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
+
 // A board whose clue tables are those of `picture`, as play mode derives them.
 void cluesofpicture(const std::vector<std::string>& picture, const char* author)
 {
     board = Board{};
-    setpicture(picture);
+    setpicture(board, picture);
     makerowclues(board);
     makecolclues(board);
     setauthor(board.author, author);

@@ -60,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // A picture under a saved game's name would be read as a saved game.
                     Shown{"NewSavedUnderAnotherKindsName", {"-n", "bird.gam"}, "line 2\nline 2\n" + endandsave(),
                           "(unset)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -48,9 +48,11 @@ class TovWindowCommitTest(im.InputMethodTest):
         self.xdotool("windowfocus", "--sync", window)
         self.xdotool("mousemove", "--window", window, 600, 390)
         for answer in ("2", "2"):  # rows, columns
+            after = len(self.read_output())
             self.xdotool("type", answer)
             self.xdotool("key", "Return")
-        time.sleep(0.3)
+            # Taken: a click made at the prompt would be lost there.
+            self.assertTrue(self.output_shows(answer + "\n", after, 10), self.seen.decode(errors="replace"))
         self.xdotool("click", 3)  # ends the editing loop
         self.assertTrue(self.output_shows("(y/n)", 0, 10), self.seen.decode(errors="replace"))
         self.xdotool("type", "y")  # save

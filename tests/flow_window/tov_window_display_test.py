@@ -9,7 +9,6 @@ import argparse
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.dont_write_bytecode = True
@@ -21,28 +20,35 @@ TOV = None
 
 class TovWindowDisplayLostTest(unittest.TestCase):
     def test_the_program_ends_when_its_display_goes_away(self):
-        # Where tov is when the server goes: the keys that take it there.
-        cases = [("at the rows prompt", []), ("in the editing loop", ["2", "Return", "2", "Return"])]
-        for where, keys in cases:
+        # Where tov is when the server goes: the keys that take it there, and
+        # what it has printed once it is there.
+        cases = [("at the rows prompt", [], "縦 マス数(最大目安30) :"),
+                 ("in the editing loop", ["2", "Return", "2", "Return"], "横 マス数(最大目安50) :2\n")]
+        for where, keys, printed in cases:
             with self.subTest(where):
                 x = xh.Xvfb(1280, 1024)
                 x.__enter__()
-                tov = subprocess.Popen([TOV, "-n"], env=x.env(TOV_SCALE="1"), stdout=subprocess.DEVNULL,
+                tov = subprocess.Popen([TOV, "-n"], env=x.env(TOV_SCALE="1"), stdout=subprocess.PIPE,
                                        stderr=subprocess.PIPE)
+                out = xh.Output(tov.stdout)
                 try:
                     window = x.wait_window("Tovarin")
                     x.xdotool("windowfocus", "--sync", window)
                     for key in keys:
                         x.xdotool("key", key)
-                    time.sleep(0.5)
+                    out.wait_for(printed)
                     x.process.kill()
                     x.process.wait()
                     try:
-                        _, err = tov.communicate(timeout=10)
+                        tov.wait(timeout=10)
+                        err = tov.stderr.read()
+                        tov.stderr.close()
                     except subprocess.TimeoutExpired:
                         self.fail("tov still runs 10 s after its display went away")
                     self.assertEqual(tov.returncode, 1, err.decode(errors="replace"))
-                    self.assertIn(b"X connection", err)
+                    # Xlib's words for the lost connection: which of its two
+                    # it prints depends on the errno the failed read leaves.
+                    self.assertRegex(err, rb"X connection to .* broken|XIO:  fatal IO error")
                 finally:
                     if tov.poll() is None:
                         tov.kill()

@@ -45,8 +45,10 @@ class TovWindowInputMethodTest(im.InputMethodTest):
         self.xdotool("windowfocus", "--sync", window)
         self.xdotool("mousemove", "--window", window, 600, 390)
         self.type_line("2")  # rows
-        self.type_line("2")  # columns
-        time.sleep(0.3)
+        self.assertTrue(self.output_shows(":2\n", 0, 10), self.seen.decode(errors="replace"))
+        after = len(self.seen)
+        self.type_line("2")  # columns: a click made before tov takes them is lost at the prompt
+        self.assertTrue(self.output_shows("2\n", after, 10), self.seen.decode(errors="replace"))
         self.xdotool("click", 3)  # ends the editing loop
         self.assertTrue(self.output_shows("(y/n)", 0, 10), self.seen.decode(errors="replace"))
         self.xdotool("type", "y")  # save

@@ -11,8 +11,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
-import time
 import unittest
 
 sys.dont_write_bytecode = True
@@ -22,33 +20,6 @@ import xvfb_harness as xh  # noqa: E402
 
 TOV = None
 SCALE = 2
-
-
-class Output:
-    """Standard output of a running program, collected as it comes."""
-
-    def __init__(self, stream):
-        self.data = b""
-        self.lock = threading.Lock()
-        self.thread = threading.Thread(target=self._collect, args=(stream,), daemon=True)
-        self.thread.start()
-
-    def _collect(self, stream):
-        with stream:
-            for chunk in iter(lambda: stream.read1(4096), b""):
-                with self.lock:
-                    self.data += chunk
-
-    def text(self):
-        with self.lock:
-            return self.data.decode(errors="replace")
-
-    def wait_for(self, wanted, timeout=15):
-        deadline = time.monotonic() + timeout
-        while wanted not in self.text():
-            if time.monotonic() > deadline:
-                raise AssertionError("never printed %r; printed %r" % (wanted, self.text()[-300:]))
-            time.sleep(0.02)
 
 
 def picture_file(cols, rows, filled):
@@ -72,16 +43,13 @@ class TovWindowTest(xh.XvfbTestCase):
     def tearDown(self):
         if self.process and self.process.poll() is None:
             self.process.kill()
-            self.process.communicate()
+            self.process.wait()
         shutil.rmtree(self.workdir, ignore_errors=True)
 
     def click(self, window, x, y, button=1):
-        """Clicks screen pixel (x, y) of the program once it has had time to
-        read the new position."""
-        self.x.xdotool("mousemove", "--window", window, x * SCALE, y * SCALE)
-        time.sleep(0.15)
-        self.x.xdotool("click", button)
-        time.sleep(0.1)
+        """Clicks screen pixel (x, y) of the program: the window takes the
+        press only once the program has read the position it was made at."""
+        self.x.xdotool("mousemove", "--window", window, x * SCALE, y * SCALE, "click", button)
 
     def type_line(self, text):
         self.x.xdotool("type", "--delay", 20, text)
@@ -92,14 +60,19 @@ class TovWindowTest(xh.XvfbTestCase):
         self.process = subprocess.Popen([TOV, "-n", "pic"], cwd=self.workdir,
                                         env=self.x.env(TOV_SCALE=str(SCALE)),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        out = Output(self.process.stdout)
+        out = xh.Output(self.process.stdout)
         w = self.x.wait_window("Tovarin")
         self.x.xdotool("mousemove", "--window", w, 600 * SCALE, 390 * SCALE)
-        self.type_line(str(rows))
-        self.type_line(str(cols))
-        out.wait_for(":%d\n" % cols)
-        time.sleep(0.3)  # the grid is drawn and the loop polls
+        self.answer(out, rows)
+        self.answer(out, cols)
         return w, out
+
+    def answer(self, out, number):
+        """Types `number` at a prompt and waits until tov has taken it: a
+        click made at a prompt would be lost there."""
+        after = out.size()
+        self.type_line(str(number))
+        out.wait_for("%d\n" % number, after=after)
 
     def end_and_save(self, w, out):
         """Ends the editing loop with the right button and saves: the bytes saved."""
@@ -144,34 +117,26 @@ class TovWindowTest(xh.XvfbTestCase):
         self.assertEqual(self.end_and_save(w, out), picture_file(cols, rows, filled))
 
     def test_draw_a_picture_and_save_it(self):
-        self.process = subprocess.Popen([TOV, "-n", "pic"], cwd=self.workdir,
-                                        env=self.x.env(TOV_SCALE=str(SCALE)),
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        w = self.x.wait_window("Tovarin")  # opens at the first question
-        self.x.xdotool("mousemove", "--window", w, 600 * SCALE, 390 * SCALE)
-        self.type_line("4")  # rows
-        self.type_line("3")  # columns
-        time.sleep(0.3)
+        w, out = self.start_new_board(4, 3)
         self.click(w, 4, 4)            # cell (0, 0)
         self.click(w, 8 * 2 + 4, 8 * 3 + 4)  # cell (2, 3)
         self.click(w, 600, 390, button=3)    # ends the editing loop
 
         # The save question dims the drawing; the filled cell shows through a
         # blank part of the text screen.
-        deadline = time.monotonic() + 5
-        while True:
-            pixel = self.x.capture(w).at((8 * 2 + 4) * SCALE, (8 * 3 + 4) * SCALE)
-            if pixel == (0, 8 * 17, 0) or time.monotonic() > deadline:
-                break
-            time.sleep(0.1)
-        self.assertEqual(pixel, (0, 8 * 17, 0))
+        at = ((8 * 2 + 4) * SCALE, (8 * 3 + 4) * SCALE)
+        shot = self.x.wait_picture(w, lambda shot: shot.at(*at) == (0, 8 * 17, 0))
+        self.assertEqual(shot.at(*at), (0, 8 * 17, 0))
 
         self.x.xdotool("type", "y")
-        out, err = self.process.communicate(timeout=15)
+        self.process.wait(timeout=15)
+        with self.process.stderr:
+            err = self.process.stderr.read()
+        out.thread.join()
         self.assertEqual(self.process.returncode, 0, err)
         with open(os.path.join(self.workdir, "pic.dat"), "rb") as f:
             self.assertEqual(f.read(), b"pic.dat\r\n  3,  4\r\n40\r\n00\r\n00\r\n04\r\n\r\n")
-        self.assertIn("ファイルに記録しますか? (y/n)", out.decode())
+        self.assertIn("ファイルに記録しますか? (y/n)", out.text())
 
 
 if __name__ == "__main__":

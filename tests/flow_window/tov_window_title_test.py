@@ -11,7 +11,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.dont_write_bytecode = True
@@ -45,26 +44,30 @@ class TovWindowTitleTest(xh.XvfbTestCase):
         self.x.wait_no_window("Tovarin")  # the last run's, so that it is not taken for this one's
         self.process = subprocess.Popen([TOV, *args], cwd=self.workdir, env=self.x.env(TOV_SCALE=str(SCALE)),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.out = xh.Output(self.process.stdout)
         return self.x.wait_window("Tovarin")
 
     def stop(self):
         if self.process and self.process.poll() is None:
             self.process.terminate()
-            self.process.communicate(timeout=15)
+            self.process.wait(timeout=15)
+        if self.process:
+            self.process.stderr.close()
         self.process = None
 
     def title_becomes(self, window, wanted, timeout=5):
         """The window's title, once it is `wanted` or the time is up."""
-        deadline = time.monotonic() + timeout
-        while True:
-            title = self.x.window_name(window)
-            if title == wanted or time.monotonic() > deadline:
-                return title
-            time.sleep(0.05)
+        return self.x.wait_title(window, wanted, timeout)
 
     def type_line(self, text):
         self.x.xdotool("type", "--delay", 20, text)
         self.x.xdotool("key", "Return")
+
+    def answer(self, text):
+        """Types a line at a prompt and waits until tov has taken it."""
+        after = self.out.size()
+        self.type_line(text)
+        self.out.wait_for(text + "\n", after=after)
 
     def test_the_title_names_the_file_given(self):
         cases = [
@@ -89,18 +92,18 @@ class TovWindowTitleTest(xh.XvfbTestCase):
         w = self.start("-p", "-n")  # the print question keeps the window open after the save
         self.assertEqual(self.x.window_name(w), "Tovarin")
         self.x.xdotool("mousemove", "--window", w, 600 * SCALE, 390 * SCALE)
-        self.type_line("2")  # rows
-        self.type_line("2")  # columns
-        time.sleep(0.3)
+        self.answer("2")  # rows
+        self.answer("2")  # columns
         self.x.xdotool("click", 3)  # ends the editing loop
-        time.sleep(0.3)
+        self.out.wait_for("(y/n)")
         self.x.xdotool("type", "y")  # save
-        self.type_line("pic")  # the name, asked now
+        self.answer("pic")  # the name, asked now
         self.assertEqual(self.x.window_name(w), "Tovarin", "named before the save")
         self.type_line("me")  # the author: the picture is saved
         self.assertEqual(self.title_becomes(w, "Tovarin - pic.dat"), "Tovarin - pic.dat")
         self.x.xdotool("type", "n")  # no printing
-        out, err = self.process.communicate(timeout=15)
+        self.process.wait(timeout=15)
+        err = self.process.stderr.read()
         self.assertEqual(self.process.returncode, 0, err)
         self.assertTrue(os.path.exists(os.path.join(self.workdir, "pic.dat")))
 

@@ -112,7 +112,7 @@ std::string timeless(const std::string& out) { return std::regex_replace(out, st
 TEST(Languages, TovsolvesVerdictLinesAreNotTranslated)
 {
     if (std::string(TOVSOLVE_PROGRAM).empty())
-        GTEST_SKIP() << "tovsolve is not built";
+        FAIL() << "tovsolve is not built";
     TempDir dir;
     write_file(dir / "one.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n");
     write_file(dir / "two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");

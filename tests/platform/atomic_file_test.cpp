@@ -132,6 +132,6 @@ TEST_P(AtomicFile, AFailureLeavesTheFolderAsItWas)
 INSTANTIATE_TEST_SUITE_P(Ways, AtomicFile,
                          testing::Values(Way{"Unnamed", plat::write_atomically},
                                          Way{"Named", plat::write_atomically_named}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

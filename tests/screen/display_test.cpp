@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "board/board.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "screen/display.h"
 #include "screen/glyphs.h"
+#include "screen/theboard.h"
 
 namespace {
 

@@ -24,25 +24,25 @@ inline char cellchar(std::uint8_t value)
     return value < 4 ? chars[value] : '?';
 }
 
-// Sets cols and rows from the picture and its cells; the rest of the grid is
-// left as it is.
-inline void setpicture(const std::vector<std::string>& picture)
+// Sets the grid's cols and rows from the picture and its cells; the rest of
+// the grid is left as it is.
+inline void setpicture(Board& grid, const std::vector<std::string>& picture)
 {
-    board.rows = static_cast<std::int16_t>(picture.size());
-    board.cols = static_cast<std::int16_t>(picture.empty() ? 0 : picture[0].size());
-    for (int r = 0; r < board.rows; ++r)
-        for (int c = 0; c < board.cols; ++c)
-            board.cell[c][r] = cellvalue(picture[r][c]);
+    grid.rows = static_cast<std::int16_t>(picture.size());
+    grid.cols = static_cast<std::int16_t>(picture.empty() ? 0 : picture[0].size());
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c)
+            grid.cell[c][r] = cellvalue(picture[r][c]);
 }
 
-// The cells of the board proper.
-inline std::vector<std::string> picture()
+// The cells of the grid proper.
+inline std::vector<std::string> picture(const Board& grid)
 {
     std::vector<std::string> rows;
-    for (int r = 0; r < board.rows; ++r) {
+    for (int r = 0; r < grid.rows; ++r) {
         std::string row;
-        for (int c = 0; c < board.cols; ++c)
-            row += cellchar(board.cell[c][r]);
+        for (int c = 0; c < grid.cols; ++c)
+            row += cellchar(grid.cell[c][r]);
         rows.push_back(row);
     }
     return rows;
@@ -75,4 +75,4 @@ inline ClueLine cluelist(std::initializer_list<int> numbers)
     return line;
 }
 
-inline std::string authortext() { return std::string(board.author.data()); }
+inline std::string authortext(const Board& grid) { return std::string(grid.author.data()); }

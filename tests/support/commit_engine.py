@@ -69,13 +69,14 @@ def main():
     IBus.init()
     # The daemon may still be starting: the bus connects once it has
     # written its address, which it watches for through the main loop.
-    deadline = time.monotonic() + 20
     bus = IBus.Bus()
-    while not bus.is_connected():
-        if time.monotonic() > deadline:
-            sys.exit("commit_engine: cannot connect to ibus-daemon")
-        if not GLib.MainContext.default().iteration(False):
-            time.sleep(0.05)
+    if not bus.is_connected():
+        waiting = GLib.MainLoop()
+        bus.connect("connected", lambda _bus: waiting.quit())
+        GLib.timeout_add_seconds(20, lambda: waiting.quit() or False)
+        waiting.run()
+    if not bus.is_connected():
+        sys.exit("commit_engine: cannot connect to ibus-daemon")
     loop = GLib.MainLoop()
     bus.connect("disconnected", lambda _bus: loop.quit())
     factory = IBus.Factory.new(bus.get_connection())

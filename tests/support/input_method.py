@@ -105,6 +105,19 @@ class InputMethod:
         self.processes.append(process)
         return process
 
+    def copy_in(self, path):
+        """A copy of the file at `path` in a folder of the user's own: the
+        user may not reach the file where it is (a checkout in a private
+        folder)."""
+        programs = os.path.join(self.home, "programs")
+        if not os.path.isdir(programs):
+            os.mkdir(programs)
+            self.own(programs)
+        copy = os.path.join(programs, os.path.basename(path))
+        shutil.copy2(path, copy)
+        self.own(copy)
+        return copy
+
     def __enter__(self):
         self.own(self.home)
         if self.engine == MOZC:
@@ -199,7 +212,8 @@ class CommitEngine:
         self.process = None
 
     def start(self):
-        self.process = self.ime.start([SYSTEM_PYTHON, COMMIT_ENGINE], env=self.ime.env(), cwd=self.ime.home,
+        engine = self.ime.copy_in(COMMIT_ENGINE)
+        self.process = self.ime.start([SYSTEM_PYTHON, engine], env=self.ime.env(), cwd=self.ime.home,
                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         line = self.process.stdout.readline().strip()
         if line != "ready":
@@ -252,6 +266,8 @@ class InputMethodTest(unittest.TestCase):
         self.work = os.path.join(self.ime.home, "work")
         os.mkdir(self.work)
         self.ime.own(self.work)
+        # tov runs as the input method's user, from a copy that user can reach.
+        self.tov_program = self.ime.copy_in(type(self).tov_program)
         self.tov = None
         self.seen = b""
 

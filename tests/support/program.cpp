@@ -166,8 +166,11 @@ Process::Process(Command command)
     std::vector<char*> argv = pointers(args), envp = pointers(environment);
 
     int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1}, report[2] = {-1, -1};
-    bool made = pipe2(out, O_CLOEXEC) == 0 && (c.terminal ? open_terminal(err) : pipe2(err, O_CLOEXEC) == 0) &&
-                pipe2(report, O_CLOEXEC) == 0;
+    const bool to_file = !c.output.empty();
+    if (to_file)
+        out[1] = open(c.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool made = (to_file ? out[1] >= 0 : pipe2(out, O_CLOEXEC) == 0) &&
+                (c.terminal ? open_terminal(err) : pipe2(err, O_CLOEXEC) == 0) && pipe2(report, O_CLOEXEC) == 0;
     if (c.input)
         made = made && pipe2(in, O_CLOEXEC) == 0;
     else

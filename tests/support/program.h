@@ -24,6 +24,9 @@ struct Command {
     std::string dir;
     // The bytes of standard input; without them it reads /dev/null.
     std::optional<std::string> input;
+    // A file standard output goes to instead of a pipe (/dev/full, say);
+    // Ran::out is then empty.
+    std::string output;
     // Standard error is a terminal (a pseudo-terminal 80 columns wide that
     // passes bytes as they are written) instead of a pipe.
     bool terminal = false;

@@ -13,6 +13,7 @@ import socket
 import struct
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 import zlib
@@ -99,22 +100,50 @@ class Xvfb:
         return result.stdout.decode(errors="replace").rstrip("\n")
 
     def wait_window(self, name, timeout=15):
+        """The first visible window called `name`, looked for again at each
+        window the server makes, maps, unmaps or renames."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = self.windows(name)
-            if found:
-                return found[0]
-            time.sleep(0.05)
-        raise TimeoutError("no window %r appeared" % name)
+        with WindowWatcher(self.display) as watcher:
+            while True:
+                found = self.windows(name)
+                if found:
+                    return found[0]
+                if not watcher.next_event(deadline - time.monotonic()):
+                    raise TimeoutError("no window %r appeared" % name)
 
     def wait_no_window(self, name, timeout=15):
         """Until no visible window is called `name`: the server destroys the
         windows of a program that has ended only once it has seen it go."""
         deadline = time.monotonic() + timeout
-        while self.windows(name):
-            if time.monotonic() > deadline:
-                raise TimeoutError("a window %r stays after its program ended" % name)
-            time.sleep(0.05)
+        with WindowWatcher(self.display) as watcher:
+            while self.windows(name):
+                if not watcher.next_event(deadline - time.monotonic()):
+                    raise TimeoutError("a window %r stays after its program ended" % name)
+
+    def wait_title(self, window, wanted, timeout=5):
+        """The window's title, once it is `wanted` or the time is up; read
+        again at each change of the window's properties."""
+        deadline = time.monotonic() + timeout
+        with WindowWatcher(self.display, window) as watcher:
+            while True:
+                title = self.window_name(window)
+                if title == wanted or not watcher.next_event(deadline - time.monotonic()):
+                    return title
+
+    def wait_picture(self, window, good, timeout=5):
+        """The window's content (an Image) once `good(image)` holds of it,
+        taken again after each drawing into the window; the last one taken
+        when the time is up."""
+        deadline = time.monotonic() + timeout
+        watcher = DamageWatcher(self.display, window)
+        try:
+            while True:
+                shot = self.capture(window)
+                if good(shot) or watcher.next_change(deadline - time.monotonic()) is None:
+                    return shot
+                watcher.drain(0)
+        finally:
+            watcher.sock.close()
 
     def geometry(self, window):
         """(x, y, width, height) of a window."""
@@ -136,6 +165,47 @@ class Xvfb:
             subprocess.run(["xwd", "-silent", "-id", str(window), "-out", f.name],
                            env=self.env(), check=True, timeout=30)
             return read_xwd(f.name)
+
+
+class Output:
+    """What a running program writes to a pipe, collected as it comes."""
+
+    def __init__(self, stream):
+        self.data = b""
+        self.changed = threading.Condition()
+        self.ended = False
+        self.thread = threading.Thread(target=self._collect, args=(stream,), daemon=True)
+        self.thread.start()
+
+    def _collect(self, stream):
+        with stream:
+            for chunk in iter(lambda: stream.read1(4096), b""):
+                with self.changed:
+                    self.data += chunk
+                    self.changed.notify_all()
+        with self.changed:
+            self.ended = True
+            self.changed.notify_all()
+
+    def text(self):
+        with self.changed:
+            return self.data.decode(errors="replace")
+
+    def wait_for(self, wanted, timeout=15, after=0):
+        """Until `wanted` (text) is written beyond byte `after`; woken by
+        each write and by the pipe's end."""
+        deadline = time.monotonic() + timeout
+        with self.changed:
+            while wanted.encode() not in self.data[after:]:
+                left = deadline - time.monotonic()
+                if self.ended or left <= 0:
+                    raise AssertionError("never printed %r; printed %r"
+                                         % (wanted, self.data.decode(errors="replace")[-300:]))
+                self.changed.wait(left)
+
+    def size(self):
+        with self.changed:
+            return len(self.data)
 
 
 def as_user(user):
@@ -176,6 +246,9 @@ class XConnection:
         setup = self._read(struct.unpack("<H", head[6:8])[0] * 4)
         self.id_base, self.id_mask = struct.unpack("<II", setup[4:12])
         self.min_keycode, self.max_keycode = setup[26], setup[27]
+        vendor_length, formats = struct.unpack("<H", setup[16:18])[0], setup[21]
+        screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
+        self.root = struct.unpack("<I", setup[screen:screen + 4])[0]
         self.events = []  # those read while waiting for a reply
 
     def __enter__(self):
@@ -207,6 +280,22 @@ class XConnection:
         pad = (4 - len(raw) % 4) % 4
         self.sock.sendall(struct.pack("<BBHHxx", 16, 0, 2 + (len(raw) + pad) // 4, len(raw)) + raw + b"\0" * pad)
         return struct.unpack("<I", self._reply()[8:12])[0]
+
+    def select_input(self, window, mask):
+        """Asks for the events of `mask` on `window` (ChangeWindowAttributes)."""
+        self.sock.sendall(struct.pack("<BxHIII", 2, 4, window, 1 << 11, mask))
+
+    def next_packet(self, timeout, errors=False):
+        """The next event the server sends (an error too, when `errors`), or
+        None when none comes within `timeout` seconds."""
+        if self.events:
+            return self.events.pop(0)
+        if not select.select([self.sock], [], [], max(0.0, timeout))[0]:
+            return None
+        packet = self._read(32)
+        if packet[0] == 0 and not errors:
+            raise RuntimeError("X error %d" % packet[1])
+        return packet
 
     def send_client_message(self, window, message_type, data):
         event = struct.pack("<BBHII5I", 33, 32, 0, window, message_type, *data)
@@ -248,6 +337,38 @@ class XConnection:
         return (reply[9], reply[10]) if reply[8] else None
 
 
+class WindowWatcher(XConnection):
+    """Tells when the server's windows change: each top-level window made,
+    mapped, unmapped or destroyed, and each change of a property (the title
+    among them) of a window it watches, which is `window` when given, else
+    every top-level window made while it watches."""
+
+    SUBSTRUCTURE_NOTIFY = 1 << 19
+    PROPERTY_CHANGE = 1 << 22
+    CREATE_NOTIFY = 16
+
+    def __init__(self, display, window=None):
+        super().__init__(display)
+        self.every = window is None
+        self.select_input(self.root, self.SUBSTRUCTURE_NOTIFY)
+        if window is not None:
+            self.select_input(window, self.PROPERTY_CHANGE)
+        self.sync()
+        self.events.clear()
+
+    def next_event(self, timeout):
+        """True at the next change, False when none comes within `timeout`
+        seconds."""
+        # A window gone before it is watched is an error, and a change.
+        packet = self.next_packet(timeout, errors=True)
+        if packet is None:
+            return False
+        if self.every and packet[0] & 0x7F == self.CREATE_NOTIFY:
+            # Its title may be set after it is mapped.
+            self.select_input(struct.unpack("<I", packet[8:12])[0], self.PROPERTY_CHANGE)
+        return True
+
+
 class DamageWatcher(XConnection):
     """Tells when the X server's picture of a window changes, by the DAMAGE
     extension: each drawing into the window is reported as it is made."""
@@ -275,16 +396,11 @@ class DamageWatcher(XConnection):
         or None when none comes within `timeout` seconds."""
         deadline = time.monotonic() + timeout
         while True:
-            while self.events:
-                if self._damaged(self.events.pop(0)):
-                    return time.monotonic_ns()
-            left = max(0.0, deadline - time.monotonic())
-            if not select.select([self.sock], [], [], left)[0]:
+            packet = self.next_packet(deadline - time.monotonic())
+            if packet is None:
                 return None
-            packet = self._read(32)
-            if packet[0] == 0:
-                raise RuntimeError("X error %d" % packet[1])
-            self.events.append(packet)
+            if self._damaged(packet):
+                return time.monotonic_ns()
 
     def drain(self, quiet):
         """Reads changes until none has come for `quiet` seconds."""

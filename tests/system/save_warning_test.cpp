@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "board/board.h"
+#include "screen/theboard.h"
 #include "support/temp_dir_fixture.h"
 #include "flow/saving.h"
 #include "support/machine_fixture.h"

@@ -5,6 +5,14 @@
 #include "board/board.h"
 #include "files/picture.h"
 
+namespace {
+
+// The board these tests write from, as a companion program has one of its
+// own.
+Board board{};
+
+}  // namespace
+
 Ran tovconv(const std::vector<std::string>& args, const std::string& dir)
 {
     std::vector<std::string> command{TOVCONV_PROGRAM};

@@ -223,4 +223,4 @@ INSTANTIATE_TEST_SUITE_P(
                "tovgen: p.dat: no hard puzzle of 80 x 80 found in ",
                " before the 0.01 seconds ran out (seed 1); try another seed, size, level or density, or more time "
                "with -t\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });

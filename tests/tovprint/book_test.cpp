@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "more than one picture fits"},
                     DoubtCase{"CluesOfNone", "none.num", "none.num\r\n  1,  1\r\n1 0\r\n0\r\nme\r\n", "none",
                               "no picture fits its clues", "No picture fits these clues.", "no picture fits"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Book, ManyRunsTakeNarrowClueCellsYetDigitsOfSixPointsOrMoreThatNeverTouch)
 {

@@ -72,7 +72,7 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
     }
 
     if (!*TOV_PROGRAM)
-        GTEST_SKIP() << "tov is not built: its installed run is not tried";
+        FAIL() << "tov is not built: its installed run cannot be tried";
     // The installed tov prints an installed example with the installed
     // tovprint. The puzzle is named from the current directory: a name
     // beginning with "/" in the first two arguments is taken for an option.

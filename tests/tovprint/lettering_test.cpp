@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TitleAndAuthor,
                                          TextCase{"HeartBeyondShiftJis", "Ann ❤"},
                                          TextCase{"StarInShiftJis", "Ann ★"},
                                          TextCase{"Japanese", "山田 花子"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TitleAndAuthor, TovsOwnFileKeepsItsShiftJisAuthor)
 {
@@ -130,7 +130,7 @@ TEST_P(RightToLeft, TitleAndAuthorReadInTheirOrderAndTheSizeStillLeftToRight)
 INSTANTIATE_TEST_SUITE_P(Scripts, RightToLeft,
                          testing::Values(TextCase{"Hebrew", "שלום"}, TextCase{"Arabic", "مرحبا"},
                                          TextCase{"HebrewWords", "שלום עולם"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RightToLeft, ArabicLettersAreJoined)
 {
@@ -199,7 +199,7 @@ TEST_P(NoFonts, NoPuzzlePageIsPrintedAndTheMessageNamesWhatIsMissing)
 INSTANTIATE_TEST_SUITE_P(Fonts, NoFonts,
                          testing::Values(NoFontCase{"ThePuzzleAlone", false, 1, ""},
                                          NoFontCase{"TheScreenInstead", true, 0, "; the screen is printed instead"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The browser lays out a web page with its own fonts: the machine's fonts,
 // or their lack, are no matter there.

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                "lp failed with status 3; the page is saved in", "tovprint.pdf"},
         LpCase{"NamedOutputGoesThereInstead", true, "system default destination: office",
                {{"TOVPRINT_OUT", "named.pdf"}}, 0, false, 0, "page written to", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct StoppedCase {
     const char* name;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "lpstat wrote more than 64 KB"},
                     // The real limit.
                     StoppedCase{"Hangs", "sleep 600", "lpstat did not end within 10 seconds"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Ended by a signal from the terminal or elsewhere while lp runs, tovprint
 // leaves no temporary file behind.

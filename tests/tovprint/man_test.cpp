@@ -22,7 +22,7 @@ TEST(ManPages, RenderWithoutWarningsAndTellEveryOptionAndVariable)
           "PAPERSIZE", "PATH", "LANGUAGE", "LC_MESSAGES", "tovarin.mo", ".SH EXIT STATUS", ".SH FILES",
           ".SH EXAMPLES", "5050", ".BR tovsolve (1)"}},
         {"man/tovprint.1",
-         {"\\-o", "\\-h", "\\-\\-solution", "\\-\\-paper=", "\\-\\-landscape", "\\-\\-per\\-page=",
+         {"\\-o", "\\-h", "\\-\\-solution", "\\-\\-paper", "\\-\\-landscape", "\\-\\-per\\-page",
           "\\-\\-strict", "PAPERCONF", "TOV_PUZZLE", "TOV_SCREEN", "TOVPRINT_OUT", "PAPERSIZE", "LPDEST",
           "PRINTER", "/etc/papersize", "LANGUAGE", ".SH EXIT STATUS", ".SH EXAMPLES", "tovprint\\-2.pdf"}},
         {"man/tovsolve.1",

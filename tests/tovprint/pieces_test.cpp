@@ -38,12 +38,10 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
     };
     for (const OptionCase& c : cases) {
         tovprint::Options options;
-        std::string error;
         std::string shown;
         for (const std::string& a : c.args)
             shown += "[" + a + "]";
-        EXPECT_EQ(tovprint::parse_options(c.args, options, error), c.ok) << shown;
-        EXPECT_EQ(error.empty(), c.ok) << shown;
+        EXPECT_EQ(tovprint::parse_options(c.args, options).empty(), c.ok) << shown;
         if (c.ok) {
             EXPECT_EQ(options.screen, c.screen) << shown;
             EXPECT_EQ(options.output, c.output) << shown;
@@ -78,11 +76,11 @@ TEST(Options, TellPuzzlesFromScreensByTheirNames)
     };
     for (const ParseCase& c : cases) {
         tovprint::Options options;
-        std::string error;
         std::string shown;
         for (const std::string& a : c.args)
             shown += "[" + a + "]";
-        EXPECT_EQ(tovprint::parse_options(c.args, options, error), c.ok) << shown;
+        const std::string error = tovprint::parse_options(c.args, options);
+        EXPECT_EQ(error.empty(), c.ok) << shown;
         if (c.ok) {
             EXPECT_EQ(options.puzzles, c.puzzles) << shown;
             EXPECT_EQ(options.solution, c.solution) << shown;

@@ -51,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"TalksWithoutEnd", "while :; do echo 'system default destination: x'; done", true,
                             128 + 9, false, true, 1000},
                     RunCase{"ClosesItsOutputAndHangs", "exec >&-; sleep 30", true, 128 + 9, true, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

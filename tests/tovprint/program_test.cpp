@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, PrintsBoard,
                                          BoardCase{"SevenByTwelve", 7, 12, false},
                                          BoardCase{"ThirtyByFifty", 30, 50, false},
                                          BoardCase{"CellsShowing", 6, 8, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Tovprint, LargestPuzzleFillsTheWidthBetweenTheMargins)
 {
@@ -253,6 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"UnknownOption", {"-x", "DIR/screen.png"}, {}, "unknown option -x"},
                     BadInput{"OptionWithoutValue", {"DIR/screen.png", "-o"}, {}, "-o needs"},
                     BadInput{"TwoScreens", {"DIR/screen.png", "DIR/screen.png"}, {}, "only one screen"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

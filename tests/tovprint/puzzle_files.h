@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 // A picture as rows of '#' (filled) and '.' (empty).
 using Rows = std::vector<std::string>;

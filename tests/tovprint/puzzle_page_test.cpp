@@ -103,7 +103,7 @@ TEST_P(PuzzlePage, NumberTitleAuthorAndSizeAboveRowCluesLeftColumnCluesOnTopEach
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, PuzzlePage, testing::ValuesIn(PAGES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The dark run across the page's pixel row `y` (or down column `x`) through
 // the point, in pixels; 0 where it is light.
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, AnswerPage,
                          testing::Values(AnswerCase{"PicturesOwnCells", "cup.dat", "cup"},
                                          AnswerCase{"ClueFileSolved", "cup.num", "cup"},
                                          AnswerCase{"SavedGamesPuzzle", "cup.gam", "cup"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 struct PaperCase {
     const char* name;
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaperCase{"WideInPartsOnA4", fifty_by_thirty(), "a4", "595 x 842"},
                     PaperCase{"TallOnA4", patterned_picture(50, 30), "a4", "595 x 842"},
                     PaperCase{"LargestOnA4", largest(), "a4", "595 x 842"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PuzzlePage, PngIsTheSheetAt300Dpi)
 {
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FromTov{"ScreenNamedWinsOverThePuzzle", {"DIR/screen.png"}, {{"TOV_PUZZLE", "lines.num"}}, false,
                             ""},
                     FromTov{"PuzzleNamedWinsOverThePuzzle", {"cup.gam"}, {{"TOV_PUZZLE", "lines.num"}}, true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct BadPuzzle {
     const char* name;
@@ -431,6 +431,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"TOV_PUZZLE", "DIR/missing.dat"}, {"TOV_SCREEN", "DIR/screen.png"}}, "cannot open DIR/missing.dat"},
         BadPuzzle{"UnreadableTovPuzzleAndNoScreen", {}, {{"TOV_PUZZLE", "DIR/big.dat"}},
                   "DIR/big.dat: the board's size is not 0 to 80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         if (TOV.empty())
-            GTEST_SKIP() << "tov is not built";
+            FAIL() << "tov is not built";
     }
 };
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TovRun{"Edit", {"-e", "cup.dat"}, "click 20 4\nrclick 600 390\nkey n\nkey y\n"},
                     TovRun{"New", {"-n", "bird"},
                            "line 3\nline 6\nclick 20 4\nclick 4 4\nclick 12 12\nrclick 600 390\nkey n\nkey y\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct PuzzleRun {
     const char* name;
@@ -99,7 +99,7 @@ protected:
     void SetUp() override
     {
         if (TOV.empty())
-            GTEST_SKIP() << "tov is not built";
+            FAIL() << "tov is not built";
     }
 };
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PuzzleRun{"NewSaved", {"-n", "bird"},
                               "line 3\nline 6\nclick 20 4\nclick 4 4\nclick 12 12\nrclick 600 390\nkey y\nkey y\n",
                               "1. bird 6 × 3", "0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class TovHandsOver : public PrintsFromTov {};
 

@@ -139,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"QuotesAndBackslashes", "say \"hi\" 'there' \\ \\u0041 \\\" end\\"},
                     HostileCase{"ControlBytes", std::string("bell\x07 tab\t esc\x1b[31m nul\x01 del\x7f c1\xc2\x9b")},
                     HostileCase{"Japanese", "ハートの絵"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(WebData, PuzzleKinds,
                                                   board_file("cup.dat", CUP, "sample")},
                                          KindCase{"NonFile", "cup.non", non_file("cup", CUP)},
                                          KindCase{"Xml", "cup.xml", xml_file("cup", CUP)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // Probing settles it: line logic alone leaves cells open.
 const Rows PROBING = {"........", "........", ".#.#....", "...#....", ".###....", "####....", "..####..", ".....##."};

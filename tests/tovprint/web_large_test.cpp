@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCase{"RunLongerThanItsLine", "large.non", non_text(RUN_TOO_LONG, {}), RUN_TOO_LONG, {},
                   "no picture fits",
                   "tovprint: DIR/large.non: no picture fits the clues, so there is no answer to print\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -192,6 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "tovprint: DIR/wide.non: line 2: width 201 is more than 200\n"},
         RefusalCase{"PngOfXmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false),
                     "page.png", "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -81,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "DIR/book.xhtml: the output's name must end in .pdf (a PDF), .png (an image) or .html (a web "
                     "page)\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

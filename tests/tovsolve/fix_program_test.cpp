@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "fixtures.h"
-#include "solver/solution_file.h"
+#include "puzzles/solution_file.h"
 #include "run_tovsolve.h"
 #include "support/temp_dir.h"
 

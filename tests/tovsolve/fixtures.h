@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 Picture picture(const std::vector<std::string>& rows);
 std::vector<std::string> rowsof(const Picture& picture);

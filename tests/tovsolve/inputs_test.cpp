@@ -4,7 +4,7 @@
 
 #include "files/result.h"
 #include "fixtures.h"
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 #include "support/temp_dir.h"
 
 namespace {

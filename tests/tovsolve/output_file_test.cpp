@@ -9,7 +9,7 @@
 
 #include "fixtures.h"
 #include "run_tovsolve.h"
-#include "solver/solution_file.h"
+#include "puzzles/solution_file.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The board these tests read into and write from, as a companion program
+// has one of its own.
+Board board{};
+
 std::string non(const Puzzle& puzzle)
 {
     std::string text = "width " + std::to_string(puzzle.width) + "\nheight " + std::to_string(puzzle.height) + "\n";

@@ -12,7 +12,7 @@
 #include "fixtures.h"
 #include "foreign/puzzle_io.h"
 #include "run_tovsolve.h"
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 #include "support/temp_dir.h"
 #include "system/system_calls.h"
 #include "tovsolve/feed.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foreign/puzzle_io.h"
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 
 namespace {
 

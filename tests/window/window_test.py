@@ -8,6 +8,7 @@ the break, and the ends of a run.
 
 import argparse
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -40,29 +41,42 @@ key q
 
 
 class Probe:
-    """The probe program running one scenario, its log followed."""
+    """The probe program running one scenario, its log followed through a
+    FIFO: each line it logs wakes the test that waits on it."""
 
     def __init__(self, workdir, scenario, env):
         self.log_path = os.path.join(workdir, scenario + ".log")
+        if os.path.exists(self.log_path):  # a run of the same scenario before
+            os.unlink(self.log_path)
+        os.mkfifo(self.log_path)
+        # Open before the probe starts, so that its open for writing does not
+        # wait; without a writer yet the FIFO is not ready for reading.
+        self.fifo = os.open(self.log_path, os.O_RDONLY | os.O_NONBLOCK)
+        self.read_lines, self.partial = [], b""
         self.process = subprocess.Popen([PROBE, self.log_path, scenario], env=env, cwd=workdir,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
     def log(self):
-        try:
-            with open(self.log_path, encoding="utf-8") as f:
-                return f.read().splitlines()
-        except FileNotFoundError:
-            return []
+        """The lines the probe has logged so far."""
+        while True:
+            try:
+                chunk = os.read(self.fifo, 65536)
+            except BlockingIOError:
+                break
+            if not chunk:
+                break
+            *lines, self.partial = (self.partial + chunk).split(b"\n")
+            self.read_lines += [line.decode("utf-8") for line in lines]
+        return list(self.read_lines)
 
     def wait_log(self, line, timeout=15):
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if line in self.log():
-                return
-            if self.process.poll() is not None:
-                break
-            time.sleep(0.02)
-        raise AssertionError("the probe never logged %r; log: %r" % (line, self.log()))
+        while line not in self.log():
+            left = deadline - time.monotonic()
+            if left <= 0 or self.process.poll() is not None:
+                raise AssertionError("the probe never logged %r; log: %r" % (line, self.log()))
+            # Ready at a line logged, and for good once the probe has ended.
+            select.select([self.fifo], [], [], left)
 
     def finish(self, timeout=15):
         """(status, stdout, stderr) once the probe has ended."""
@@ -73,6 +87,7 @@ class Probe:
         if self.process.poll() is None:
             self.process.kill()
             self.process.communicate()
+        os.close(self.fifo)
 
 
 def run_headless(workdir, scenario, script):
@@ -117,13 +132,9 @@ class WindowTest(xh.XvfbTestCase):
     def assert_shows(self, window, expected, origin=(0, 0), timeout=5):
         """The window shows `expected` at SCALE with its top left at `origin`
         (retried briefly: a picture is presented within a frame)."""
-        deadline = time.monotonic() + timeout
-        while True:
-            shot = self.x.capture(window)
-            wrong = xh.screen_differences(shot, expected, SCALE, origin)
-            if not wrong or time.monotonic() > deadline:
-                break
-            time.sleep(0.1)
+        shot = self.x.wait_picture(window, lambda shot: not xh.screen_differences(shot, expected, SCALE, origin),
+                                   timeout)
+        wrong = xh.screen_differences(shot, expected, SCALE, origin)
         if wrong:
             kept = tempfile.mkdtemp(prefix="window-test-failure-")
             shot.write_png(os.path.join(kept, "window.png"))
@@ -255,9 +266,12 @@ class WindowTest(xh.XvfbTestCase):
         p.wait_log("failing")
         w = self.x.wait_window("Tovarin")
         self.x.xdotool("mousemove", "--window", w, 10, 10)
-        time.sleep(0.5)
-        self.assertIsNone(p.process.poll(), "the run ended without waiting")
         self.assert_shows(w, expected)
+        # A run that waits keeps drawing its window: made larger, the window
+        # shows the final screen again, letterboxed.
+        self.x.xdotool("windowsize", "--sync", w, 1400, 1000)
+        self.assert_shows(w, expected, ((1400 - 640 * SCALE) // 2, (1000 - 400 * SCALE) // 2))
+        self.assertIsNone(p.process.poll(), "the run ended without waiting")
         dismiss(w)
         status, out, _ = p.finish()
         self.assertEqual(status, 1)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
 
 // The file is of the kind its name says (a picture, a clue file, .non,
 // .xml, .png or .pbm), a picture when the name says none. In tov's own

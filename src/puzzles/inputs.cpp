@@ -1,4 +1,4 @@
-#include "solver/inputs.h"
+#include "puzzles/inputs.h"
 
 #include "files/names.h"
 #include "system/encoding.h"

@@ -1,40 +1,9 @@
-#include "solver/puzzle.h"
+#include "puzzles/puzzle_of_file.h"
 
 #include <algorithm>
 
 #include "system/encoding.h"
 #include "system/language.h"
-
-Puzzle cluesof(const Picture& picture)
-{
-    Nonogram clues = nonogramof(picture);
-    Puzzle puzzle;
-    puzzle.width = clues.width;
-    puzzle.height = clues.height;
-    puzzle.rows = std::move(clues.rows);
-    puzzle.cols = std::move(clues.cols);
-    return puzzle;
-}
-
-Puzzle drawnpuzzle(const Picture& picture)
-{
-    Puzzle puzzle = cluesof(picture);
-    puzzle.drawn = picture;
-    return puzzle;
-}
-
-bool satisfies(const Picture& picture, const Puzzle& puzzle)
-{
-    if (picture.width != puzzle.width || picture.height != puzzle.height)
-        return false;
-    Puzzle own = cluesof(picture);
-    return own.rows == puzzle.rows && own.cols == puzzle.cols;
-}
-
-std::optional<std::string> limitproblem(const Puzzle& puzzle)
-{
-    return limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, TOVSOLVE_LIMITS);
-}
 
 namespace {
 

@@ -1,12 +1,12 @@
-// The clue model every solver part works on: a board's size and the run
-// lengths of its rows and columns, with where the puzzle came from.
+// The clue model every program reads puzzles into and every solver part
+// works on: a board's size and the run lengths of its rows and columns, with
+// where the puzzle came from.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "foreign/file_puzzle.h"
 #include "foreign/nonogram.h"
 
 // Where a puzzle came from: the title of one of tov's own files is its
@@ -34,23 +34,13 @@ Puzzle cluesof(const Picture& picture);
 Puzzle drawnpuzzle(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);
 
-// The puzzle a file held, named `name` (a TAAI puzzle `name`, "#" and its
-// number). One of tov's own files keeps its title and author in Shift-JIS,
-// and a picture file (or the saved game of one) its cells as drawn, with no
-// more than MAXRUNS runs a line, as play mode shows them; each line cut
-// short is told in a warning. Another format's author becomes Shift-JIS
-// (none when it holds a character Shift-JIS has not); `shownauthor` keeps it
-// whole.
-Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name);
-// The warning puzzleoffile gives for a picture with lines of more than
-// MAXRUNS runs, or nothing.
-std::optional<std::string> overlongwarning(const Picture& picture);
-
 inline constexpr int MAXSIDE = 80;
 inline constexpr int MAXRUNS = 20;
 inline constexpr int MAXRUNLENGTH = 99;
-// What the solver takes, and so what its readers of other formats accept.
-inline constexpr ReadLimits TOVSOLVE_LIMITS{MAXSIDE, MAXRUNS, MAXRUNLENGTH};
+// The largest puzzle the solver holds: MAXSIDE cells a side, MAXRUNS runs a
+// line, runs of at most MAXRUNLENGTH; what a program that solves its puzzles
+// reads of the other formats.
+inline constexpr ReadLimits SOLVABLE_LIMITS{MAXSIDE, MAXRUNS, MAXRUNLENGTH};
 
 // Why the puzzle lies beyond what the program can hold, or nothing.
 std::optional<std::string> limitproblem(const Puzzle& puzzle);

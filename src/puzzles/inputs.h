@@ -13,13 +13,14 @@
 #include "foreign/formats.h"
 #include "foreign/puzzle_io.h"
 #include "foreign/taai_file.h"
-#include "solver/puzzle.h"
+#include "puzzles/puzzle.h"
+#include "puzzles/puzzle_of_file.h"
 
 // The formats the solving programs tell by name, and how they read them:
 // within what the solver takes.
 inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
                                         PuzzleFormat::non, PuzzleFormat::xml};
-inline constexpr ForeignSettings SOLVER_READING{.limits = TOVSOLVE_LIMITS};
+inline constexpr ForeignSettings SOLVER_READING{.limits = SOLVABLE_LIMITS};
 
 struct LoadResult {
     std::vector<Puzzle> puzzles;
@@ -33,7 +34,7 @@ struct LoadResult {
 // game or clue file as the program tells them by name. A .non or XML puzzle
 // is read within `limits`: a program that shows puzzles without solving them
 // may take larger ones than the solver holds.
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = TOVSOLVE_LIMITS);
+LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS);
 
 // A TAAI question file of many puzzles, read a puzzle at a time so that a
 // file of any length holds one puzzle at once. It fails at its first bad
@@ -67,4 +68,4 @@ TaaiCheck checktaai(const std::string& argument);
 
 // The puzzles opened as the solver takes them, `name` the file's as given;
 // another program's puzzle must lie within `limits`.
-LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits = TOVSOLVE_LIMITS);
+LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits = SOLVABLE_LIMITS);

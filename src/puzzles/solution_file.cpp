@@ -1,4 +1,4 @@
-#include "solver/solution_file.h"
+#include "puzzles/solution_file.h"
 
 #include "foreign/file_puzzle.h"
 #include "foreign/puzzle_io.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "solver/solve.h"
+#include "puzzles/verdict.h"
 
 const char* answername(Answer answer);
 // "cup.dat: unique (line logic, 0.001 s)"

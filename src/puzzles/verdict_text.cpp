@@ -1,4 +1,4 @@
-#include "solver/verdict_text.h"
+#include "puzzles/verdict_text.h"
 
 #include <cstdio>
 

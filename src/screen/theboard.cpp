@@ -1,0 +1,3 @@
+#include "screen/theboard.h"
+
+Board board{};

@@ -1,0 +1,42 @@
+// The three ways the depth-first search and the SAT solver share what line
+// logic and probing leave open, each ending in the verdict: at once on two
+// threads, the search for a number of guesses and then the SAT solver, or
+// turns of each, twice as long every time.
+#pragma once
+
+#include "puzzles/verdict.h"
+#include "solver/sat.h"
+#include "solver/search.h"
+#include "solver/solutions.h"
+#include "solver/solve.h"
+
+// The solutions found as an answer: none, unique or multiple.
+Answer counted(const Solutions& solutions);
+
+// Tells the progress line, if there is one, what the solver does now.
+void tellphase(const SolveSettings& settings, Phase phase);
+
+// What a strategy works with: the search started on the probed grid, the
+// SAT solver on the same grid, the solutions in hand and the verdict so far.
+struct Contest {
+    const SolveSettings& settings;
+    Search& search;
+    SatSearch& sat;
+    Solutions& solutions;
+    Verdict& verdict;
+
+    // Unless a number of guesses is set: the two at once, each on a thread
+    // of its own, the first to decide stopping the other.
+    Verdict together();
+    // With a number of guesses set: the search for that many, then the SAT
+    // solver alone for the rest of the time.
+    Verdict searchthensat();
+    // Without: turns of each, measured in line solves and conflicts.
+    Verdict taketurns();
+
+private:
+    void tell(Phase phase) const { tellphase(settings, phase); }
+    // The verdict once `method` has had the last word: the solutions found
+    // are the answer when `exact` (no others exist) or when they are two.
+    Verdict finish(Method method, bool exact);
+};

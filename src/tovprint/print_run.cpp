@@ -1,0 +1,156 @@
+#include "tovprint/print_run.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "system/file_identity.h"
+#include "system/language.h"
+#include "system/png.h"
+#include "tovprint/book.h"
+#include "tovprint/decided.h"
+#include "tovprint/delivery.h"
+#include "tovprint/drawing.h"
+#include "tovprint/printable.h"
+#include "tovprint/report.h"
+#include "tovprint/web_book.h"
+
+namespace tovprint {
+
+namespace {
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+int print_screen(const std::string& screen_path, const std::string& output, const Paper& paper)
+{
+    if (names_web_page(output))
+        return fail(plat::formatted(_("%s: a screen holds no puzzle to play: a web page needs puzzle files"),
+                                    screen_path.c_str()));
+    plat::ScreenImage screen;
+    std::string error;
+    if (!plat::read_screen_png(screen_path, screen, error))
+        return fail(plat::formatted(_("cannot read the screen: %s"), error.c_str()));
+    Drawing drawing = drawing_of(screen);
+    if (drawing.empty())
+        return fail(plat::formatted(_("%s: the screen is empty: nothing to print"), screen_path.c_str()));
+    return deliver(
+        output,
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
+            return render_page(drawing, paper, format, bytes, why);
+        },
+        1, paper);
+}
+
+// Every puzzle read, or none: a book with a puzzle missing is not printed.
+bool read_all(const std::vector<std::string>& names, const std::string& output, std::vector<Printable>& printables,
+              std::string& error)
+{
+    const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
+    std::vector<std::string> warnings;
+    for (const std::string& name : names)
+        if (!read_printable(name, printables, warnings, error, medium))
+            return false;
+    for (const std::string& warning : warnings)
+        note(warning);
+    return true;
+}
+
+// The solver decides each puzzle once: the page tells how, and with `answers`
+// the same verdict gives the answer.
+int write_web_book(std::vector<Printable>& printables, bool answers, const std::string& output)
+{
+    if (!plat::run_input_at(output).empty())
+        return fail(read_by_the_run(output));
+    const SolveSettings settings;
+    std::vector<Verdict> verdicts = verdicts_of(printables, settings);
+    std::vector<std::string> decided;
+    std::string error;
+    for (std::size_t i = 0; i < printables.size(); ++i) {
+        decided.push_back(decided_words(printables[i].puzzle, verdicts[i], settings.seconds));
+        if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
+            return fail(error);
+    }
+    if (!write_output(output, web_page(printables, decided, answers)))
+        return 1;
+    tell_puzzles_written(printables.size(), output);
+    return 0;
+}
+
+int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
+                  const Paper& paper)
+{
+    if (names_web_page(output))
+        return write_web_book(printables, options.solution, output);
+    const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
+    PaperBook book;
+    std::vector<std::string> notes;
+    std::string error;
+    const bool made = make_paper_book(printables, settings, options.strict, book, notes, error);
+    for (const std::string& line : notes)
+        note(line);
+    if (!made)
+        return fail(error);
+    return deliver(
+        output,
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
+            return render_book(book, format, bytes, why);
+        },
+        book.pages.size(), paper);
+}
+
+}  // namespace
+
+int print_run(const Options& options)
+{
+    std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
+    const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
+    if (!options.screen.empty() && options.solution)
+        return fail(no_answer);
+
+    // What the run reads is never the output it writes.
+    for (const std::string& name : options.puzzles)
+        plat::note_run_input(name);
+    for (const std::string& name : {options.screen, environment("TOV_PUZZLE"), environment("TOV_SCREEN")})
+        if (!name.empty())
+            plat::note_run_input(name);
+
+    // A web page is printed by its browser, on the browser's paper.
+    std::string error;
+    Paper paper;
+    if (!names_web_page(output) && !chosen_paper(options.paper.value_or(""), paper, error))
+        return fail(error);
+    if (options.landscape)
+        paper = across(paper);
+
+    std::vector<Printable> printables;
+    if (!options.puzzles.empty()) {
+        if (!read_all(options.puzzles, output, printables, error))
+            return fail(error);
+        return print_puzzles(printables, options, output, paper);
+    }
+    if (!options.screen.empty())
+        return print_screen(options.screen, output, paper);
+
+    // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
+    std::string puzzle = environment("TOV_PUZZLE");
+    std::string screen = environment("TOV_SCREEN");
+    if (!puzzle.empty()) {
+        if (read_all({puzzle}, output, printables, error))
+            return print_puzzles(printables, options, output, paper);
+        if (screen.empty() || options.solution || names_web_page(output))
+            return fail(error);
+        note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
+    }
+    if (screen.empty())
+        return fail(_("no puzzle and no screen to print: name a puzzle file or a screen PNG, or set TOV_PUZZLE or "
+                      "TOV_SCREEN (tov -p does)"));
+    if (options.solution)
+        return fail(no_answer);
+    return print_screen(screen, output, paper);
+}
+
+}  // namespace tovprint

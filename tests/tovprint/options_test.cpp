@@ -1,0 +1,24 @@
+// The option table against its manual page: the page's OPTIONS tell every
+// option of the table, in its order, with the same value names, so that the
+// help printed from the table and the page cannot drift apart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/help.h"
+#include "support/man_page.h"
+#include "tovprint/options.h"
+
+namespace {
+
+TEST(Options, TheManualPageTellsEveryOptionOfTheTable)
+{
+    using namespace tovprint;
+    Options options;
+    const std::vector<cli::Option> table = optiontable(options);
+    for (const cli::Option& option : table)
+        EXPECT_STRNE(option.help, "") << cli::option_label(option) << " has no help line";
+    EXPECT_EQ(man_options(std::string(TOV_SOURCE_DIR) + "/man/tovprint.1"), table_options(table));
+}
+
+}  // namespace
