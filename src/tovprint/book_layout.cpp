@@ -60,8 +60,8 @@ bool board_at(const BoardShape& shape, bool answer, const BoardPart& part, doubl
     const double heading = heading_of(shape, answer);
     board.row_pitch = clue_pitch(board.row_clue_cells, cell, area.width,
                                  shape.three_digits ? std::min(cell, MIN_THREE_DIGIT_PITCH) : MIN_CLUE_PITCH);
-    board.col_pitch = clue_pitch(board.col_clue_cells, cell, area.height - heading, MIN_CLUE_PITCH);
-    board.number_points = NUMBER_SHARE * std::min({cell, board.row_pitch, board.col_pitch});
+    board.col_pitch = clue_pitch(board.col_clue_cells, cell, area.height - heading, MIN_STACK_PITCH);
+    board.number_points = std::min(NUMBER_SHARE * std::min(cell, board.row_pitch), board.col_pitch / STACK_SHARE);
     const double row_clues = board.row_clue_cells * board.row_pitch;
     const double col_clues = board.col_clue_cells * board.col_pitch;
     board.width = row_clues + part.cols.count * cell;

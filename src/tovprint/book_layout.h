@@ -29,6 +29,10 @@ inline constexpr double MAX_ANSWER_CELL = 12;
 inline constexpr double NUMBER_SHARE = 0.58;
 inline constexpr double MIN_NUMBER_POINTS = 6;
 inline constexpr double MIN_CLUE_PITCH = MIN_NUMBER_POINTS / NUMBER_SHARE;
+// A column's numbers stand one above another: each needs its type's height
+// and a little, so a column clue cell is never lower than this.
+inline constexpr double STACK_SHARE = 1.3;
+inline constexpr double MIN_STACK_PITCH = STACK_SHARE * MIN_NUMBER_POINTS;
 // A number of three digits (a run of 100 or more) is set smaller to fill at
 // most 0.85 of its cell across, and never under 6 points either: three
 // digits of 6 points take 11.5 points, so a row clue cell holding one is

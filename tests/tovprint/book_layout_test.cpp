@@ -213,6 +213,14 @@ TEST(BookLayout, ManyRunsNarrowTheClueCellsToTheSmallestTypeAndBeyondThatTheBook
     EXPECT_LT(pages[0].boards[0].row_pitch, pages[0].boards[0].cell);
     EXPECT_NEAR(pages[0].boards[0].number_points, tovprint::MIN_NUMBER_POINTS, 1e-9);
 
+    // And 50 numbers down, a column clue cell lower than its cell.
+    const std::vector<BoardShape> tall{{10, 100, 3, 50, false}};
+    const std::vector<PagePlan> down = plan(tall);
+    EXPECT_TRUE(well_laid(down, tall, false));
+    ASSERT_FALSE(down.empty());
+    EXPECT_LT(down[0].boards[0].col_pitch, down[0].boards[0].cell);
+    EXPECT_GE(down[0].boards[0].col_pitch, tovprint::MIN_STACK_PITCH);
+
     std::vector<PagePlan> refused;
     std::string error;
     EXPECT_FALSE(tovprint::plan_book({{200, 200, 100, 2, false}}, {A4, false, false, 0}, refused, error));

@@ -362,6 +362,26 @@ TEST(Book, ManyRunsTakeNarrowClueCellsYetDigitsOfSixPointsOrMoreThatNeverTouch)
             EXPECT_GT(row[i]->left - row[i - 1]->right, 0.5) << row[i - 1]->text << " touches " << row[i]->text;
         }
     }
+
+    // The same turned: 55 numbers down a column of 110, each 6 points or
+    // more and clear of the one above.
+    Rows turned(110, std::string(6, '.'));
+    for (int r = 0; r < 110; ++r)
+        for (int c = 0; c < 6; ++c)
+            turned[r][c] = picture[c][r];
+    const std::string tall = dir.write("tall.non", non_puzzle_file("tall", "", puzzle_of(turned)));
+    ASSERT_EQ(run({TOVPRINT, "-o", dir / "tall.pdf", tall}, no_printer()).status, 0);
+    const std::vector<tovprint::PagePlan> down = planned({turned});
+    ASSERT_FALSE(down.empty());
+    const tovprint::PlacedBoard& t = down[0].boards[0];
+    ASSERT_LT(t.col_pitch, t.cell) << "the clue cells are not narrowed";
+    const std::vector<Word> tall_words = words_of(dir / "tall.pdf");
+    EXPECT_TRUE(clues_in_their_cells(tall_words, 1, t, puzzle_of(turned)));
+    std::vector<const Word*> column = words_in(tall_words, 1, t.grid_left, 0, t.grid_left + t.cell, t.grid_top);
+    ASSERT_GT(column.size(), 20u);
+    std::sort(column.begin(), column.end(), [](const Word* x, const Word* y) { return x->top < y->top; });
+    for (std::size_t i = 1; i < column.size(); ++i)
+        EXPECT_GE(column[i]->top, column[i - 1]->bottom - 1.5) << column[i - 1]->text << " over " << column[i]->text;
 }
 
 }  // namespace
