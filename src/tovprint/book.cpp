@@ -68,8 +68,8 @@ int most_runs(const std::vector<Runs>& lines)
     return static_cast<int>(most);
 }
 
-// What the run says of a puzzle whose clues do not fit exactly one picture,
-// or that tovsolve does not decide; empty for one that fits one.
+}  // namespace
+
 std::string doubt(std::size_t number, const Printable& p, const Verdict& verdict, double seconds)
 {
     const char* name = p.puzzle.name.c_str();
@@ -95,6 +95,8 @@ std::string doubt(std::size_t number, const Printable& p, const Verdict& verdict
                            static_cast<int>(seconds));
 }
 
+namespace {
+
 // The line under the title of a puzzle known not to fit exactly one picture.
 std::string page_warning(const Printable& p, const Verdict& verdict)
 {
@@ -107,6 +109,11 @@ std::string page_warning(const Printable& p, const Verdict& verdict)
 }
 
 }  // namespace
+
+std::string strictly_refused(const std::string& doubted)
+{
+    return plat::formatted(_("%s; with --strict nothing is printed"), doubted.c_str());
+}
 
 BoardShape shape_of(const Printable& printable, bool warned)
 {
@@ -128,7 +135,7 @@ bool make_paper_book(std::vector<Printable>& printables, const BookSettings& set
         Printable& p = printables[i];
         const std::string doubted = doubt(i + 1, p, verdicts[i], solving.seconds);
         if (!doubted.empty() && strict) {
-            error = plat::formatted(_("%s; with --strict nothing is printed"), doubted.c_str());
+            error = strictly_refused(doubted);
             return false;
         }
         if (!doubted.empty())

@@ -18,6 +18,13 @@ struct PaperBook {
     std::vector<PagePlan> pages;
 };
 
+// What the run says of puzzle `number` when its clues do not fit exactly
+// one picture, or tovsolve does not decide it ("puzzle 4, amb.dat:
+// multiple: ..."); empty for one that fits one.
+std::string doubt(std::size_t number, const Printable& printable, const Verdict& verdict, double seconds);
+// The same as --strict's error.
+std::string strictly_refused(const std::string& doubted);
+
 // The layout's view of a puzzle.
 BoardShape shape_of(const Printable& printable, bool warned);
 

@@ -61,7 +61,7 @@ bool read_all(const std::vector<std::string>& names, const std::string& output, 
 
 // The solver decides each puzzle once: the page tells how, and with `answers`
 // the same verdict gives the answer.
-int write_web_book(std::vector<Printable>& printables, bool answers, const std::string& output)
+int write_web_book(std::vector<Printable>& printables, bool answers, bool strict, const std::string& output)
 {
     if (!plat::run_input_at(output).empty())
         return fail(read_by_the_run(output));
@@ -71,6 +71,9 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     std::string error;
     for (std::size_t i = 0; i < printables.size(); ++i) {
         decided.push_back(decided_words(printables[i].puzzle, verdicts[i], settings.seconds));
+        if (const std::string doubted = doubt(i + 1, printables[i], verdicts[i], settings.seconds);
+            strict && !doubted.empty())
+            return fail(strictly_refused(doubted));
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
@@ -84,7 +87,7 @@ int print_puzzles(std::vector<Printable>& printables, const Options& options, co
                   const Paper& paper)
 {
     if (names_web_page(output))
-        return write_web_book(printables, options.solution, output);
+        return write_web_book(printables, options.solution, options.strict, output);
     const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
     PaperBook book;
     std::vector<std::string> notes;

@@ -313,11 +313,17 @@ TEST_P(Doubtful, IsPrintedWithAWarningAndSaidSoOnItsPageAndStrictRefusesTheBook)
     EXPECT_NE(under, std::string::npos) << page;
     EXPECT_EQ(page.find(c.page, under + 1), std::string::npos) << page;
 
-    Ran strict = run({TOVPRINT, "--strict", "-o", dir / "strict.pdf", cup, doubtful}, no_printer());
-    EXPECT_EQ(strict.status, 1);
-    EXPECT_EQ(strict.out, "");
-    EXPECT_EQ(strict.err, warning.substr(0, warning.size() - 1) + "; with --strict nothing is printed\n");
-    EXPECT_FALSE(exists(dir / "strict.pdf"));
+    // --strict refuses the book, on paper and as a web page.
+    for (const char* output : {"strict.pdf", "strict.html"}) {
+        Ran strict = run({TOVPRINT, "--strict", "-o", dir / output, cup, doubtful}, no_printer());
+        EXPECT_EQ(strict.status, 1) << output;
+        EXPECT_EQ(strict.out, "") << output;
+        EXPECT_EQ(strict.err, warning.substr(0, warning.size() - 1) + "; with --strict nothing is printed\n")
+            << output;
+        EXPECT_FALSE(exists(dir / output));
+    }
+    Ran web = run({TOVPRINT, "-o", dir / "book.html", cup, doubtful}, no_printer());
+    EXPECT_EQ(web.status, 0) << web.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(
