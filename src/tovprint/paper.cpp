@@ -70,10 +70,10 @@ bool paper_named(const std::string& name, const std::string& source, Paper& pape
     return true;
 }
 
-bool chosen_paper(const std::string& option, Paper& paper, std::string& error)
+bool chosen_paper(const std::optional<std::string>& option, Paper& paper, std::string& error)
 {
-    if (!option.empty())
-        return paper_named(option, "--paper", paper, error);
+    if (option)
+        return paper_named(*option, "--paper", paper, error);
     if (const char* size = std::getenv("PAPERSIZE"); size && !trimmed(size).empty())
         return paper_named(size, "PAPERSIZE", paper, error);
     std::string name, file;

@@ -1,6 +1,7 @@
 // The paper the pages are made for, as libpaper knows its sizes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tovprint {
@@ -15,10 +16,10 @@ struct Paper {
 // `source` tells where the name was given ("--paper", "PAPERSIZE").
 bool paper_named(const std::string& name, const std::string& source, Paper& paper, std::string& error);
 
-// The paper of the run: `option` (--paper) when given, otherwise PAPERSIZE,
-// then the paper file libpaper reads (PAPERCONF, else /etc/papersize), then
-// libpaper's own default.
-bool chosen_paper(const std::string& option, Paper& paper, std::string& error);
+// The paper of the run: `option` (--paper) when given, an empty one too,
+// otherwise PAPERSIZE, then the paper file libpaper reads (PAPERCONF, else
+// /etc/papersize), then libpaper's own default.
+bool chosen_paper(const std::optional<std::string>& option, Paper& paper, std::string& error);
 
 // Every paper name libpaper knows, in its order, joined by ", ".
 std::string known_papers();

@@ -124,7 +124,7 @@ int print_run(const Options& options)
     // A web page is printed by its browser, on the browser's paper.
     std::string error;
     Paper paper;
-    if (!names_web_page(output) && !chosen_paper(options.paper.value_or(""), paper, error))
+    if (!names_web_page(output) && !chosen_paper(options.paper, paper, error))
         return fail(error);
     if (options.landscape)
         paper = across(paper);

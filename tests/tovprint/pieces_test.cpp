@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "tovprint/destination.h"
 #include "tovprint/options.h"
@@ -135,21 +136,21 @@ TEST(Paper, TheOptionThenPapersizeThenThePaperFileThenLibpapersDefault)
     TempDir dir;
     write_file(dir / "papersize", "# the system's paper\n\n  letter  \n");
     struct Case {
-        const char* option;
+        std::optional<std::string> option;
         const char* papersize;  // nullptr: unset
         const char* file;       // PAPERCONF, nullptr: a file that is not there
         const char* paper;      // nullptr: libpaper's default
     };
     const Case cases[] = {
         {"a3", "a5", "papersize", "a3"},
-        {"", "a5", "papersize", "a5"},
-        {"", nullptr, "papersize", "letter"},
-        {"", "", "papersize", "letter"},
-        {"", " ", "papersize", "letter"},
-        {"", nullptr, nullptr, nullptr},
+        {std::nullopt, "a5", "papersize", "a5"},
+        {std::nullopt, nullptr, "papersize", "letter"},
+        {std::nullopt, "", "papersize", "letter"},
+        {std::nullopt, " ", "papersize", "letter"},
+        {std::nullopt, nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        const std::string shown = std::string(c.option) + " / " + (c.papersize ? c.papersize : "(unset)") + " / " +
+        const std::string shown = c.option.value_or("(none)") + " / " + (c.papersize ? c.papersize : "(unset)") + " / " +
                                   (c.file ? c.file : "(none)");
         if (c.papersize)
             setenv("PAPERSIZE", c.papersize, 1);
@@ -167,8 +168,11 @@ TEST(Paper, TheOptionThenPapersizeThenThePaperFileThenLibpapersDefault)
     setenv("PAPERSIZE", "nonesuch", 1);
     tovprint::Paper paper;
     std::string error;
-    EXPECT_FALSE(tovprint::chosen_paper("", paper, error));
+    EXPECT_FALSE(tovprint::chosen_paper(std::nullopt, paper, error));
     EXPECT_NE(error.find("\"nonesuch\" (PAPERSIZE) is not known"), std::string::npos) << error;
+    // --paper= given empty names no paper: it is not passed over.
+    EXPECT_FALSE(tovprint::chosen_paper(std::string(), paper, error));
+    EXPECT_NE(error.find("\"\" (--paper) is not known"), std::string::npos) << error;
     unsetenv("PAPERSIZE");
     unsetenv("PAPERCONF");
 }
