@@ -86,8 +86,12 @@ int write_web_book(std::vector<Printable>& printables, bool answers, bool strict
 int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
                   const Paper& paper)
 {
-    if (names_web_page(output))
+    if (names_web_page(output)) {
+        if (options.paper || options.landscape || options.per_page)
+            note(_("--paper, --landscape and --per-page lay out paper: a web page is printed on the browser's "
+                   "paper"));
         return write_web_book(printables, options.solution, options.strict, output);
+    }
     const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
     PaperBook book;
     std::vector<std::string> notes;

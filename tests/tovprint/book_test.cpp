@@ -149,6 +149,12 @@ TEST(Book, PerPageCapsThePuzzlesOfAPage)
     for (int page = 2; page <= 4; ++page)
         EXPECT_TRUE(pdf_text(words, page).starts_with(std::to_string(page - 1) + ". p" + std::to_string(page - 1) + " "))
             << pdf_text(words, page);
+    // A web page is laid out by its browser: the option is not taken, and
+    // the run says so.
+    Ran web = run({TOVPRINT, "--per-page=1", "-o", dir / "book.html", args.back()}, no_printer());
+    EXPECT_EQ(web.status, 0) << web.describe();
+    EXPECT_EQ(web.err, "tovprint: --paper, --landscape and --per-page lay out paper: a web page is printed on the "
+                       "browser's paper\n");
     for (const char* bad : {"--per-page=0", "--per-page=x"}) {
         Ran refused = run({TOVPRINT, bad, "-o", dir / "other.pdf", args.back()}, no_printer());
         EXPECT_EQ(refused.status, 1) << bad;
