@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tovprint/bidi_text.h"
 #include "tovprint/fonts.h"
 #include "system/language.h"
 
@@ -60,16 +61,14 @@ std::string size_of(const Puzzle& puzzle)
     return std::to_string(puzzle.width) + " \u00d7 " + std::to_string(puzzle.height);
 }
 
-// The author's name reads in its own direction, kept apart from the numbers
-// after it (first strong isolate to pop directional isolate): an Arabic name
-// would otherwise turn "2 × 1" into "1 × 2".
-std::string isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
-
 std::string size_and_author(const PlacedBoard& board, const Printable& p)
 {
     std::string line = size_of(p.puzzle);
+    // The author's name reads in its own direction, kept apart from the
+    // numbers after it (first strong isolate to pop directional isolate): an
+    // Arabic name would otherwise turn "2 × 1" into "1 × 2".
     if (!p.author.empty())
-        line = isolated(p.author) + "  \u00b7  " + line;
+        line = "\u2068" + p.author + "\u2069  \u00b7  " + line;
     if (board.cut())
         line += "  \u00b7  " + plat::formatted(_("part %d of %d: columns %d to %d, rows %d to %d"),
                                                board.part.down * board.parts_across + board.part.across + 1,

@@ -63,6 +63,24 @@ bool names_a_puzzle(std::string_view name)
     return kind == KIND_PICTURE || kind == KIND_SAVEDGAME || kind == KIND_CLUES;
 }
 
+namespace {
+
+// A name whose own extension is none of the kinds tovprint reads: neither a
+// puzzle nor a screen, whatever tov's letter rule makes of it.
+bool names_another_kind(std::string_view name)
+{
+    const std::string_view own = ownname(name);
+    const std::size_t dot = own.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == own.size())
+        return false;
+    for (std::string_view ext : {".png", ".dat", ".gam", ".num", ".non", ".xml"})
+        if (hasext(own, ext))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 std::string parse_options(const std::vector<std::string>& args, Options& options)
 {
     std::string error = cli::parse(optiontable(options), args, [&](const std::string& name) {
@@ -70,6 +88,10 @@ std::string parse_options(const std::vector<std::string>& args, Options& options
             return std::string(_("a file's name is empty"));
         if (names_a_puzzle(name))
             options.puzzles.push_back(name);
+        else if (names_another_kind(name))
+            return plat::formatted(_("%s: tovprint reads pictures (.dat), clue files (.num), saved games (.gam), "
+                                     ".non files, puzzle XML (.xml) and screens of tov (.png), not this kind of file"),
+                                   name.c_str());
         else if (!options.screen.empty())
             return std::string(_("only one screen can be printed at a time"));
         else

@@ -1,6 +1,7 @@
 #include "tovprint/print_run.h"
 
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include "tovprint/decided.h"
 #include "tovprint/delivery.h"
 #include "tovprint/drawing.h"
+#include "tovprint/fonts.h"
 #include "tovprint/printable.h"
 #include "tovprint/report.h"
 #include "tovprint/web_book.h"
+#include "tovprint/web_data.h"
 
 namespace tovprint {
 
@@ -45,15 +48,35 @@ int print_screen(const std::string& screen_path, const std::string& output, cons
         1, paper);
 }
 
-// Every puzzle read, or none: a book with a puzzle missing is not printed.
-bool read_all(const std::vector<std::string>& names, const std::string& output, std::vector<Printable>& printables,
-              std::string& error)
+// A web page no browser opens whole is not written.
+std::string too_large(const std::string& output)
+{
+    return plat::formatted(
+        _("%s: the web page would be larger than %zu MiB, more than browsers open; write the puzzles to several "
+          "books"),
+        output.c_str(), WEB_BOOK_LIMIT >> 20);
+}
+
+// Every puzzle read, or none: a book with a puzzle missing is not printed,
+// and the reading stops as soon as a web page of them would be too large.
+bool read_all(const std::vector<std::string>& names, const std::string& output, bool answers,
+              std::vector<Printable>& printables, std::string& error)
 {
     const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
     std::vector<std::string> warnings;
-    for (const std::string& name : names)
+    std::size_t least = 0;
+    for (const std::string& name : names) {
+        const std::size_t before = printables.size();
         if (!read_printable(name, printables, warnings, error, medium))
             return false;
+        if (medium == Medium::web_page) {
+            least += book_data_least_size(std::span<const Printable>(printables).subspan(before), answers);
+            if (least > WEB_BOOK_LIMIT) {
+                error = too_large(output);
+                return false;
+            }
+        }
+    }
     for (const std::string& warning : warnings)
         note(warning);
     return true;
@@ -65,6 +88,10 @@ int write_web_book(std::vector<Printable>& printables, bool answers, bool strict
 {
     if (!plat::run_input_at(output).empty())
         return fail(read_by_the_run(output));
+    // What the page would surely take is told before the puzzles are
+    // decided, the rest once it is made.
+    if (book_data_least_size(printables, answers) > WEB_BOOK_LIMIT)
+        return fail(too_large(output));
     const SolveSettings settings;
     std::vector<Verdict> verdicts = verdicts_of(printables, settings);
     std::vector<std::string> decided;
@@ -77,7 +104,10 @@ int write_web_book(std::vector<Printable>& printables, bool answers, bool strict
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
-    if (!write_output(output, web_page(printables, decided, answers)))
+    const std::string page = web_page(printables, decided, answers);
+    if (page.size() > WEB_BOOK_LIMIT)
+        return fail(too_large(output));
+    if (!write_output(output, page))
         return 1;
     tell_puzzles_written(printables.size(), output);
     return 0;
@@ -113,6 +143,7 @@ int print_puzzles(std::vector<Printable>& printables, const Options& options, co
 
 int print_run(const Options& options)
 {
+    settle_font_language();
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
     const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
     if (!options.screen.empty() && options.solution)
@@ -135,7 +166,7 @@ int print_run(const Options& options)
 
     std::vector<Printable> printables;
     if (!options.puzzles.empty()) {
-        if (!read_all(options.puzzles, output, printables, error))
+        if (!read_all(options.puzzles, output, options.solution, printables, error))
             return fail(error);
         return print_puzzles(printables, options, output, paper);
     }
@@ -146,7 +177,7 @@ int print_run(const Options& options)
     std::string puzzle = environment("TOV_PUZZLE");
     std::string screen = environment("TOV_SCREEN");
     if (!puzzle.empty()) {
-        if (read_all({puzzle}, output, printables, error))
+        if (read_all({puzzle}, output, options.solution, printables, error))
             return print_puzzles(printables, options, output, paper);
         if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);

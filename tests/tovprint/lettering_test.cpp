@@ -60,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TitleAndAuthor,
                                          TextCase{"Japanese", "山田 花子"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// A title or an author whose bidirectional controls would close the isolate
+// around it or run on past it turns nothing after it: the size line reads
+// "2 × 1" for a puzzle 2 wide and 1 high.
+TEST(TitleAndAuthor, BidiControlsKeepToTheirText)
+{
+    const struct {
+        const char* name;
+        std::string title, author, line;
+    } cases[] = {
+        {"author closing its isolate", "t", "\u2069\u202Eme", "1. t me · 2 × 1 "},
+        {"title overriding", "\u202Eline logic", "me", "1. line logic me · 2 × 1 "},
+        {"override in the author", "t", "m\u202Ee", "1. t me · 2 × 1 "},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        Ran ran = print_non(dir, c.title, c.author);
+        ASSERT_EQ(ran.status, 0) << c.name << ran.describe();
+        const std::string text = page_text(words_of(dir / "page.pdf"), 1);
+        EXPECT_TRUE(text.starts_with(c.line)) << c.name << ": " << text;
+    }
+}
+
 TEST(TitleAndAuthor, TovsOwnFileKeepsItsShiftJisAuthor)
 {
     TempDir dir;
@@ -163,6 +185,22 @@ TEST(TitleAndAuthor, ControlCharactersAreEscapesOnThePageAsInTheMessages)
     Ran missing = run({TOVPRINT, "-o", dir / "page.pdf", dir / "x\u009b31m.non"}, no_printer());
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "tovprint: cannot open " + (dir / "x\\x9b31m.non") + ": No such file or directory\n");
+}
+
+// fontconfig echoes a language it cannot read to standard error as it
+// stands: escape sequences from the locale's variables never get there.
+TEST(FontLanguage, AHostileLocaleNeverReachesTheTerminal)
+{
+    for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE", "FC_LANG"}) {
+        TempDir dir;
+        write_file(dir / "p.non", non_file("t", "me"));
+        std::map<std::string, std::string> env = no_printer();
+        env[variable] = "\x1b[31mred\x1b]0;title\x07";
+        Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, env);
+        EXPECT_EQ(ran.status, 0) << variable << ran.describe();
+        EXPECT_EQ(ran.err, "") << variable << ran.describe();
+        EXPECT_TRUE(exists(dir / "page.pdf")) << variable;
+    }
 }
 
 struct NoFontCase {

@@ -92,6 +92,24 @@ TEST(Options, TellPuzzlesFromScreensByTheirNames)
     }
 }
 
+TEST(Options, ANameOfAnotherKindIsRefusedNamingTheKindsRead)
+{
+    const std::pair<const char*, bool> names[] = {
+        {"two.taai", false}, {"book.html", false}, {"dir.d/page.pdf", false}, {"cup.DAT", true},
+        {"screen", true},    {"screen.PNG", true}, {"dir.d/screen", true},    {".hidden", true},
+    };
+    for (auto [name, read] : names) {
+        tovprint::Options options;
+        const std::string error = tovprint::parse_options({name}, options);
+        EXPECT_EQ(error.empty(), read) << name << ": " << error;
+        if (!read) {
+            EXPECT_EQ(error, std::string(name) + ": tovprint reads pictures (.dat), clue files (.num), saved games "
+                                                 "(.gam), .non files, puzzle XML (.xml) and screens of tov (.png), "
+                                                 "not this kind of file");
+        }
+    }
+}
+
 TEST(Paper, EverySizeLibpaperKnowsByItsNameInAnyCase)
 {
     struct Case {
@@ -157,7 +175,7 @@ TEST(Paper, TheOptionThenPapersizeThenThePaperFileThenLibpapersDefault)
         else
             unsetenv("PAPERSIZE");
         setenv("PAPERCONF", (dir / (c.file ? c.file : "absent")).c_str(), 1);
-        tovprint::Paper paper, expected;
+        tovprint::Paper paper;
         std::string error;
         ASSERT_TRUE(tovprint::chosen_paper(c.option, paper, error)) << shown << ": " << error;
         if (c.paper)

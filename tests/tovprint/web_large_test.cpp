@@ -3,6 +3,9 @@
 // so does paper (its pages are tested with the book's).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+
 #include "puzzle_files.h"
 #include "web_page.h"
 
@@ -193,5 +196,36 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PngOfXmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false),
                     "page.png", "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// A book larger than browsers open is refused before anything is decided
+// or written, naming the limit; a book of the same puzzle fewer times is
+// written.
+TEST(WebBook, ABookBeyondWhatBrowsersOpenIsRefusedNamingTheLimit)
+{
+    TempDir dir;
+    const std::string puzzle = dir.write("large.non", non_text(LARGE, true));
+    // Some 50 KB of data each, with its answer: 1,400 of them pass 64 MiB.
+    const struct {
+        int copies;
+        bool written;
+    } cases[] = {{1400, false}, {20, true}};
+    for (const auto& c : cases) {
+        Command command;
+        command.args = {TOVPRINT, "--solution", "-o", dir / "book.html"};
+        command.args.insert(command.args.end(), c.copies, puzzle);
+        command.env = {{"PATH", "/nonexistent"}};
+        command.limit = std::chrono::seconds(60);
+        const Ran ran = run(command);
+        ASSERT_FALSE(ran.timed_out) << c.copies << ran.describe();
+        EXPECT_EQ(ran.status, c.written ? 0 : 1) << c.copies << ran.describe();
+        EXPECT_EQ(exists(dir / "book.html"), c.written) << c.copies;
+        if (!c.written) {
+            EXPECT_EQ(ran.err, "tovprint: " + (dir / "book.html") +
+                                   ": the web page would be larger than 64 MiB, more than browsers open; write the "
+                                   "puzzles to several books\n");
+        }
+        std::remove((dir / "book.html").c_str());
+    }
+}
 
 }  // namespace
