@@ -14,25 +14,40 @@
 namespace tovprint {
 
 const cli::Help HELP = {
-    N_("Usage: tovprint [--solution] [-o OUT.pdf|OUT.png|OUT.html] [--index N] PUZZLE...\n"
-       "       tovprint [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
-       "Prints puzzles of tov, a puzzle a page: the grid and every clue number,\n"
-       "under the puzzle's title, author and size. A PUZZLE is a picture (.dat),\n"
-       "clue file (.num), saved game (.gam), .non file, puzzle XML set (.xml) of\n"
-       "every puzzle, or image (.pbm, or a .png tovconv or tovgen wrote); a SCREEN\n"
-       "is a screen of tov saved as a PNG (.png), printed as it stands.\n"
-       "Without names it prints the puzzle TOV_PUZZLE names, or else the screen\n"
-       "TOV_SCREEN names, as tov -p sets them. The pages go to the default printer\n"
-       "through lp when there is one, otherwise to tovprint.pdf (tovprint-2.pdf,\n"
-       "...) here.\n"),
+    N_("Usage: tovprint [OPTION]... [-o OUT.pdf|OUT.png|OUT.html] PUZZLE...\n"
+       "       tovprint [--paper NAME] [--landscape] [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
+       "Prints a book of puzzles of tov: each puzzle numbered, under its title,\n"
+       "author and size, its row clues at the left of the grid and its column\n"
+       "clues on top; several a page where they fit at cells of 5 mm or more, a\n"
+       "board too large for a page in parts, each with its clues and a map of\n"
+       "where it stands; a contents list first when it fits a page, and every\n"
+       "page numbered. A PUZZLE is a picture (.dat), clue file (.num), saved game\n"
+       "(.gam), .non file, puzzle XML set (.xml) of every puzzle, or image (.pbm,\n"
+       "or a .png tovconv or tovgen wrote); a SCREEN is a screen of tov saved as a\n"
+       "PNG (.png), printed as it stands. Without names it prints the puzzle\n"
+       "TOV_PUZZLE names, or else the screen TOV_SCREEN names, as tov -p sets\n"
+       "them. The pages go to the default printer through lp when there is one,\n"
+       "otherwise to tovprint.pdf (tovprint-2.pdf, ...) here. A puzzle whose clues\n"
+       "fit more than one picture, or none, is warned of and printed so.\n"),
     "",
-    14,
+    16,
 };
 
 std::vector<cli::Option> optiontable(Options& options)
 {
     return {
-        {"solution", 's', "", N_("add each puzzle's answer, on pages after the puzzles"), cli::flag(options.solution)},
+        {"solution", 's', "", N_("add the answers, several a page after the puzzles"), cli::flag(options.solution)},
+        {"paper", 0, "NAME",
+         N_("the paper: any size libpaper knows (a4, a3, a5, letter,\n"
+            "legal, ...); else PAPERSIZE, /etc/papersize, libpaper's\n"
+            "default"),
+         cli::text(options.paper)},
+        {"landscape", 0, "", N_("every page across the paper"), cli::flag(options.landscape)},
+        {"per-page", 0, "N", N_("at most N puzzles a page (1 for a puzzle a page)"), cli::count(options.per_page, 1)},
+        {"strict", 0, "",
+         N_("print nothing, status 1, when a puzzle's clues do not fit\n"
+            "exactly one picture or tovsolve cannot tell"),
+         cli::flag(options.strict)},
         {"", 'o', "OUT",
          N_("write the pages to OUT instead: a PDF, a 300 dpi PNG image\n"
             "of one page, or a web page (.html or .htm), one file that\n"

@@ -1,6 +1,7 @@
 // The command line of tovprint.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,16 @@ namespace tovprint {
 struct Options {
     bool help = false;
     bool version = false;
-    bool solution = false;             // --solution: the answers on pages of their own
+    bool solution = false;             // --solution: the answers, gathered after the puzzles
     std::string screen;                // the screen PNG named on the command line, or empty
     std::vector<std::string> puzzles;  // the puzzle files named, in order
     std::string output;                // -o OUT, or empty
     int index = 0;                     // --index: the puzzle of each XML set (0: every one)
     PuzzleFormat from = PuzzleFormat::none;  // --from: the kind of the puzzle "-" (none: told by its content)
+    std::optional<std::string> paper;  // --paper NAME
+    bool landscape = false;            // --landscape: every page across
+    int per_page = 0;                  // --per-page N: at most N puzzles a page; 0 for no cap
+    bool strict = false;               // --strict: a puzzle not of exactly one picture is an error
 };
 
 // "-" (standard input) and a name whose extension tells a puzzle file (.dat

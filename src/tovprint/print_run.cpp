@@ -28,7 +28,7 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-int print_screen(const std::string& screen_path, const std::string& output)
+int print_screen(const std::string& screen_path, const std::string& output, const Paper& paper)
 {
     if (names_web_page(output))
         return fail(plat::formatted(_("%s: a screen holds no puzzle to play: a web page needs puzzle files"),
@@ -42,10 +42,10 @@ int print_screen(const std::string& screen_path, const std::string& output)
         return fail(plat::formatted(_("%s: the screen is empty: nothing to print"), screen_path.c_str()));
     return deliver(
         output,
-        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
             return render_page(drawing, paper, format, bytes, why);
         },
-        1);
+        1, paper);
 }
 
 // A web page no browser opens whole is not written.
@@ -85,7 +85,7 @@ bool read_all(const std::vector<std::string>& names, const std::string& output, 
 
 // The solver decides each puzzle once: the page tells how, and with `answers`
 // the same verdict gives the answer.
-int write_web_book(std::vector<Printable>& printables, bool answers, const std::string& output)
+int write_web_book(std::vector<Printable>& printables, bool answers, bool strict, const std::string& output)
 {
     if (!plat::run_input_at(output).empty())
         return fail(read_by_the_run(output));
@@ -99,6 +99,9 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     std::string error;
     for (std::size_t i = 0; i < printables.size(); ++i) {
         decided.push_back(decided_words(printables[i].puzzle, verdicts[i], settings.seconds));
+        if (const std::string doubted = doubt(i + 1, printables[i], verdicts[i], settings.seconds);
+            strict && !doubted.empty())
+            return fail(strictly_refused(doubted));
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
@@ -111,22 +114,30 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     return 0;
 }
 
-int print_puzzles(std::vector<Printable>& printables, bool answers, const std::string& output)
+int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
+                  const Paper& paper)
 {
-    if (names_web_page(output))
-        return write_web_book(printables, answers, output);
+    if (names_web_page(output)) {
+        if (options.paper || options.landscape || options.per_page)
+            note(_("--paper, --landscape and --per-page lay out paper: a web page is printed on the browser's "
+                   "paper"));
+        return write_web_book(printables, options.solution, options.strict, output);
+    }
+    const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
+    PaperBook book;
+    std::vector<std::string> notes;
     std::string error;
-    if (answers)
-        for (Printable& printable : printables)
-            if (!find_answer(printable, error))
-                return fail(error);
-    std::vector<SheetPage> pages = pages_of(printables, answers);
+    const bool made = make_paper_book(printables, settings, options.strict, book, notes, error);
+    for (const std::string& line : notes)
+        note(line);
+    if (!made)
+        return fail(error);
     return deliver(
         output,
-        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
-            return render_book(pages, paper, format, bytes, why);
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
+            return render_book(book, format, bytes, why);
         },
-        pages.size());
+        book.pages.size(), paper);
 }
 
 }  // namespace
@@ -146,22 +157,29 @@ int print_run(const Options& options)
         if (!name.empty())
             plat::note_run_input(name);
 
-    std::vector<Printable> printables;
+    // A web page is printed by its browser, on the browser's paper.
     std::string error;
+    Paper paper;
+    if (!names_web_page(output) && !chosen_paper(options.paper, paper, error))
+        return fail(error);
+    if (options.landscape)
+        paper = across(paper);
+
+    std::vector<Printable> printables;
     if (!options.puzzles.empty()) {
         if (!read_all(options.puzzles, output, options.solution, printables, error, options.index, options.from))
             return fail(error);
-        return print_puzzles(printables, options.solution, output);
+        return print_puzzles(printables, options, output, paper);
     }
     if (!options.screen.empty())
-        return print_screen(options.screen, output);
+        return print_screen(options.screen, output, paper);
 
     // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
     std::string puzzle = environment("TOV_PUZZLE");
     std::string screen = environment("TOV_SCREEN");
     if (!puzzle.empty()) {
         if (read_all({puzzle}, output, options.solution, printables, error))
-            return print_puzzles(printables, options.solution, output);
+            return print_puzzles(printables, options, output, paper);
         if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);
         note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
@@ -171,7 +189,7 @@ int print_run(const Options& options)
                       "TOV_SCREEN (tov -p does)"));
     if (options.solution)
         return fail(no_answer);
-    return print_screen(screen, output);
+    return print_screen(screen, output, paper);
 }
 
 }  // namespace tovprint

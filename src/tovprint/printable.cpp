@@ -85,7 +85,7 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
                     std::string& error, Medium medium, int index, PuzzleFormat from)
 {
     const bool paper = medium == Medium::paper;
-    LoadResult loaded = loadpuzzle(name, paper ? SOLVABLE_LIMITS : FOREIGN_LIMITS, index, from);
+    LoadResult loaded = loadpuzzle(name, FOREIGN_LIMITS, index, from);
     if (!loaded.ok()) {
         error = loaded.error;
         return false;

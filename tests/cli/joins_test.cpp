@@ -319,6 +319,13 @@ int pagesof(const std::string& pdf)
     return info.status == 0 && at != std::string::npos ? std::stoi(info.out.substr(at + 6)) : -1;
 }
 
+// The text of a PDF's pages, as pdftotext reads it.
+std::string textof(const std::string& pdf)
+{
+    Ran text = run({"pdftotext", "-layout", pdf, "-"});
+    return text.status == 0 ? text.out : "";
+}
+
 // Every puzzle of an XML set is read, each named by its place, unless
 // --index chooses one.
 TEST_F(Joins, AnXmlSetIsReadWholeOrOnePuzzleByIndex)
@@ -349,10 +356,16 @@ TEST_F(Joins, AnXmlSetIsReadWholeOrOnePuzzleByIndex)
 
     Ran book = runin(TOVPRINT_PROGRAM, {"-o", "set.pdf", "set.xml"});
     EXPECT_EQ(book.status, 0) << book.describe();
-    EXPECT_EQ(pagesof(dir / "set.pdf"), 3);
+    // Each puzzle under its name.
+    const std::string whole = textof(dir / "set.pdf");
+    for (const char* name : {"1. set.xml#1", "2. set.xml#2", "3. set.xml#3"})
+        EXPECT_NE(whole.find(name), std::string::npos) << name << " in\n" << whole;
     Ran one = runin(TOVPRINT_PROGRAM, {"--index=3", "-o", "one.pdf", "set.xml"});
     EXPECT_EQ(one.status, 0) << one.describe();
     EXPECT_EQ(pagesof(dir / "one.pdf"), 1);
+    const std::string third = textof(dir / "one.pdf");
+    EXPECT_NE(third.find("set.xml#3"), std::string::npos) << third;
+    EXPECT_EQ(third.find("set.xml#2"), std::string::npos) << third;
 
     const std::pair<std::string, std::vector<std::string>> refusals[] = {
         {"tovsolve: set.xml: no puzzle 4; the file holds 3\n", {TOVSOLVE_PROGRAM, "--index", "4", "set.xml"}},
@@ -384,7 +397,9 @@ TEST_F(Joins, APuzzlesImageOfTheScreensSizeIsPrintedAsAPuzzle)
     ASSERT_EQ(runin(TOVCONV_PROGRAM, {"wide.pbm", "wide.png"}).status, 0);
     Ran printed = runin(TOVPRINT_PROGRAM, {"-o", "wide.pdf", "wide.png", "cup.dat"});
     EXPECT_EQ(printed.status, 0) << printed.describe();
-    EXPECT_EQ(pagesof(dir / "wide.pdf"), 2);
+    // A screen prints as it stands, with no title of its own.
+    const std::string text = textof(dir / "wide.pdf");
+    EXPECT_NE(text.find("1. wide"), std::string::npos) << text;
 }
 
 // "-" is standard input for every program that reads puzzles, of the kind

@@ -1,6 +1,6 @@
 // Boards of other programs' files larger than the solver holds: a web page
-// takes them as their readers do, up to 200 x 200, and never solves them; a
-// PDF or an image still refuses them.
+// takes them as their readers do, up to 200 x 200, and never solves them;
+// so does paper (its pages are tested with the book's).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -190,15 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The 201st column's clues, on the line after the first 200.
         RefusalCase{"XmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false), "book.html",
                     "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"},
-        // Paper holds only what the solver does, as before.
-        RefusalCase{"Pdf", "large.non", non_text(LARGE, true), "book.pdf",
-                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
-        RefusalCase{"Png", "large.non", non_text(LARGE, true), "page.png",
-                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
-        RefusalCase{"PdfOfXml", "large.xml", xml_text(LARGE, true), "book.pdf",
-                    "tovprint: DIR/large.xml: line 88: more than 80 lines\n"},
-        RefusalCase{"PdfOfTooManyRuns", "runs.non", non_text(MANY_RUNS, false), "book.pdf",
-                    "tovprint: DIR/runs.non: line 7: 30 numbers; at most 20 fit a line\n"}),
+        // Paper takes what the readers take, as the web page does.
+        RefusalCase{"PdfWiderThanTheReaderTakes", "wide.non", non_text(large_picture(201, 5), false), "book.pdf",
+                    "tovprint: DIR/wide.non: line 2: width 201 is more than 200\n"},
+        RefusalCase{"PngOfXmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false),
+                    "page.png", "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // A book larger than browsers open is refused before anything is decided
