@@ -7,8 +7,10 @@
 #include <charconv>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "foreign/xml_tags.h"
 #include "system/language.h"
 
 namespace {
@@ -317,6 +319,12 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
     ForeignRead result;
     if (text.size() > INT_MAX) {
         result.error = _("the file is too large");
+        return result;
+    }
+    // Told before libxml2 sees the tag: it would take time quadratic in the
+    // number of attributes.
+    if (const std::optional<long> line = crowdedtag(text)) {
+        result.error = plat::formatted(_("line %ld: an element has more than %d attributes"), *line, MOSTATTRIBUTES);
         return result;
     }
     xmlInitParser();

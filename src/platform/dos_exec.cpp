@@ -39,9 +39,17 @@ int hand_over_screen(std::string& temporary)
         if (!read)
             return error;
     }
+    // A TMPDIR that cannot take the file (gone, not writable) leaves /tmp,
+    // as the companion programs fall back to it.
     const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tov-screen-XXXXXX.png";
-    const int fd = mkstemps(path.data(), 4);
+    std::string path;
+    int fd = -1;
+    for (const char* folder : {tmp && *tmp ? tmp : nullptr, "/tmp"}) {
+        if (!folder || fd >= 0)
+            continue;
+        path = std::string(folder) + "/tov-screen-XXXXXX.png";
+        fd = mkstemps(path.data(), 4);
+    }
     if (fd < 0) {
         const int error = errno;
         std::perror(_("tov: cannot create a file for the screen"));
@@ -73,16 +81,25 @@ constexpr int PASSED_ON[] = {SIGTERM, SIGHUP};
 constexpr int LEFT_TO_IT[] = {SIGINT, SIGQUIT};
 
 // The signals as the wait for the print program takes them. They are held
-// back until its number is known; `before` is the mask to give it.
+// back until its number is known; `before` is the mask to give it. One that
+// the parent ignored stays ignored, here and in the print program.
 class WaitSignals {
 public:
     WaitSignals()
     {
         sigemptyset(&all_);
+        int i = 0;
         for (int signal : PASSED_ON)
-            sigaddset(&all_, signal);
+            taken_[i++] = not_ignored(signal);
         for (int signal : LEFT_TO_IT)
-            sigaddset(&all_, signal);
+            taken_[i++] = not_ignored(signal);
+        i = 0;
+        for (int signal : PASSED_ON)
+            if (taken_[i++])
+                sigaddset(&all_, signal);
+        for (int signal : LEFT_TO_IT)
+            if (taken_[i++])
+                sigaddset(&all_, signal);
         sigprocmask(SIG_BLOCK, &all_, &before);
         struct sigaction passing {};
         passing.sa_handler = pass_on;
@@ -91,13 +108,19 @@ public:
         struct sigaction ignoring {};
         ignoring.sa_handler = SIG_IGN;
         sigemptyset(&ignoring.sa_mask);
-        int i = 0;
-        for (int signal : PASSED_ON)
-            sigaction(signal, &passing, &old_[i++]);
-        for (int signal : LEFT_TO_IT)
-            sigaction(signal, &ignoring, &old_[i++]);
+        i = 0;
+        for (int signal : PASSED_ON) {
+            if (taken_[i])
+                sigaction(signal, &passing, &old_[i]);
+            ++i;
+        }
+        for (int signal : LEFT_TO_IT) {
+            if (taken_[i])
+                sigaction(signal, &ignoring, &old_[i]);
+            ++i;
+        }
     }
-    // Every one of them at its default in the print program.
+    // Every one taken here at its default in the print program.
     const sigset_t& all() const { return all_; }
     // The print program is known: what was held back comes now.
     void release() const { sigprocmask(SIG_SETMASK, &before, nullptr); }
@@ -105,18 +128,32 @@ public:
     void restore()
     {
         int i = 0;
-        for (int signal : PASSED_ON)
-            sigaction(signal, &old_[i++], nullptr);
-        for (int signal : LEFT_TO_IT)
-            sigaction(signal, &old_[i++], nullptr);
+        for (int signal : PASSED_ON) {
+            if (taken_[i])
+                sigaction(signal, &old_[i], nullptr);
+            ++i;
+        }
+        for (int signal : LEFT_TO_IT) {
+            if (taken_[i])
+                sigaction(signal, &old_[i], nullptr);
+            ++i;
+        }
         release();
     }
 
     sigset_t before;
 
 private:
+    static bool not_ignored(int signal)
+    {
+        struct sigaction now {};
+        return sigaction(signal, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler != SIG_IGN;
+    }
+
     sigset_t all_;
-    struct sigaction old_[std::size(PASSED_ON) + std::size(LEFT_TO_IT)];
+    static constexpr std::size_t COUNT = std::size(PASSED_ON) + std::size(LEFT_TO_IT);
+    bool taken_[COUNT] = {};
+    struct sigaction old_[COUNT] = {};
 };
 
 // Starts `path` with `argv` and the environment as it stands; 0 or the

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/end_signals.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "system/atomic_file.h"
@@ -28,10 +29,13 @@ int dump(const std::string& path, const std::string& bytes, const char* failed)
         std::fprintf(stderr, failed, formatted(_("%s: the run reads this file"), path.c_str()).c_str());
         return EEXIST;
     }
-    const Replaced written = write_atomically(path, bytes);
+    // A FIFO nobody reads is not waited for, and one whose reader stops
+    // reading is waited for only until an end signal comes.
+    const Replaced written = write_atomically_waiting(path, bytes, end_now_if_signalled);
     if (!written.ok()) {
         std::fflush(stdout);
-        std::fprintf(stderr, failed, (visible(path) + ": " + std::strerror(written.error)).c_str());
+        const std::string reason = written.error == ENXIO ? _("nothing reads from it") : std::strerror(written.error);
+        std::fprintf(stderr, failed, (visible(path) + ": " + reason).c_str());
         return written.error;
     }
     if (written.sync_error != 0) {

@@ -35,8 +35,13 @@ void catch_end_signals()
     sigemptyset(&action.sa_mask);
     // A save or a write the signal comes in finishes first.
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // A signal the parent ignored is its choice for this program too.
+        struct sigaction old {};
+        if (sigaction(signal, nullptr, &old) == 0 && !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN)
+            continue;
         sigaction(signal, &action, nullptr);
+    }
 }
 
 void wake_on_end_signal(int fd) { wake_fd = fd; }
@@ -49,6 +54,15 @@ void end_if_signalled()
         ending = true;
         dos::terminate(128 + signal);
     }
+}
+
+void end_now_if_signalled()
+{
+    const int signal = received;
+    if (!signal)
+        return;
+    end_if_signalled();
+    _exit(128 + signal);
 }
 
 }  // namespace plat

@@ -2,7 +2,8 @@
 // end the program as the break does, its dumps made, with the signal's usual
 // status (128 and its number). A signal comes at any moment, so its handler
 // only notes it; the program ends at its next read of input or while it
-// waits, a wait for a script's next line from a pipe included.
+// waits, a wait for a script's next line from a pipe included. A signal the
+// program's parent ignored (as nohup ignores SIGHUP) stays ignored.
 #pragma once
 
 namespace plat {
@@ -21,5 +22,11 @@ void end_if_signalled();
 // True when one has come; for waits inside the program's end, which cannot
 // end it again.
 bool end_signalled();
+
+// For a wait on a pipe or a device (a dump into a FIFO its reader does not
+// empty): when one of the signals has come, ends the program as
+// end_if_signalled does, and when the program is ending already, ends it at
+// once without the rest of its end, so that no wait outlasts the signal.
+void end_now_if_signalled();
 
 }  // namespace plat

@@ -63,7 +63,7 @@ public:
             const ssize_t n = ::read(fd_, into, room);
             if (n >= 0)
                 return static_cast<long>(n);
-            if (errno != EINTR) {
+            if (errno != EINTR && errno != EAGAIN) {
                 reason = std::strerror(errno);
                 return -1;
             }
@@ -81,7 +81,9 @@ std::unique_ptr<ScriptSource> script_text(std::string text) { return std::make_u
 
 std::unique_ptr<ScriptSource> open_script_file(const std::string& path, std::string& reason)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO with no writer yet opens at once; the reads wait for its lines
+    // in poll, where the end signals are heard.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         reason = std::strerror(errno);
         return nullptr;

@@ -3,11 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
+#include "system/dosfile.h"
 #include "system/language.h"
+#include "system/regular_file.h"
 #include "system/terminal_text.h"
 
 namespace plat {
@@ -15,6 +16,9 @@ namespace plat {
 namespace {
 
 constexpr std::size_t PLANE_SIZE = 0x10000;
+// Unifont's Japanese font is under 4 MiB, and even one of every plane far
+// under this. A line is bounded by what parse_line takes (at most 73 bytes).
+constexpr std::size_t FONT_LIMIT = std::size_t{16} << 20;
 
 std::optional<unsigned> hex_value(std::string_view digits)
 {
@@ -62,21 +66,32 @@ bool parse_line(std::string_view line, unsigned& code, Glyph& glyph)
 
 bool Font::load(const std::string& path, std::string& error)
 {
-    std::ifstream in(path);
-    if (!in) {
+    // Read whole but bounded, and only from a regular file: a FIFO, a
+    // device or a huge file named as the font neither blocks nor fills
+    // the memory.
+    std::string bytes;
+    if (const int failed = read_bounded(path, FONT_LIMIT, bytes); failed == EFBIG) {
+        error = plat::formatted(_("the font %s is not a Unifont .hex file (larger than %zu MiB)"),
+                                plat::visible(path).c_str(), FONT_LIMIT >> 20);
+        return false;
+    }
+    else if (failed != 0) {
         error = plat::formatted(_("cannot read the font %s (%s); install the unifont package or set TOV_FONT to a "
                                   "Unifont .hex file"),
-                                plat::visible(path).c_str(), std::strerror(errno));
+                                plat::visible(path).c_str(), read_failure(failed).c_str());
         return false;
     }
     std::vector<Glyph> glyphs(PLANE_SIZE);
-    std::string line;
+    std::string_view rest = bytes;
     int number = 0;
     int loaded = 0;
-    while (std::getline(in, line)) {
+    while (!rest.empty()) {
         ++number;
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         if (line.empty())
             continue;
         unsigned code = 0;
@@ -90,7 +105,7 @@ bool Font::load(const std::string& path, std::string& error)
             ++loaded;
         }
     }
-    if (in.bad() || loaded == 0) {
+    if (loaded == 0) {
         error = plat::formatted(_("the font %s holds no glyphs"), plat::visible(path).c_str());
         return false;
     }

@@ -106,11 +106,14 @@ bool WindowHost::start(std::string& error)
     if (!wakeup_.start(error))
         return false;
 
-    // The break from the terminal comes at the program's next read of input.
+    // The break from the terminal comes at the program's next read of input,
+    // unless the parent ignored it for this program.
     struct sigaction action {};
     action.sa_handler = on_interrupt;
     sigemptyset(&action.sa_mask);
-    handling_interrupt_ = sigaction(SIGINT, &action, &previous_interrupt_) == 0;
+    struct sigaction now {};
+    if (sigaction(SIGINT, nullptr, &now) == 0 && ((now.sa_flags & SA_SIGINFO) || now.sa_handler != SIG_IGN))
+        handling_interrupt_ = sigaction(SIGINT, &action, &previous_interrupt_) == 0;
     return true;
 }
 

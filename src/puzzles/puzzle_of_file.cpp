@@ -55,6 +55,12 @@ Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name)
     puzzle.height = clues.height;
     puzzle.rows = clues.rows;
     puzzle.cols = clues.cols;
+    // What the reader told of the puzzle's texts (a title or an author cut
+    // short, a byte no character) goes with it, without the file's name,
+    // which the program puts before every warning of the puzzle.
+    const std::string named = name + ": ";
+    for (const std::string& warning : file.warnings)
+        puzzle.warnings.push_back(warning.starts_with(named) ? warning.substr(named.size()) : warning);
     if (!file.fromtovarin) {
         puzzle.origin = Origin::text;
         puzzle.title = clues.title;

@@ -1,6 +1,7 @@
 #include "system/atomic_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,27 +125,70 @@ int sync_folder(const std::string& folder)
     return sys.fsync(dir.get()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
-// A pipe or a device (a terminal, /dev/null) holds no file to replace or
-// lose: it takes the bytes as it stands.
-int write_through(const std::string& path, std::string_view bytes)
+bool passes_through(mode_t mode) { return S_ISFIFO(mode) || S_ISCHR(mode); }
+
+// What write_through answers when the name no longer leads to a pipe or a
+// device once it is open: the file there is replaced instead.
+constexpr int NOT_THROUGH = -1;
+
+// How long a write into a full pipe waits before `waiting` is called again.
+constexpr int WAIT_LOOK_MS = 100;
+
+// Every byte into `fd`, open without blocking: a full pipe is waited for in
+// poll, calling `waiting` between looks.
+int write_all_waiting(int fd, std::string_view bytes, void (*waiting)())
 {
-    Descriptor file(system_calls().open(path.c_str(), O_WRONLY | O_CLOEXEC, 0));
+    while (!bytes.empty()) {
+        const ssize_t n = system_calls().write(fd, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n == 0)
+            return EIO;
+        if (errno != EINTR && errno != EAGAIN)
+            return errno;
+        waiting();
+        pollfd room{fd, POLLOUT, 0};
+        poll(&room, 1, WAIT_LOOK_MS);
+    }
+    return 0;
+}
+
+// A pipe or a device (a terminal, /dev/null) holds no file to replace or
+// lose: it takes the bytes as it stands. The descriptor opened is checked,
+// not the name, so that a link swapped to a regular file between the two
+// never has that file written over in place.
+int write_through(const std::string& path, std::string_view bytes, void (*waiting)())
+{
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (waiting ? O_NONBLOCK : 0);
+    Descriptor file(system_calls().open(path.c_str(), flags, 0));
     if (!file.is_open())
         return errno;
-    int error = write_all(file.get(), bytes);
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0)
+        return errno;
+    if (!passes_through(opened.st_mode))
+        return NOT_THROUGH;
+    int error = waiting ? write_all_waiting(file.get(), bytes, waiting) : write_all(file.get(), bytes);
     if (int closing = file.close(); closing != 0 && error == 0)
         error = closing;
     return error;
 }
 
-Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_first)
+Replaced replace(const std::string& path, std::string_view bytes, bool unnamed_first, void (*waiting)())
 {
     const SystemCalls& sys = system_calls();
     const std::string folder = folder_of(path);
     struct stat old {};
-    const bool exists = sys.stat(path.c_str(), &old) == 0;
-    if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)))
-        return {write_through(path, bytes), 0};
+    bool exists = sys.stat(path.c_str(), &old) == 0;
+    if (exists && passes_through(old.st_mode)) {
+        const int error = write_through(path, bytes, waiting);
+        if (error != NOT_THROUGH)
+            return {error, 0};
+        // Swapped meanwhile: what stands there now is replaced whole.
+        exists = sys.stat(path.c_str(), &old) == 0;
+    }
     // A folder is never replaced (said before anything is written: the rename
     // would say "busy" for a folder that is a mount point, "/" among them),
     // and a file the user may not write is not replaced either, as cp
@@ -207,9 +251,20 @@ Created write_new(const std::string& folder, std::string_view bytes, const std::
     return created;
 }
 
-Replaced write_atomically(const std::string& path, std::string_view bytes) { return replace(path, bytes, true); }
+Replaced write_atomically(const std::string& path, std::string_view bytes)
+{
+    return replace(path, bytes, true, nullptr);
+}
 
-Replaced write_atomically_named(const std::string& path, std::string_view bytes) { return replace(path, bytes, false); }
+Replaced write_atomically_waiting(const std::string& path, std::string_view bytes, void (*waiting)())
+{
+    return replace(path, bytes, true, waiting);
+}
+
+Replaced write_atomically_named(const std::string& path, std::string_view bytes)
+{
+    return replace(path, bytes, false, nullptr);
+}
 
 std::string unsynced_warning(const std::string& path, int sync_error)
 {

@@ -30,7 +30,17 @@ struct Replaced {
 // is written as it stands. A folder at `path` is refused with EISDIR, and a
 // file this user may not write with the system's reason (EACCES), as cp
 // refuses them.
+// What stands at `path` is checked again on the descriptor written: a name
+// swapped from a pipe or a device to a file meanwhile is replaced as a file,
+// never written through.
+//
 Replaced write_atomically(const std::string& path, std::string_view bytes);
+
+// The same, but a pipe or a device is opened without waiting for a reader
+// (a FIFO that nobody reads is ENXIO) and written without blocking:
+// `waiting` is called every few milliseconds while it is full, and may end
+// the program.
+Replaced write_atomically_waiting(const std::string& path, std::string_view bytes, void (*waiting)());
 
 // The same with a named temporary file from the start, as on file systems
 // without unnamed files; for tests.

@@ -20,20 +20,6 @@ BitImage whiteimage(int width, int height)
 
 namespace {
 
-struct Source {
-    std::string_view bytes;
-    std::size_t pos = 0;
-};
-
-void readbytes(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* source = static_cast<Source*>(png_get_io_ptr(png));
-    if (source->bytes.size() - source->pos < length)
-        png_error(png, _("the file ends inside the image"));
-    std::memcpy(data, source->bytes.data() + source->pos, length);
-    source->pos += length;
-}
-
 // The width and height its header gives, read before libpng sees it: libpng
 // refuses an image beyond its limits as "Invalid IHDR data" only.
 bool withinlimits(std::string_view bytes)
@@ -51,6 +37,62 @@ bool withinlimits(std::string_view bytes)
 
 }  // namespace
 
+namespace {
+
+// What the progressive reader's callbacks share.
+struct GreyRead {
+    std::string* error;
+    std::vector<png_byte> pixels;  // 8-bit RGBA, row by row
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int last_pass = 0;
+    bool done = false;  // every row of the image is in
+};
+
+void on_grey_error(png_structp png, png_const_charp message)
+{
+    auto& read = *static_cast<GreyRead*>(png_get_error_ptr(png));
+    if (read.error->empty())
+        *read.error = message;
+    png_longjmp(png, 1);
+}
+
+void on_grey_info(png_structp png, png_infop info)
+{
+    auto& read = *static_cast<GreyRead*>(png_get_progressive_ptr(png));
+    read.width = png_get_image_width(png, info);
+    read.height = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    // Every kind becomes 8-bit RGBA.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    read.last_pass = png_set_interlace_handling(png) - 1;
+    png_read_update_info(png, info);
+    read.pixels.assign(static_cast<std::size_t>(read.width) * read.height * 4, 0);
+    if (read.height == 0)
+        read.done = true;
+}
+
+void on_grey_row(png_structp png, png_bytep row, png_uint_32 number, int pass)
+{
+    auto& read = *static_cast<GreyRead*>(png_get_progressive_ptr(png));
+    if (number >= read.height)
+        return;
+    png_progressive_combine_row(png, &read.pixels[static_cast<std::size_t>(number) * read.width * 4], row);
+    // Nothing after the last row is inflated, however much it would come to.
+    if (pass == read.last_pass && number + 1 == read.height)
+        read.done = true;
+}
+
+// How much of the file goes to libpng at a time, so that the reading stops
+// soon after the image's last row.
+constexpr std::size_t FEED = 65536;
+
+}  // namespace
+
 bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& error)
 {
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
@@ -61,48 +103,41 @@ bool decode_grey_png(std::string_view bytes, GreyImage& image, std::string& erro
         error = plat::formatted(_("the image is larger than %d pixels a side"), MAXIMAGESIDE);
         return false;
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, keep_png_error, ignore_png_warning);
+    GreyRead read;
+    read.error = &error;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, on_grey_error, ignore_png_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         error = _("out of memory");
         return false;
     }
-    Source source{bytes, 0};
-    std::vector<png_byte> pixels;
-    std::vector<png_bytep> rows;
     volatile bool ok = false;  // survives the longjmp of a libpng error
     if (setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &source, readbytes);
+        // Only the pixels and their transparency make the picture: every
+        // ancillary chunk is skipped, and a compressed one (zTXt, iTXt,
+        // iCCP) never inflated.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_set_user_limits(png, MAXIMAGESIDE, MAXIMAGESIDE);
-        png_read_info(png, info);
-        png_uint_32 width = png_get_image_width(png, info);
-        png_uint_32 height = png_get_image_height(png, info);
-        int type = png_get_color_type(png, info);
-        // Every kind becomes 8-bit RGBA.
-        png_set_expand(png);
-        png_set_strip_16(png);
-        if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
-            png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        pixels.resize(static_cast<std::size_t>(width) * height * 4);
-        rows.resize(height);
-        for (png_uint_32 y = 0; y < height; ++y)
-            rows[y] = &pixels[static_cast<std::size_t>(y) * width * 4];
-        // The rows are all that is read: nothing after them is inflated.
-        png_read_image(png, rows.data());
-        image.width = static_cast<int>(width);
-        image.height = static_cast<int>(height);
-        image.levels.resize(static_cast<std::size_t>(width) * height);
-        for (std::size_t i = 0; i < image.levels.size(); ++i) {
-            const png_byte* p = &pixels[i * 4];
-            unsigned luminance = (299u * p[0] + 587u * p[1] + 114u * p[2] + 500) / 1000;
-            unsigned alpha = p[3];
-            image.levels[i] = static_cast<std::uint8_t>((luminance * alpha + 255 * (255 - alpha) + 127) / 255);
+        png_set_progressive_read_fn(png, &read, on_grey_info, on_grey_row, nullptr);
+        for (std::size_t at = 0; at < bytes.size() && !read.done; at += FEED) {
+            std::string_view part = bytes.substr(at, FEED);
+            png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(part.data())), part.size());
         }
-        ok = true;
+        if (read.done) {
+            image.width = static_cast<int>(read.width);
+            image.height = static_cast<int>(read.height);
+            image.levels.resize(static_cast<std::size_t>(read.width) * read.height);
+            for (std::size_t i = 0; i < image.levels.size(); ++i) {
+                const png_byte* p = &read.pixels[i * 4];
+                unsigned luminance = (299u * p[0] + 587u * p[1] + 114u * p[2] + 500) / 1000;
+                unsigned alpha = p[3];
+                image.levels[i] = static_cast<std::uint8_t>((luminance * alpha + 255 * (255 - alpha) + 127) / 255);
+            }
+            ok = true;
+        }
+        else
+            error = _("the file ends inside the image");
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return ok;

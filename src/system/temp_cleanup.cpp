@@ -33,6 +33,7 @@ struct Slot {
 
 Slot slots[SLOTS];
 std::atomic<pid_t> child_group{0};
+std::atomic<pid_t> child_alone{0};
 
 constexpr int ENDING_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGPIPE,   SIGALRM,
                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
@@ -51,6 +52,8 @@ void on_ending_signal(int signal)
         remove_registered(slot);
     if (const pid_t group = child_group.load(); group > 0)
         kill(-group, SIGKILL);
+    if (const pid_t child = child_alone.load(); child > 0)
+        kill(child, SIGTERM);
     // The program ends as the signal would have ended it.
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
@@ -134,6 +137,13 @@ void end_with_group(pid_t group)
     if (group > 0)
         ensure_handlers();
     child_group.store(group);
+}
+
+void end_with_child(pid_t child)
+{
+    if (child > 0)
+        ensure_handlers();
+    child_alone.store(child);
 }
 
 }  // namespace plat

@@ -3,8 +3,8 @@
 // its final name or is removed; a signal that would end the program (one at
 // its default action when the first file is registered: SIGTERM, SIGINT,
 // SIGHUP, SIGQUIT, SIGPIPE, ...) removes every registered file, ends the
-// child's process group that is named, and then ends the program as that
-// signal does. Signals the program catches itself (as tov's end signals,
+// child or the child's process group that is named, and then ends the
+// program as that signal does. Signals the program catches itself (as tov's end signals,
 // which let a write finish) or ignores are left to it.
 #pragma once
 
@@ -31,5 +31,10 @@ private:
 // A child that runs in a process group of its own (`group` its leader) and
 // would live on past this program is killed with it; 0 for none.
 void end_with_group(pid_t group);
+
+// A child that shares this program's process group (it may ask the terminal
+// for a password) and would live on past this program, reading a
+// temporary file that is removed, is ended (SIGTERM) with it; 0 for none.
+void end_with_child(pid_t child);
 
 }  // namespace plat

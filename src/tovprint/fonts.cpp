@@ -5,9 +5,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "system/terminal_text.h"
+#include "tovprint/bidi_text.h"
 
 namespace tovprint {
 
@@ -94,7 +96,30 @@ std::vector<char32_t> missing_characters(std::string_view text, Weight weight)
 std::string printed_text(std::string_view utf8)
 {
     const GText valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
-    return plat::visible_utf8(valid.get());
+    return paired_bidi_only(plat::visible_utf8(valid.get()));
+}
+
+void settle_font_language()
+{
+    // The variables in the order fontconfig reads them; an LC_CTYPE of
+    // "UTF-8" alone names no language, and fontconfig passes over it.
+    const char* value = nullptr;
+    for (const char* name : {"FC_LANG", "LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* set = std::getenv(name);
+        if (set && *set && !(std::string_view(name) == "LC_CTYPE" && std::string_view(set) == "UTF-8")) {
+            value = set;
+            break;
+        }
+    }
+    if (!value)
+        return;
+    const std::string_view language(value);
+    const std::size_t end = language.find_first_not_of(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.@:-");
+    if (end == std::string_view::npos)
+        return;
+    const std::string kept(language.substr(0, end));
+    setenv("FC_LANG", kept.empty() ? "en" : kept.c_str(), 1);
 }
 
 CairoFontFace number_face()

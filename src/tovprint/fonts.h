@@ -43,9 +43,18 @@ private:
 std::vector<char32_t> missing_characters(std::string_view text, Weight weight);
 
 // The text as the page shows it: each byte that begins no UTF-8 character as
-// U+FFFD, and each control character written as "\xNN" of its code, as the
-// messages write it; it is set on one line whatever it holds.
+// U+FFFD, each control character written as "\xNN" of its code, as the
+// messages write it, and the bidirectional controls it leaves unpaired
+// dropped; it is set on one line whatever it holds.
 std::string printed_text(std::string_view utf8);
+
+// Before fontconfig starts: fontconfig takes its language from FC_LANG,
+// LC_ALL, LC_CTYPE or LANG and echoes one it cannot read to standard error
+// as it stands, escape sequences and all. A value holding anything but
+// letters, digits and "_.@:-" is replaced in FC_LANG by what comes before
+// the first such byte (its language), or by "en", fontconfig's own choice
+// for a language it cannot read; any other value is left to fontconfig.
+void settle_font_language();
 
 // The face of the clue numbers: the family's, or the best font fontconfig
 // finds for the digits.

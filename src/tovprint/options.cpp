@@ -9,24 +9,39 @@
 namespace tovprint {
 
 const cli::Help HELP = {
-    N_("Usage: tovprint [--solution] [-o OUT.pdf|OUT.png|OUT.html] PUZZLE...\n"
-       "       tovprint [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
-       "Prints puzzles of tov, a puzzle a page: the grid and every clue number,\n"
-       "under the puzzle's title, author and size. A PUZZLE is a picture (.dat),\n"
-       "clue file (.num), saved game (.gam), .non file or puzzle XML (.xml); a\n"
-       "SCREEN is a screen of tov saved as a PNG (.png), printed as it stands.\n"
-       "Without names it prints the puzzle TOV_PUZZLE names, or else the screen\n"
-       "TOV_SCREEN names, as tov -p sets them. The pages go to the default printer\n"
-       "through lp when there is one, otherwise to tovprint.pdf (tovprint-2.pdf,\n"
-       "...) here.\n"),
+    N_("Usage: tovprint [OPTION]... [-o OUT.pdf|OUT.png|OUT.html] PUZZLE...\n"
+       "       tovprint [--paper NAME] [--landscape] [-o OUT.pdf|OUT.png] [SCREEN.png]\n"
+       "Prints a book of puzzles of tov: each puzzle numbered, under its title,\n"
+       "author and size, its row clues at the left of the grid and its column\n"
+       "clues on top; several a page where they fit at cells of 5 mm or more, a\n"
+       "board too large for a page in parts, each with its clues and a map of\n"
+       "where it stands; a contents list first when it fits a page, and every\n"
+       "page numbered. A PUZZLE is a picture (.dat), clue file (.num), saved game\n"
+       "(.gam), .non file or puzzle XML (.xml); a SCREEN is a screen of tov saved\n"
+       "as a PNG (.png), printed as it stands. Without names it prints the puzzle\n"
+       "TOV_PUZZLE names, or else the screen TOV_SCREEN names, as tov -p sets\n"
+       "them. The pages go to the default printer through lp when there is one,\n"
+       "otherwise to tovprint.pdf (tovprint-2.pdf, ...) here. A puzzle whose clues\n"
+       "fit more than one picture, or none, is warned of and printed so.\n"),
     "",
-    14,
+    16,
 };
 
 std::vector<cli::Option> optiontable(Options& options)
 {
     return {
-        {"solution", 's', "", N_("add each puzzle's answer, on pages after the puzzles"), cli::flag(options.solution)},
+        {"solution", 's', "", N_("add the answers, several a page after the puzzles"), cli::flag(options.solution)},
+        {"paper", 0, "NAME",
+         N_("the paper: any size libpaper knows (a4, a3, a5, letter,\n"
+            "legal, ...); else PAPERSIZE, /etc/papersize, libpaper's\n"
+            "default"),
+         cli::text(options.paper)},
+        {"landscape", 0, "", N_("every page across the paper"), cli::flag(options.landscape)},
+        {"per-page", 0, "N", N_("at most N puzzles a page (1 for a puzzle a page)"), cli::count(options.per_page, 1)},
+        {"strict", 0, "",
+         N_("print nothing, status 1, when a puzzle's clues do not fit\n"
+            "exactly one picture or tovsolve cannot tell"),
+         cli::flag(options.strict)},
         {"", 'o', "OUT",
          N_("write the pages to OUT instead: a PDF, a 300 dpi PNG image\n"
             "of one page, or a web page (.html or .htm), one file that\n"
@@ -48,6 +63,24 @@ bool names_a_puzzle(std::string_view name)
     return kind == KIND_PICTURE || kind == KIND_SAVEDGAME || kind == KIND_CLUES;
 }
 
+namespace {
+
+// A name whose own extension is none of the kinds tovprint reads: neither a
+// puzzle nor a screen, whatever tov's letter rule makes of it.
+bool names_another_kind(std::string_view name)
+{
+    const std::string_view own = ownname(name);
+    const std::size_t dot = own.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == own.size())
+        return false;
+    for (std::string_view ext : {".png", ".dat", ".gam", ".num", ".non", ".xml"})
+        if (hasext(own, ext))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 std::string parse_options(const std::vector<std::string>& args, Options& options)
 {
     std::string error = cli::parse(optiontable(options), args, [&](const std::string& name) {
@@ -55,6 +88,10 @@ std::string parse_options(const std::vector<std::string>& args, Options& options
             return std::string(_("a file's name is empty"));
         if (names_a_puzzle(name))
             options.puzzles.push_back(name);
+        else if (names_another_kind(name))
+            return plat::formatted(_("%s: tovprint reads pictures (.dat), clue files (.num), saved games (.gam), "
+                                     ".non files, puzzle XML (.xml) and screens of tov (.png), not this kind of file"),
+                                   name.c_str());
         else if (!options.screen.empty())
             return std::string(_("only one screen can be printed at a time"));
         else

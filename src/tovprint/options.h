@@ -1,6 +1,7 @@
 // The command line of tovprint.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,14 @@ namespace tovprint {
 struct Options {
     bool help = false;
     bool version = false;
-    bool solution = false;             // --solution: the answers on pages of their own
+    bool solution = false;             // --solution: the answers, gathered after the puzzles
     std::string screen;                // the screen PNG named on the command line, or empty
     std::vector<std::string> puzzles;  // the puzzle files named, in order
     std::string output;                // -o OUT, or empty
+    std::optional<std::string> paper;  // --paper NAME
+    bool landscape = false;            // --landscape: every page across
+    int per_page = 0;                  // --per-page N: at most N puzzles a page; 0 for no cap
+    bool strict = false;               // --strict: a puzzle not of exactly one picture is an error
 };
 
 // A name ending in .png is a screen; one that names a puzzle file by its

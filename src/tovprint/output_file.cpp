@@ -71,10 +71,16 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
 bool write_temporary(std::string_view suffix, const std::string& bytes, std::string& path, std::string& error,
                      plat::TempRegistration& registered)
 {
+    // A TMPDIR that cannot take the file (gone, not writable) leaves /tmp.
     const char* tmpdir = std::getenv("TMPDIR");
-    std::string dir = tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp";
-    std::string candidate = dir + "/tovprint-XXXXXX" + std::string(suffix);
-    int fd = mkostemps(candidate.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    std::string candidate;
+    int fd = -1;
+    for (const char* dir : {tmpdir && tmpdir[0] == '/' ? tmpdir : nullptr, "/tmp"}) {
+        if (!dir || fd >= 0)
+            continue;
+        candidate = std::string(dir) + "/tovprint-XXXXXX" + std::string(suffix);
+        fd = mkostemps(candidate.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    }
     if (fd < 0) {
         error = candidate + ": " + std::strerror(errno);
         return false;

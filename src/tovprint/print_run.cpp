@@ -1,6 +1,7 @@
 #include "tovprint/print_run.h"
 
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include "tovprint/decided.h"
 #include "tovprint/delivery.h"
 #include "tovprint/drawing.h"
+#include "tovprint/fonts.h"
 #include "tovprint/printable.h"
 #include "tovprint/report.h"
 #include "tovprint/web_book.h"
+#include "tovprint/web_data.h"
 
 namespace tovprint {
 
@@ -25,7 +28,7 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-int print_screen(const std::string& screen_path, const std::string& output)
+int print_screen(const std::string& screen_path, const std::string& output, const Paper& paper)
 {
     if (names_web_page(output))
         return fail(plat::formatted(_("%s: a screen holds no puzzle to play: a web page needs puzzle files"),
@@ -39,21 +42,41 @@ int print_screen(const std::string& screen_path, const std::string& output)
         return fail(plat::formatted(_("%s: the screen is empty: nothing to print"), screen_path.c_str()));
     return deliver(
         output,
-        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
             return render_page(drawing, paper, format, bytes, why);
         },
-        1);
+        1, paper);
 }
 
-// Every puzzle read, or none: a book with a puzzle missing is not printed.
-bool read_all(const std::vector<std::string>& names, const std::string& output, std::vector<Printable>& printables,
-              std::string& error)
+// A web page no browser opens whole is not written.
+std::string too_large(const std::string& output)
+{
+    return plat::formatted(
+        _("%s: the web page would be larger than %zu MiB, more than browsers open; write the puzzles to several "
+          "books"),
+        output.c_str(), WEB_BOOK_LIMIT >> 20);
+}
+
+// Every puzzle read, or none: a book with a puzzle missing is not printed,
+// and the reading stops as soon as a web page of them would be too large.
+bool read_all(const std::vector<std::string>& names, const std::string& output, bool answers,
+              std::vector<Printable>& printables, std::string& error)
 {
     const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
     std::vector<std::string> warnings;
-    for (const std::string& name : names)
+    std::size_t least = 0;
+    for (const std::string& name : names) {
+        const std::size_t before = printables.size();
         if (!read_printable(name, printables, warnings, error, medium))
             return false;
+        if (medium == Medium::web_page) {
+            least += book_data_least_size(std::span<const Printable>(printables).subspan(before), answers);
+            if (least > WEB_BOOK_LIMIT) {
+                error = too_large(output);
+                return false;
+            }
+        }
+    }
     for (const std::string& warning : warnings)
         note(warning);
     return true;
@@ -61,47 +84,66 @@ bool read_all(const std::vector<std::string>& names, const std::string& output, 
 
 // The solver decides each puzzle once: the page tells how, and with `answers`
 // the same verdict gives the answer.
-int write_web_book(std::vector<Printable>& printables, bool answers, const std::string& output)
+int write_web_book(std::vector<Printable>& printables, bool answers, bool strict, const std::string& output)
 {
     if (!plat::run_input_at(output).empty())
         return fail(read_by_the_run(output));
+    // What the page would surely take is told before the puzzles are
+    // decided, the rest once it is made.
+    if (book_data_least_size(printables, answers) > WEB_BOOK_LIMIT)
+        return fail(too_large(output));
     const SolveSettings settings;
     std::vector<Verdict> verdicts = verdicts_of(printables, settings);
     std::vector<std::string> decided;
     std::string error;
     for (std::size_t i = 0; i < printables.size(); ++i) {
         decided.push_back(decided_words(printables[i].puzzle, verdicts[i], settings.seconds));
+        if (const std::string doubted = doubt(i + 1, printables[i], verdicts[i], settings.seconds);
+            strict && !doubted.empty())
+            return fail(strictly_refused(doubted));
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
-    if (!write_output(output, web_page(printables, decided, answers)))
+    const std::string page = web_page(printables, decided, answers);
+    if (page.size() > WEB_BOOK_LIMIT)
+        return fail(too_large(output));
+    if (!write_output(output, page))
         return 1;
     tell_puzzles_written(printables.size(), output);
     return 0;
 }
 
-int print_puzzles(std::vector<Printable>& printables, bool answers, const std::string& output)
+int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
+                  const Paper& paper)
 {
-    if (names_web_page(output))
-        return write_web_book(printables, answers, output);
+    if (names_web_page(output)) {
+        if (options.paper || options.landscape || options.per_page)
+            note(_("--paper, --landscape and --per-page lay out paper: a web page is printed on the browser's "
+                   "paper"));
+        return write_web_book(printables, options.solution, options.strict, output);
+    }
+    const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
+    PaperBook book;
+    std::vector<std::string> notes;
     std::string error;
-    if (answers)
-        for (Printable& printable : printables)
-            if (!find_answer(printable, error))
-                return fail(error);
-    std::vector<SheetPage> pages = pages_of(printables, answers);
+    const bool made = make_paper_book(printables, settings, options.strict, book, notes, error);
+    for (const std::string& line : notes)
+        note(line);
+    if (!made)
+        return fail(error);
     return deliver(
         output,
-        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
-            return render_book(pages, paper, format, bytes, why);
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
+            return render_book(book, format, bytes, why);
         },
-        pages.size());
+        book.pages.size(), paper);
 }
 
 }  // namespace
 
 int print_run(const Options& options)
 {
+    settle_font_language();
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
     const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
     if (!options.screen.empty() && options.solution)
@@ -114,22 +156,29 @@ int print_run(const Options& options)
         if (!name.empty())
             plat::note_run_input(name);
 
-    std::vector<Printable> printables;
+    // A web page is printed by its browser, on the browser's paper.
     std::string error;
+    Paper paper;
+    if (!names_web_page(output) && !chosen_paper(options.paper, paper, error))
+        return fail(error);
+    if (options.landscape)
+        paper = across(paper);
+
+    std::vector<Printable> printables;
     if (!options.puzzles.empty()) {
-        if (!read_all(options.puzzles, output, printables, error))
+        if (!read_all(options.puzzles, output, options.solution, printables, error))
             return fail(error);
-        return print_puzzles(printables, options.solution, output);
+        return print_puzzles(printables, options, output, paper);
     }
     if (!options.screen.empty())
-        return print_screen(options.screen, output);
+        return print_screen(options.screen, output, paper);
 
     // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
     std::string puzzle = environment("TOV_PUZZLE");
     std::string screen = environment("TOV_SCREEN");
     if (!puzzle.empty()) {
-        if (read_all({puzzle}, output, printables, error))
-            return print_puzzles(printables, options.solution, output);
+        if (read_all({puzzle}, output, options.solution, printables, error))
+            return print_puzzles(printables, options, output, paper);
         if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);
         note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
@@ -139,7 +188,7 @@ int print_run(const Options& options)
                       "TOV_SCREEN (tov -p does)"));
     if (options.solution)
         return fail(no_answer);
-    return print_screen(screen, output);
+    return print_screen(screen, output, paper);
 }
 
 }  // namespace tovprint

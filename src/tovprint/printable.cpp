@@ -85,7 +85,7 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
                     std::string& error, Medium medium)
 {
     const bool paper = medium == Medium::paper;
-    LoadResult loaded = loadpuzzle(name, paper ? SOLVABLE_LIMITS : FOREIGN_LIMITS);
+    LoadResult loaded = loadpuzzle(name, FOREIGN_LIMITS);
     if (!loaded.ok()) {
         error = loaded.error;
         return false;

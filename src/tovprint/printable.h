@@ -18,9 +18,9 @@ struct Printable {
     std::optional<Picture> answer;  // once found
 };
 
-// Where the puzzles go. Paper takes the boards the solver holds and needs
-// fonts for its text; a web page takes another program's boards as large as
-// their readers do, and the browser brings its own fonts.
+// Where the puzzles go. Both take another program's boards as large as
+// their readers do; paper needs fonts for its text, and a web page's
+// browser brings its own.
 enum class Medium { paper, web_page };
 
 // Appends the puzzle of a picture file, clue file, saved game (its puzzle,

@@ -164,9 +164,15 @@ RunResult run_program(const std::string& path, const Run& run)
     }
     int wait_status = 0;
     if (failed == 0) {
-        plat::end_with_group(run.capture_output ? pid : 0);
+        // Whatever ends this program ends the run too: lp reads a temporary
+        // file that goes with this program.
+        if (run.capture_output)
+            plat::end_with_group(pid);
+        else
+            plat::end_with_child(pid);
         follow(pid, read_end.get(), run, result, wait_status);
         plat::end_with_group(0);
+        plat::end_with_child(0);
     }
     read_end.close();
     if (failed != 0) {

@@ -2,6 +2,7 @@
 // book's data and the embedded player and style, nothing fetched.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,13 @@
 #include "tovprint/printable.h"
 
 namespace tovprint {
+
+// The largest web book written, which Chromium and Firefox open in under two
+// seconds. Measured (bench/tovprint/web_size_bench.py): both open a book of
+// 256 MiB in 6 to 7 seconds and one of 500 MiB in 13 to 16, and neither
+// reads the data of one of 540 MiB at all (Chromium's longest string is
+// just under 512 MiB).
+inline constexpr std::size_t WEB_BOOK_LIMIT = std::size_t{64} << 20;
 
 // The puzzle's own title for a book of one, else "Tovarin puzzles".
 std::string book_title(const std::vector<Printable>& printables);

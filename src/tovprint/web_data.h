@@ -2,6 +2,7 @@
 // puzzle from.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,10 @@ namespace tovprint {
 // element.
 std::string book_data(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
                       bool solutions, const std::string& title);
+
+// At least how many bytes book_data() of the printables takes, whatever
+// the solver's words: known before any puzzle is decided or its answer
+// found, so that a book too large is refused before that work.
+std::size_t book_data_least_size(std::span<const Printable> printables, bool solutions);
 
 }  // namespace tovprint

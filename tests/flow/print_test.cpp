@@ -116,3 +116,23 @@ TEST_F(Print, AScreenThatWouldReplaceThePuzzleIsHandedOverInAFileOfItsOwn)
     EXPECT_EQ(dir.read("cup.dat"), CUP_DAT);
     EXPECT_EQ(printed().at(4, 4), 0);
 }
+
+// With TOV_SCREEN unset, the screen goes over in a private file of TMPDIR,
+// or of /tmp when TMPDIR cannot take one; the file goes once the print
+// program is done.
+TEST_F(Print, TheScreensOwnFileFallsBackToTmp)
+{
+    for (const std::string& tmpdir : {dir.at("gone"), dir.at("cup.dat")}) {
+        std::map<std::string, std::string> unnamed = env;
+        unnamed["TOV_SCREEN"] = "";
+        unnamed["TMPDIR"] = tmpdir;
+        dir.write("bin/printer", "#!/bin/sh\necho \"$TOV_SCREEN\" > screen-name.txt\ncp \"$TOV_SCREEN\" printed.png\nexit 7\n");
+        TovResult r = dir.run({"-pprinter", "cup.dat"}, clickcell(0, 0) + endnosave() + "key y\n", unnamed);
+        EXPECT_EQ(r.status, 7) << tmpdir << r.describe();
+        EXPECT_EQ(r.err, "") << tmpdir << r.describe();
+        const std::string name = dir.read("screen-name.txt");
+        EXPECT_TRUE(name.starts_with("/tmp/tov-screen-")) << name;
+        EXPECT_FALSE(exists(name.substr(0, name.size() - 1))) << name << " was left behind";
+        EXPECT_EQ(printed().at(4, 4), 0);
+    }
+}

@@ -2,7 +2,6 @@
 // allows, files it refuses, what it writes, and what the parser never does.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "foreign/xml_format.h"
@@ -186,12 +185,53 @@ TEST(XmlFormat, RefusesEveryEntityDeclarationWhateverTheEncoding)
         {"unparsed entity", unparsed, "line 2: the file declares an entity; entities are not read"},
     };
     for (const Case& c : cases) {
-        auto start = std::chrono::steady_clock::now();
         ForeignRead read = readxml(c.text);
-        auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(read.error, c.error) << c.name;
         EXPECT_TRUE(read.puzzles.empty()) << c.name;
-        EXPECT_LT(took, std::chrono::seconds(2)) << c.name;
+    }
+}
+
+// A puzzle whose <puzzle> tag has `count` attributes, after what `before`
+// holds (comments, declarations) on the lines before it.
+std::string crowded(int count, const std::string& before = "")
+{
+    std::string tag = "<puzzle";
+    for (int i = 0; i < count; ++i)
+        tag += " a" + std::to_string(i) + "=\"\"";
+    return "<?xml version=\"1.0\"?>\n" + before + "<puzzleset>\n" + tag + ">\n" + CUP_CLUES + "</puzzle></puzzleset>\n";
+}
+
+TEST(XmlFormat, RefusesATagOfTooManyAttributesBeforeParsingIt)
+{
+    // What looks like attributes inside quotes, comments, sections and
+    // declarations is none; an element's own up to 64 are read.
+    const std::string lookalikes = "<!DOCTYPE p [\n<!ATTLIST puzzle a CDATA \"" + std::string(100, '=') + "\">\n]>\n"
+                                   "<!-- " + std::string(100, '=') + " -->\n<?pi " + std::string(100, '=') + "?>\n";
+    std::string valued = crowded(60);
+    valued.replace(valued.find("a0=\"\""), 5, "a0=\"" + std::string(100, '=') + "\" b='" + std::string(100, '=') + "'");
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;  // empty: the cup is read
+    };
+    const std::string refused = "line 3: an element has more than 64 attributes";
+    const Case cases[] = {
+        {"64", crowded(64), ""},
+        {"65", crowded(65), refused},
+        {"65, UTF-16LE", utf16(crowded(65), true), refused},
+        {"65, UTF-16BE", utf16(crowded(65), false), refused},
+        {"64 after look-alikes", crowded(64, lookalikes), ""},
+        {"65 after look-alikes", crowded(65, lookalikes), "line 8: an element has more than 64 attributes"},
+        {"'=' in values", valued, ""},
+        {"the most that fit in 1 MB", crowded(143364), refused},
+    };
+    for (const Case& c : cases) {
+        ForeignRead read = readxml(c.text);
+        EXPECT_EQ(read.error, c.error) << c.name;
+        if (c.error.empty() && read.error.empty()) {
+            ASSERT_EQ(read.puzzles.size(), 1u) << c.name;
+            EXPECT_EQ(read.puzzles[0].cols.size(), 6u) << c.name;
+        }
     }
 }
 

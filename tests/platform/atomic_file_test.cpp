@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 #include "support/temp_dir_fixture.h"
 #include "system/atomic_file.h"
+#include "system/system_calls.h"
 
 namespace {
 
@@ -133,5 +135,66 @@ INSTANTIATE_TEST_SUITE_P(Ways, AtomicFile,
                          testing::Values(Way{"Unnamed", plat::write_atomically},
                                          Way{"Named", plat::write_atomically_named}),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+class AtomicWrite : public TempDirFixture {};
+
+// The name checked is swapped to a regular file just before it is opened,
+// as another program swapping a link in a loop would at the worst moment.
+std::string swapped_link, swapped_to;
+int swapping_open(const char* path, int flags, mode_t mode)
+{
+    if (path == swapped_link && (flags & O_ACCMODE) == O_WRONLY) {
+        unlink(path);
+        EXPECT_EQ(symlink(swapped_to.c_str(), path), 0);
+        swapped_link.clear();
+    }
+    return plat::real_system_calls().open(path, flags, mode);
+}
+
+TEST_F(AtomicWrite, ALinkSwappedFromADeviceToAFileIsReplacedNotWrittenThrough)
+{
+    const std::string old = "an old file with a long tail that must stay whole";
+    write_file(dir / "victim", old);
+    for (auto write : {plat::write_atomically, plat::write_atomically_named}) {
+        ASSERT_EQ(symlink("/dev/null", (dir / "out.html").c_str()), 0);
+        swapped_link = dir / "out.html";
+        swapped_to = dir / "victim";
+        plat::system_calls().open = swapping_open;
+        const plat::Replaced written = write(dir / "out.html", "new page");
+        plat::system_calls() = plat::real_system_calls();
+        EXPECT_TRUE(swapped_link.empty()) << "the swap came";
+        EXPECT_EQ(written.error, 0) << std::strerror(written.error);
+        EXPECT_EQ(read_file(dir / "victim"), old);
+        struct stat st {};
+        ASSERT_EQ(lstat((dir / "out.html").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the link itself is replaced";
+        EXPECT_EQ(read_file(dir / "out.html"), "new page");
+        ASSERT_EQ(unlink((dir / "out.html").c_str()), 0);
+    }
+}
+
+// A program that must hear signals meanwhile writes a FIFO without waiting
+// for a reader, and calls back while its reader lets it stay full.
+int waits = 0;
+void count_wait()
+{
+    if (++waits == 3)
+        throw std::runtime_error("waited");
+}
+
+TEST_F(AtomicWrite, WritingAPipeWithoutBlockingNeverWaitsForAReaderAndCallsBackWhileItIsFull)
+{
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(plat::write_atomically_waiting(fifo, "text", count_wait).error, ENXIO);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int size = fcntl(reader, F_GETPIPE_SZ);
+    ASSERT_GT(size, 0);
+    waits = 0;
+    EXPECT_THROW(plat::write_atomically_waiting(fifo, std::string(size + 1, 'x'), count_wait), std::runtime_error);
+    EXPECT_EQ(waits, 3);
+    close(reader);
+}
 
 }  // namespace

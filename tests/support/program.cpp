@@ -113,6 +113,10 @@ struct Report {
     fallback.sa_handler = SIG_DFL;
     for (int s = 1; s < NSIG; ++s)
         sigaction(s, &fallback, nullptr);
+    struct sigaction ignoring {};
+    ignoring.sa_handler = SIG_IGN;
+    for (int s : command.ignored)
+        sigaction(s, &ignoring, nullptr);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

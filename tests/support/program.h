@@ -30,6 +30,9 @@ struct Command {
     // Standard error is a terminal (a pseudo-terminal 80 columns wide that
     // passes bytes as they are written) instead of a pipe.
     bool terminal = false;
+    // Signals the program starts with ignored, as a parent such as nohup
+    // leaves them; every other one is at its default.
+    std::vector<int> ignored;
     // Killed, its whole process group, when it runs longer.
     std::chrono::milliseconds limit = std::chrono::seconds(120);
 };

@@ -49,7 +49,7 @@ TEST_P(TitleAndAuthor, PrintedWholeAndWithoutAWarning)
     Ran ran = print_non(dir, c.text, c.text);
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
-    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with(c.text + " " + c.text + " · 2 × 1 "))
+    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("1. " + c.text + " " + c.text + " · 2 × 1 "))
         << page_text(words_of(dir / "page.pdf"), 1);
 }
 
@@ -60,14 +60,36 @@ INSTANTIATE_TEST_SUITE_P(Scripts, TitleAndAuthor,
                                          TextCase{"Japanese", "山田 花子"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// A title or an author whose bidirectional controls would close the isolate
+// around it or run on past it turns nothing after it: the size line reads
+// "2 × 1" for a puzzle 2 wide and 1 high.
+TEST(TitleAndAuthor, BidiControlsKeepToTheirText)
+{
+    const struct {
+        const char* name;
+        std::string title, author, line;
+    } cases[] = {
+        {"author closing its isolate", "t", "\u2069\u202Eme", "1. t me · 2 × 1 "},
+        {"title overriding", "\u202Eline logic", "me", "1. line logic me · 2 × 1 "},
+        {"override in the author", "t", "m\u202Ee", "1. t me · 2 × 1 "},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        Ran ran = print_non(dir, c.title, c.author);
+        ASSERT_EQ(ran.status, 0) << c.name << ran.describe();
+        const std::string text = page_text(words_of(dir / "page.pdf"), 1);
+        EXPECT_TRUE(text.starts_with(c.line)) << c.name << ": " << text;
+    }
+}
+
 TEST(TitleAndAuthor, TovsOwnFileKeepsItsShiftJisAuthor)
 {
     TempDir dir;
-    write_file(dir / "cup.num", clue_file("cup.num", {"#.", ".#"}, "\x8E\x52\x93\x63"));  // 山田
+    write_file(dir / "cup.num", clue_file("cup.num", {"##", ".#"}, "\x8E\x52\x93\x63"));  // 山田
     Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "cup.num"}, no_printer());
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
-    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("cup 山田 · 2 × 2 "));
+    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("1. cup 山田 · 2 × 2 "));
 }
 
 TEST(TitleAndAuthor, ACharacterNoFontHasIsNamedOnceInAWarningAndTheRestPrinted)
@@ -84,7 +106,8 @@ TEST(TitleAndAuthor, ACharacterNoFontHasIsNamedOnceInAWarningAndTheRestPrinted)
     EXPECT_EQ(ran.err, "tovprint: " + (dir / "p.non") + ": no installed font has the character U+10FFFD of \"" +
                            author + "\"\n");
     const std::string text = page_text(words_of(dir / "page.pdf"), 1);
-    EXPECT_TRUE(text.starts_with("heart Ann ")) << text;
+    EXPECT_TRUE(text.starts_with("1. heart ")) << text;
+    EXPECT_NE(text.find(" Ann "), std::string::npos) << text;
     EXPECT_NE(text.find(" 山 · 2 × 1 "), std::string::npos) << text;
 }
 
@@ -157,11 +180,27 @@ TEST(TitleAndAuthor, ControlCharactersAreEscapesOnThePageAsInTheMessages)
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
     const std::string text = page_text(words_of(dir / "page.pdf"), 1);
-    EXPECT_TRUE(text.starts_with("a\\x85b c\\x9b31md · 2 × 1 ")) << text;
+    EXPECT_TRUE(text.starts_with("1. a\\x85b c\\x9b31md · 2 × 1 ")) << text;
 
     Ran missing = run({TOVPRINT, "-o", dir / "page.pdf", dir / "x\u009b31m.non"}, no_printer());
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "tovprint: cannot open " + (dir / "x\\x9b31m.non") + ": No such file or directory\n");
+}
+
+// fontconfig echoes a language it cannot read to standard error as it
+// stands: escape sequences from the locale's variables never get there.
+TEST(FontLanguage, AHostileLocaleNeverReachesTheTerminal)
+{
+    for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE", "FC_LANG"}) {
+        TempDir dir;
+        write_file(dir / "p.non", non_file("t", "me"));
+        std::map<std::string, std::string> env = no_printer();
+        env[variable] = "\x1b[31mred\x1b]0;title\x07";
+        Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "p.non"}, env);
+        EXPECT_EQ(ran.status, 0) << variable << ran.describe();
+        EXPECT_EQ(ran.err, "") << variable << ran.describe();
+        EXPECT_TRUE(exists(dir / "page.pdf")) << variable;
+    }
 }
 
 struct NoFontCase {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
@@ -171,6 +172,56 @@ TEST(Printing, SignalWhileLpRunsLeavesNoTemporaryFile)
         ASSERT_TRUE(ran) << "lp never ran" << ended.describe();
         EXPECT_EQ(ended.signal, signal) << strsignal(signal) << ended.describe();
         EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp")) << strsignal(signal) << ": the file for lp was left";
+    }
+}
+
+// True once the process is gone (or only a zombie waiting for its reaper).
+bool ends(pid_t pid)
+{
+    for (int waits = 0; waits < 5000; ++waits) {
+        const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+        const std::size_t state = stat.rfind(") ");
+        if (stat.empty() || (state != std::string::npos && stat[state + 2] == 'Z'))
+            return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+// A signal sent to tovprint alone ends lp with it: lp would otherwise run on
+// and find its file gone.
+TEST(Printing, LpEndsWithTovprint)
+{
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / "bin");
+        std::filesystem::create_directory(dir / "tmp");
+        write_file(dir / "bin/lp", "#!/bin/sh\necho $$ > " + (dir / "lp-pid.tmp") + "\nmv " + (dir / "lp-pid.tmp") +
+                                       " " + (dir / "lp-pid") + "\nexec sleep 60\n",
+                   true);
+        save_screen(dir / "screen.png", puzzle_screen(patterned_picture(10, 10)));
+        Command command;
+        command.args = {TOVPRINT, "screen.png"};
+        command.env = {{"PATH", (dir / "bin") + ":/usr/bin:/bin"}, {"TMPDIR", dir / "tmp"}, {"PRINTER", "office"}};
+        command.dir = dir.path;
+        command.limit = std::chrono::seconds(20);
+        Process tovprint(command);
+        ASSERT_GT(tovprint.pid(), 0);
+        std::string lp;
+        for (int waits = 0; lp.empty() && waits < 10000; ++waits) {
+            lp = read_file(dir / "lp-pid");
+            usleep(1000);
+        }
+        tovprint.signal(lp.empty() ? SIGKILL : signal);
+        const Ran ended = tovprint.wait();
+        ASSERT_FALSE(lp.empty()) << "lp never ran" << ended.describe();
+        EXPECT_EQ(ended.signal, signal) << strsignal(signal) << ended.describe();
+        const pid_t lp_pid = std::stoi(lp);
+        const bool lp_ended = ends(lp_pid);
+        if (!lp_ended)
+            kill(lp_pid, SIGKILL);
+        EXPECT_TRUE(lp_ended) << strsignal(signal) << ": lp runs on";
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp")) << strsignal(signal);
     }
 }
 

@@ -6,12 +6,12 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
 
 #include "system/png.h"
+#include "support/png_chunks.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
 #include "screens.h"
@@ -50,36 +50,6 @@ void save_screen_as(const std::string& path, const plat::ScreenImage& screen, in
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
-}
-
-std::string be32(std::uint32_t value)
-{
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::string chunk(const std::string& type, const std::string& data)
-{
-    std::string body = type + data;
-    auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
-    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
-}
-
-// Deflates `input` in the stream so far, flushed to a byte boundary, so that
-// the bytes can be repeated when what they encode repeats.
-std::string deflated(z_stream& z, const std::string& input, int flush)
-{
-    std::string out;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-    z.avail_in = static_cast<uInt>(input.size());
-    unsigned char buffer[65536];
-    do {
-        z.next_out = buffer;
-        z.avail_out = sizeof buffer;
-        deflate(&z, flush);
-        out.append(reinterpret_cast<char*>(buffer), sizeof buffer - z.avail_out);
-    } while (z.avail_out == 0);
-    return out;
 }
 
 // The screen's rows followed, in the same compressed stream, by `gib` GiB of

@@ -116,6 +116,32 @@ TEST(WebBook, OneNamedTheWayTheOtherOutputsAreIsWritten)
     }
 }
 
+// Bidirectional controls reach the data only paired, and a title that could
+// turn the size after it in the index is isolated.
+TEST(WebBook, TitlesAndAuthorsKeepTheirBidiControlsToThemselves)
+{
+    const struct {
+        const char* name;
+        std::string title, author, data_title, data_author;
+    } cases[] = {
+        {"override in the title", "\u202Eline logic", "me", "line logic", "me"},
+        {"author closing its isolate", "t", "\u2069\u202Eme", "t", "me"},
+        {"Hebrew title", "שלום", "me", "\u2068שלום\u2069", "me"},
+        {"paired override", "a\u202Eb\u202C", "me", "\u2068a\u202Eb\u202C\u2069", "me"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("p.non", "title \"" + c.title + "\"\nby \"" + c.author + "\"\nwidth 6\nheight 4\n\nrows\n1\n1\n1\n1\n\n"
+                           "columns\n1\n1\n1\n1\n0\n0\n");
+        WebBook book = write_web_book(dir, {dir / "p.non"});
+        ASSERT_EQ(book.ran.status, 0) << c.name << book.ran.describe();
+        ASSERT_TRUE(book.data) << c.name << book.page.data;
+        const Json& puzzle = (*book.data)["puzzles"][0];
+        EXPECT_EQ(puzzle["title"].text, c.data_title) << c.name;
+        EXPECT_EQ(puzzle["author"].text, c.data_author) << c.name;
+    }
+}
+
 struct HostileCase {
     const char* name;
     std::string text;

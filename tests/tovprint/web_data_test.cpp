@@ -6,6 +6,7 @@
 
 #include "cli/program.h"
 #include "puzzle_files.h"
+#include "tovprint/web_data.h"
 #include "web_page.h"
 
 namespace {
@@ -211,6 +212,26 @@ TEST(WebData, StorageKeyCarriesTheBookThePlaceAndTheClues)
     const std::vector<std::string> other = stores({cup, two});
     ASSERT_EQ(other.size(), 2u);
     EXPECT_NE(other[0], book[0]) << "one puzzle in another book";
+}
+
+// The size told before any puzzle is decided never passes the data made
+// after: a book that fits is never refused for it.
+TEST(WebData, TheLeastSizeIsNeverMoreThanTheData)
+{
+    std::vector<tovprint::Printable> printables(3);
+    const Rows pictures[] = {CUP, {"#"}, {"#.#.#", ".....", "#####"}};
+    for (std::size_t i = 0; i < printables.size(); ++i) {
+        printables[i].title = i == 1 ? "" : "שלום";
+        printables[i].puzzle = puzzle_of(pictures[i]);
+        printables[i].answer = emptypicture(printables[i].puzzle.width, printables[i].puzzle.height);
+    }
+    const std::vector<std::string> decided(3, "u");  // as short as any the solver's words
+    for (bool solutions : {false, true}) {
+        const std::size_t least = tovprint::book_data_least_size(printables, solutions);
+        const std::size_t made = tovprint::book_data(printables, decided, solutions, "t").size();
+        EXPECT_LE(least, made) << solutions;
+        EXPECT_GT(least, made - 200) << solutions << ": the header and the words are all it leaves out";
+    }
 }
 
 }  // namespace

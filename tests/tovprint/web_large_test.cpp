@@ -1,7 +1,10 @@
 // Boards of other programs' files larger than the solver holds: a web page
-// takes them as their readers do, up to 200 x 200, and never solves them; a
-// PDF or an image still refuses them.
+// takes them as their readers do, up to 200 x 200, and never solves them;
+// so does paper (its pages are tested with the book's).
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include "puzzle_files.h"
 #include "web_page.h"
@@ -187,15 +190,42 @@ INSTANTIATE_TEST_SUITE_P(
         // The 201st column's clues, on the line after the first 200.
         RefusalCase{"XmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false), "book.html",
                     "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"},
-        // Paper holds only what the solver does, as before.
-        RefusalCase{"Pdf", "large.non", non_text(LARGE, true), "book.pdf",
-                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
-        RefusalCase{"Png", "large.non", non_text(LARGE, true), "page.png",
-                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
-        RefusalCase{"PdfOfXml", "large.xml", xml_text(LARGE, true), "book.pdf",
-                    "tovprint: DIR/large.xml: line 88: more than 80 lines\n"},
-        RefusalCase{"PdfOfTooManyRuns", "runs.non", non_text(MANY_RUNS, false), "book.pdf",
-                    "tovprint: DIR/runs.non: line 7: 30 numbers; at most 20 fit a line\n"}),
+        // Paper takes what the readers take, as the web page does.
+        RefusalCase{"PdfWiderThanTheReaderTakes", "wide.non", non_text(large_picture(201, 5), false), "book.pdf",
+                    "tovprint: DIR/wide.non: line 2: width 201 is more than 200\n"},
+        RefusalCase{"PngOfXmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false),
+                    "page.png", "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// A book larger than browsers open is refused before anything is decided
+// or written, naming the limit; a book of the same puzzle fewer times is
+// written.
+TEST(WebBook, ABookBeyondWhatBrowsersOpenIsRefusedNamingTheLimit)
+{
+    TempDir dir;
+    const std::string puzzle = dir.write("large.non", non_text(LARGE, true));
+    // Some 50 KB of data each, with its answer: 1,400 of them pass 64 MiB.
+    const struct {
+        int copies;
+        bool written;
+    } cases[] = {{1400, false}, {20, true}};
+    for (const auto& c : cases) {
+        Command command;
+        command.args = {TOVPRINT, "--solution", "-o", dir / "book.html"};
+        command.args.insert(command.args.end(), c.copies, puzzle);
+        command.env = {{"PATH", "/nonexistent"}};
+        command.limit = std::chrono::seconds(60);
+        const Ran ran = run(command);
+        ASSERT_FALSE(ran.timed_out) << c.copies << ran.describe();
+        EXPECT_EQ(ran.status, c.written ? 0 : 1) << c.copies << ran.describe();
+        EXPECT_EQ(exists(dir / "book.html"), c.written) << c.copies;
+        if (!c.written) {
+            EXPECT_EQ(ran.err, "tovprint: " + (dir / "book.html") +
+                                   ": the web page would be larger than 64 MiB, more than browsers open; write the "
+                                   "puzzles to several books\n");
+        }
+        std::remove((dir / "book.html").c_str());
+    }
+}
 
 }  // namespace
