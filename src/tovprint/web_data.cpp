@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "cli/program.h"
-<<<<<<< HEAD
-#include "tovprint/board_parts.h"
-=======
 #include "tovprint/bidi_text.h"
->>>>>>> paper
+#include "tovprint/board_parts.h"
 #include "tovprint/json_text.h"
 #include "tovprint/puzzle_key.h"
 
@@ -106,13 +103,10 @@ std::string puzzle_json(const Printable& printable, const std::string& key, cons
                         const std::string& decided, bool solutions)
 {
     const Puzzle& puzzle = printable.puzzle;
-<<<<<<< HEAD
-    std::string json = "{\"key\":" + json_string(key) + ",\"store\":" + json_string(store) + ",\"title\":" + json_string(printable.title) +
-=======
     // The title, shown beside the size and how it is decided in the index,
     // never turns them; the player sets the author apart itself.
-    std::string json = "{\"key\":" + json_string(puzzle_key(puzzle)) + ",\"title\":" + json_string(isolated(printable.title)) +
->>>>>>> paper
+    std::string json = "{\"key\":" + json_string(key) + ",\"store\":" + json_string(store) +
+                       ",\"title\":" + json_string(isolated(printable.title)) +
                        ",\"author\":" + json_string(printable.author) + ",\"width\":" + std::to_string(puzzle.width) +
                        ",\"height\":" + std::to_string(puzzle.height) + ",\"rows\":" + lines_json(puzzle.rows) +
                        ",\"cols\":" + lines_json(puzzle.cols) + ",\"decided\":" + json_string(decided) +
@@ -130,7 +124,7 @@ std::size_t book_data_least_size(std::span<const Printable> printables, bool sol
     std::size_t least = 0;
     for (const Printable& printable : printables) {
         // The line end before it, and its data without the solver's words.
-        least += 1 + puzzle_json(printable, "", false).size();
+        least += 1 + puzzle_json(printable, "", "", "", false).size();
         // ,"solution":["..",...]: 13 bytes, and each row its cells, quotes
         // and a comma or the closing bracket.
         if (solutions)
