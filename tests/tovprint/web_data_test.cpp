@@ -228,7 +228,7 @@ TEST(WebData, TheLeastSizeIsNeverMoreThanTheData)
     const std::vector<std::string> decided(3, "u");  // as short as any the solver's words
     for (bool solutions : {false, true}) {
         const std::size_t least = tovprint::book_data_least_size(printables, solutions);
-        const std::size_t made = tovprint::book_data(printables, decided, solutions, "t").size();
+        const std::size_t made = tovprint::book_data(printables, decided, solutions, "t", tovprint::PaperBook{}, "").size();
         EXPECT_LE(least, made) << solutions;
         EXPECT_GT(least, made - 200) << solutions << ": the header and the words are all it leaves out";
     }
