@@ -228,14 +228,22 @@
             return [el];
         }
         const warnings = new Map(plan.warnings || []);
+        // The body on the last page's paper too: a change of page after the
+        // last would start a blank page of its own.
+        const last = plan.pages[plan.pages.length - 1];
+        if (last)
+            document.body.style.setProperty("page", pageName(last.width, last.height));
         return plan.pages.map((page, n) => {
             const el = Tov.element("div", "tov-page");
-            el.style.setProperty("width", page.width + "pt");
-            // A point short of the page, so that rounding never spills a blank page.
-            el.style.setProperty("height", page.height - 1 + "pt");
+            // The page's size, or the paper's where the browser prints on a
+            // smaller one without scaling the page to it (the image then
+            // scales itself); a point short, so that rounding never spills
+            // a blank page.
+            el.style.setProperty("width", "min(" + page.width + "pt, 100vw)");
+            el.style.setProperty("height", "min(" + (page.height - 1) + "pt, 100vh - 1pt)");
             el.style.setProperty("page", pageName(page.width, page.height));
-            const image = svg("svg", { viewBox: "0 0 " + page.width + " " + page.height, width: page.width + "pt",
-                                       height: page.height + "pt", class: "tov-sheet", "aria-hidden": "true" });
+            const image = svg("svg", { viewBox: "0 0 " + page.width + " " + page.height, width: "100%", height: "100%",
+                                       preserveAspectRatio: "xMidYMin meet", class: "tov-sheet", "aria-hidden": "true" });
             const room = page.width - 2 * MARGIN;
             if (page.kind === "contents" || page.kind === "answers")
                 centred(image, page.kind === "contents" ? "Contents" : "Solutions", PAGE_TITLE_POINTS, MARGIN, room,

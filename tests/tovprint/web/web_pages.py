@@ -121,6 +121,17 @@ def pdf_pages(pdf):
     return text.split("\f")[:-1]
 
 
+def pdf_pages_across(pdf):
+    """For each page of a PDF, whether it lies across (wider than tall)."""
+    pdfinfo = shutil.which("pdfinfo")
+    if not pdfinfo:
+        raise unittest.SkipTest("poppler-utils is not installed")
+    info = subprocess.run([pdfinfo, "-f", "1", "-l", "100000", pdf], capture_output=True, text=True,
+                          check=True).stdout
+    sizes = [line.split(":", 1)[1].split()[:3] for line in info.splitlines() if re.match(r"Page +\d+ size:", line)]
+    return [float(width) > float(height) for width, _, height in sizes]
+
+
 def page_words(text):
     """A page's words and numbers in order of their value, whatever the
     order a PDF holds them in: two prints of one page show the same (its

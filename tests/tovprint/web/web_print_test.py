@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from web_browser import ActionChains, BrowserTestCase, main, non_text  # noqa: E402
-from web_pages import page_words, pdf_pages  # noqa: E402
+from web_pages import page_words, pdf_pages, pdf_pages_across  # noqa: E402
 from selenium.webdriver.common.print_page_options import PrintOptions  # noqa: E402
 
 PDFTOPPM = shutil.which("pdftoppm")
@@ -50,9 +50,11 @@ class WebPrintTest(BrowserTestCase):
         """The page's print has the PDF's pages, page by page, and nothing of
         the screen's controls."""
         name = "book" + "".join(o.strip("-").replace("=", "-") for o in options)
-        made = pdf_pages(self.tovprint(name + ".pdf", *options, *self.puzzles))
-        printed = pdf_pages(self.printed(self.tovprint(name + ".html", *options, *self.puzzles), name + "-printed.pdf"))
+        pdf = self.tovprint(name + ".pdf", *options, *self.puzzles)
+        page = self.printed(self.tovprint(name + ".html", *options, *self.puzzles), name + "-printed.pdf")
+        made, printed = pdf_pages(pdf), pdf_pages(page)
         self.assertEqual(len(printed), len(made), options)
+        self.assertEqual(pdf_pages_across(page), pdf_pages_across(pdf), options)
         for n, (ours, theirs) in enumerate(zip(printed, made), start=1):
             self.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
             for control in ("Undo", "Clear", "Show the solution", "Tovarin puzzles", "solved"):
