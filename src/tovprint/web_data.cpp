@@ -131,8 +131,11 @@ std::size_t book_data_least_size(std::span<const Printable> printables, bool sol
 {
     std::size_t least = 0;
     for (const Printable& printable : printables) {
-        // The line end before it, and its data without the solver's words.
-        least += 1 + puzzle_json(printable, "", "", "", false).size();
+        // The line end before it, and its data without the solver's words:
+        // its key, and the storage key it would have at the first place of a
+        // book (a book's key is 16 digits long, and no place is shorter).
+        const std::string key = puzzle_key(printable.puzzle);
+        least += 1 + puzzle_json(printable, key, storage_key(std::string(16, '0'), 1, key), "", false).size();
         // ,"solution":["..",...]: 13 bytes, and each row its cells, quotes
         // and a comma or the closing bracket.
         if (solutions)

@@ -32,12 +32,13 @@ def dense(width, height, seed):
 class WebPrintTest(BrowserTestCase):
     def setUp(self):
         super().setUp()
-        # Small boards that share a page, a board too large for a page, a
-        # tall one: a contents page, packed pages and a cut board's parts.
+        # Boards too large for a page, a tall one, and two small ones that
+        # share a page: a contents page, a packed page and cut boards' parts.
         self.puzzles = [self.example("bird.dat"),
                         self.write("large.non", non_text(dense(80, 80, 1), "large")),
                         self.write("tall.non", non_text(dense(20, 60, 2), "tall")),
-                        self.example("cup.dat")]
+                        self.example("cup.dat"),
+                        self.write("small.non", non_text(dense(10, 10, 3), "small"))]
 
     def printed(self, page, name):
         self.open(page)
@@ -62,11 +63,14 @@ class WebPrintTest(BrowserTestCase):
         return made
 
     def test_the_print_has_the_pdfs_pages(self):
+        counts = {}
         for options in ([], ["--per-page=1"], ["--paper=a5", "--landscape"]):
             with self.subTest(options=options):
                 made = self.check_book("--paper=a4", *options)
                 self.assertTrue(any("part 2 of" in page for page in made), "the 80 x 80 board is cut")
                 self.assertIn("Contents", made[0])
+                counts[tuple(options)] = len(made)
+        self.assertGreater(counts[("--per-page=1",)], counts[()], "the small boards share a page")
 
     def test_the_print_with_solutions_has_the_answers_at_the_back(self):
         made = self.check_book("--paper=a4", "--solution")
