@@ -53,6 +53,7 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         cls.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         cls.driver.set_script_timeout(30)
+        cls.driver.execute_cdp_cmd("DOMStorage.enable", {})
 
     @classmethod
     def tearDownClass(cls):
@@ -69,12 +70,13 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         failed = outcome is not None and getattr(outcome, "success", True) is False
         errors, requests = self.drain_logs()
         # Every test starts with no board kept from the last. The page keeps
-        # its boards as it goes and as it goes away, and the browser carries
-        # out a clearing from outside a while later, maybe into the next
-        # test: so the page itself clears its storage after its writes and
-        # stores nothing more, and the file pages' storage, which they all
-        # share, is cleared from a page of the folder. Other origins are
-        # cleared from outside.
+        # its boards as it goes and as it goes away, and a page's writes may
+        # reach the browser's storage a while after the page has gone, or
+        # after a clearing from outside: so the page itself clears its
+        # storage after its writes and stores nothing more, and the file
+        # pages' storage, which they all share, is cleared from a page of the
+        # folder until the browser holds nothing of it, twice running. Other
+        # origins are cleared from outside.
         try:
             self.driver.execute_script("Storage.prototype.setItem = function () {}; localStorage.clear();")
         except Exception:
@@ -85,7 +87,15 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
                 self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                                             {"origin": origin, "storageTypes": "local_storage"})
         self.driver.get("file://" + self.write("cleared.html", "<!DOCTYPE html><title>cleared</title>"))
-        self.driver.execute_script("localStorage.clear()")
+        empty = []
+
+        def cleared():
+            self.driver.execute_script("localStorage.clear()")
+            held = self.driver.execute_cdp_cmd("DOMStorage.getDOMStorageItems", {
+                "storageId": {"securityOrigin": "file://", "isLocalStorage": True}})["entries"]
+            empty.append(not held)
+            return empty[-2:] == [True, True]
+        self.wait_for(cleared, what="the cleared storage")
         self.driver.get("about:blank")
         if not failed:
             self.assertEqual(errors, [], "the page raised JavaScript errors")
@@ -115,6 +125,18 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         self.wait_for(lambda: self.driver.execute_script(
             "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
 
+
+    def wait_saved(self):
+        """Waits until every board of the page is kept: a page's write on its
+        way out may reach the storage after the next page has read it."""
+        self.wait_for(lambda: self.driver.execute_script(
+            "return Tov.book.games.every((g) => !g || (g.saving === null && !g.dirty))"), what="the boards kept")
+
+    def reload_page(self, page):
+        """The page opened again once its boards are kept."""
+        self.wait_saved()
+        self.driver.refresh()
+        self.open(page)
 
     # A puzzle on the page: its section, cells and clues.
 
