@@ -36,23 +36,44 @@
     }
 
     const round = (x) => Math.round(x * 100) / 100;
+    // About how wide a text is in type of `points`: a letter or digit is
+    // about 0.6 of its type across.
+    const about = (text, points) => text.length * points * 0.6;
+
+    // The warning under a title, on one line where it fits in type of 6
+    // points or more, else on two at 6 points, broken at the blank nearest
+    // its middle.
+    function warningLines(image, text, left, room, baseline) {
+        const blank = text.lastIndexOf(" ", Math.floor(text.length / 2));
+        if (about(text, WARNING_POINTS) * 6 / WARNING_POINTS <= room || blank < 0) {
+            centred(image, text, WARNING_POINTS, left, room, baseline);
+            return;
+        }
+        centred(image, text.slice(0, blank), 6, left, room, baseline - 6 * 0.6);
+        centred(image, text.slice(blank + 1), 6, left, room, baseline + 6 * 0.65);
+    }
 
     // A line of text centred in `room` from `left` on `baseline`; squeezed
-    // to the room where it would surely not fit (a digit or letter being
-    // about 0.6 of its type across).
+    // to the room where it would surely not fit.
     function centred(image, text, points, left, room, baseline, bold) {
         const attributes = { x: round(left + room / 2), y: round(baseline), "font-size": round(points), "text-anchor": "middle" };
         if (bold)
             attributes["font-weight"] = "bold";
-        if (text.length * points * 0.6 > room && room > 0) {
+        if (about(text, points) > room && room > 0) {
             attributes.textLength = round(room);
             attributes.lengthAdjust = "spacingAndGlyphs";
         }
         image.appendChild(svg("text", attributes, text));
     }
 
-    function aligned(image, text, points, x, baseline, bold, endsThere) {
+    // A line of text from `x`, or ending there, squeezed into `room` where
+    // it would surely be wider.
+    function aligned(image, text, points, x, room, baseline, bold, endsThere) {
         const attributes = { x: round(x), y: round(baseline), "font-size": points };
+        if (about(text, points) > room && room > 0) {
+            attributes.textLength = round(room);
+            attributes.lengthAdjust = "spacingAndGlyphs";
+        }
         if (endsThere)
             attributes["text-anchor"] = "end";
         if (bold)
@@ -99,7 +120,7 @@
         centred(image, title, TITLE_POINTS, left, room, b.top + TITLE_POINTS * 0.95, true);
         centred(image, sizeAndAuthor(b, puzzle), LINE_POINTS, left, room, b.top + TITLE_POINTS * 0.95 + LINE_POINTS * 1.6);
         if (warning)
-            centred(image, warning, WARNING_POINTS, left, room, b.top + PUZZLE_HEADING);
+            warningLines(image, warning, left, room, b.top + PUZZLE_HEADING);
     }
 
     // A line of the whole board is heavy every fifth and at its edges; a
@@ -189,12 +210,12 @@
         const decidedAt = pageAt - 150, sizeAt = decidedAt - 70;
         let baseline = MARGIN + PAGE_TITLE_HEADING + CONTENTS_POINTS;
         const row = (title, size, decided, on, answerOn, bold) => {
-            aligned(image, title, CONTENTS_POINTS, MARGIN, baseline, bold);
-            aligned(image, size, CONTENTS_POINTS, sizeAt, baseline, bold);
-            aligned(image, decided, CONTENTS_POINTS, decidedAt, baseline, bold);
-            aligned(image, on, CONTENTS_POINTS, pageAt, baseline, bold, true);
+            aligned(image, title, CONTENTS_POINTS, MARGIN, sizeAt - 8 - MARGIN, baseline, bold);
+            aligned(image, size, CONTENTS_POINTS, sizeAt, decidedAt - sizeAt - 8, baseline, bold);
+            aligned(image, decided, CONTENTS_POINTS, decidedAt, pageAt - decidedAt - 40, baseline, bold);
+            aligned(image, on, CONTENTS_POINTS, pageAt, 40, baseline, bold, true);
             if (answers)
-                aligned(image, answerOn, CONTENTS_POINTS, right, baseline, bold, true);
+                aligned(image, answerOn, CONTENTS_POINTS, right, 44, baseline, bold, true);
             baseline += CONTENTS_LEADING;
         };
         row("puzzle", "size", "decided by tovsolve", "page", "answer", true);
