@@ -43,20 +43,22 @@ std::string board_json(const PlacedBoard& b)
     return json + "]";
 }
 
+// A page's kind as one letter: "c" the contents, "p" puzzles, "a" answers.
 const char* kind_name(PageKind kind)
 {
     switch (kind) {
-    case PageKind::contents: return "contents";
-    case PageKind::answers: return "answers";
+    case PageKind::contents: return "c";
+    case PageKind::answers: return "a";
     case PageKind::puzzles: break;
     }
-    return "puzzles";
+    return "p";
 }
 
 // The pages tovprint's PDF of the same puzzles has, for the browser's
-// print to draw: each page's kind and size and its boards, and the warning
-// under the title of a puzzle whose clues fit more or fewer pictures than
-// one. Without pages, why there are none.
+// print to draw: each page as [kind, width, height, [boards]] (a board cut
+// into hundreds of parts has a page for each), and the warning under the
+// title of a puzzle whose clues fit more or fewer pictures than one.
+// Without pages, why there are none.
 std::string print_json(const PaperBook& paper, const std::string& unprinted)
 {
     if (paper.pages.empty())
@@ -64,11 +66,11 @@ std::string print_json(const PaperBook& paper, const std::string& unprinted)
     std::string json = ",\"print\":{\"pages\":[";
     for (std::size_t i = 0; i < paper.pages.size(); ++i) {
         const PagePlan& page = paper.pages[i];
-        json += std::string(i == 0 ? "" : ",") + "\n{\"kind\":\"" + kind_name(page.kind) + "\",\"width\":" +
-                points(page.width) + ",\"height\":" + points(page.height) + ",\"boards\":[";
+        json += std::string(i == 0 ? "" : ",") + "\n[\"" + kind_name(page.kind) + "\"," + points(page.width) + "," +
+                points(page.height) + ",[";
         for (std::size_t k = 0; k < page.boards.size(); ++k)
             json += (k == 0 ? "" : ",") + board_json(page.boards[k]);
-        json += "]}";
+        json += "]]";
     }
     json += "],\"warnings\":[";
     bool first = true;

@@ -160,8 +160,8 @@ TEST(Book, PerPageCapsThePuzzlesOfAPage)
     const Json& pages = (*web.data)["print"]["pages"];
     ASSERT_EQ(pages.items.size(), 4u);
     for (std::size_t page = 1; page < 4; ++page) {
-        ASSERT_EQ(pages[page]["boards"].items.size(), 1u) << page;
-        EXPECT_EQ(pages[page]["boards"][0][0].number, double(page - 1)) << page;
+        ASSERT_EQ(pages[page][3].items.size(), 1u) << page;
+        EXPECT_EQ(pages[page][3][0][0].number, double(page - 1)) << page;
     }
     for (const char* bad : {"--per-page=0", "--per-page=x"}) {
         Ran refused = run({TOVPRINT, bad, "-o", dir / "other.pdf", args.back()}, no_printer());

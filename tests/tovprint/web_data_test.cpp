@@ -294,16 +294,17 @@ TEST(WebData, PrintIsThePlanOfThePdfOnTheSamePaper)
         const Json& print = (*book.data)["print"];
         ASSERT_EQ(print["pages"].items.size(), pages.size()) << name;
         EXPECT_EQ(static_cast<int>(pages.size()), page_count(dir / "book.pdf")) << name;
-        const char* kinds[] = {"contents", "puzzles", "answers"};
+        const char* kinds[] = {"c", "p", "a"};
         EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const tovprint::PagePlan& page) {
             return page.boards.size() == 1 && page.boards[0].cut();
         })) << name;
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const Json& page = print["pages"][p];
-            EXPECT_EQ(page["kind"].text, kinds[static_cast<int>(pages[p].kind)]) << name << " page " << p + 1;
-            EXPECT_EQ(page["width"].number, pages[p].width) << name << " page " << p + 1;
-            EXPECT_EQ(page["height"].number, pages[p].height) << name << " page " << p + 1;
-            ASSERT_EQ(page["boards"].items.size(), pages[p].boards.size()) << name << " page " << p + 1;
+            ASSERT_EQ(page.items.size(), 4u) << name << " page " << p + 1;
+            EXPECT_EQ(page[0].text, kinds[static_cast<int>(pages[p].kind)]) << name << " page " << p + 1;
+            EXPECT_EQ(page[1].number, pages[p].width) << name << " page " << p + 1;
+            EXPECT_EQ(page[2].number, pages[p].height) << name << " page " << p + 1;
+            ASSERT_EQ(page[3].items.size(), pages[p].boards.size()) << name << " page " << p + 1;
             for (std::size_t k = 0; k < pages[p].boards.size(); ++k) {
                 const tovprint::PlacedBoard& b = pages[p].boards[k];
                 const double expected[] = {double(b.puzzle), b.answer ? 1.0 : 0.0, double(b.part.cols.first),
@@ -312,7 +313,7 @@ TEST(WebData, PrintIsThePlanOfThePdfOnTheSamePaper)
                                            double(b.parts_across), double(b.parts_down), b.left, b.top, b.width,
                                            b.heading_room, b.grid_left, b.grid_top, b.cell, double(b.row_clue_cells),
                                            double(b.col_clue_cells), b.row_pitch, b.col_pitch, b.number_points};
-                const Json& given = page["boards"][k];
+                const Json& given = page[3][k];
                 ASSERT_EQ(given.items.size(), std::size(expected)) << name;
                 for (std::size_t f = 0; f < std::size(expected); ++f)
                     EXPECT_NEAR(given[f].number, expected[f], 0.005)

@@ -203,8 +203,7 @@
 
     // A line for each puzzle: its number and title, size, how tovsolve
     // decides it, its page, and its answer's page when the book has them.
-    function contents(image, book, page) {
-        const pages = book.print.pages;
+    function contents(image, book, pages, page) {
         const answers = pages.some((p) => p.kind === "answers");
         const right = page.width - MARGIN, pageAt = answers ? right - 48 : right;
         const decidedAt = pageAt - 150, sizeAt = decidedAt - 70;
@@ -248,13 +247,16 @@
             el.textContent = plan && plan.error ? plan.error : "This book does not print.";
             return [el];
         }
+        // Each page from its array: [kind, width, height, [boards]].
+        const KINDS = { c: "contents", p: "puzzles", a: "answers" };
+        const pages = plan.pages.map(([kind, width, height, boards]) => ({ kind: KINDS[kind], width, height, boards }));
         const warnings = new Map(plan.warnings || []);
         // The body on the last page's paper too: a change of page after the
         // last would start a blank page of its own.
-        const last = plan.pages[plan.pages.length - 1];
+        const last = pages[pages.length - 1];
         if (last)
             document.body.style.setProperty("page", pageName(last.width, last.height));
-        return plan.pages.map((page, n) => {
+        return pages.map((page, n) => {
             const el = Tov.element("div", "tov-page");
             // The page's size, or the paper's where the browser prints on a
             // smaller one without scaling the page to it (the image then
@@ -270,13 +272,13 @@
                 centred(image, page.kind === "contents" ? "Contents" : "Solutions", PAGE_TITLE_POINTS, MARGIN, room,
                         MARGIN + PAGE_TITLE_POINTS, true);
             if (page.kind === "contents")
-                contents(image, book, page);
+                contents(image, book, pages, page);
             for (const a of page.boards) {
                 const b = boardOf(a);
                 board(image, b, book.puzzles[b.puzzle], b.answer ? "" : warnings.get(b.puzzle));
             }
-            if (plan.pages.length > 1)
-                centred(image, n + 1 + " / " + plan.pages.length, PAGE_NUMBER_POINTS, MARGIN, room,
+            if (pages.length > 1)
+                centred(image, n + 1 + " / " + pages.length, PAGE_NUMBER_POINTS, MARGIN, room,
                         page.height - MARGIN - 4);
             el.appendChild(image);
             return el;
