@@ -27,6 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "unifont, fonts-dejavu-core, fonts-unifont")
+# The libraries opened on first use (cmake/lazy_libraries.cmake).
+foreach(package IN LISTS TOV_LAZY_PACKAGES)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+endforeach()
 # tovprint sends the page to the printer through lp when there is one.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maker, editor, solver and printer of nonogram puzzles")

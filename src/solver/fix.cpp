@@ -14,8 +14,7 @@ struct Trial {
     Answer answer(const Picture& picture)
     {
         SolveSettings settings;
-        auto left = std::chrono::duration<double>(deadline.at - Deadline::Clock::now()).count();
-        settings.seconds = std::max(0.001, std::min(seconds, left));
+        settings.seconds = std::max(0.001, std::min(seconds, deadline.left()));
         Verdict verdict = solvepuzzle(drawnpuzzle(picture), settings);
         if (verdict.answer == Answer::undecided)
             undecided = true;
@@ -40,7 +39,7 @@ std::optional<Picture> quickmend(const Picture& picture, const Deadline& deadlin
     Picture mending = picture;
     for (std::size_t step = 0; step < picture.cells.size() && !deadline.passed(); ++step) {
         SolveSettings settings;
-        settings.seconds = std::max(0.001, std::chrono::duration<double>(deadline.at - Deadline::Clock::now()).count());
+        settings.seconds = std::max(0.001, deadline.left());
         settings.nearest = true;
         Verdict verdict = solvepuzzle(drawnpuzzle(mending), settings);
         if (verdict.answer == Answer::unique)

@@ -63,7 +63,7 @@ Verdict tovsolveverdict(const Picture& picture, const std::string& name)
     if (formatof(name, false, SOLVER_READS) != PuzzleFormat::none)
         loaded = loadpuzzle(name);
     Puzzle puzzle = loaded.ok() && loaded.puzzles.size() == 1 ? std::move(loaded.puzzles.front()) : cluesof(picture);
-    return solvepuzzle(puzzle, programsettings(1));
+    return solvepuzzle(puzzle, SolveSettings());
 }
 
 }  // namespace tovgen

@@ -131,13 +131,15 @@ std::string puzzle_json(const Printable& printable, const std::string& key, cons
 
 std::size_t book_data_least_size(std::span<const Printable> printables, bool solutions)
 {
+    std::vector<std::string> keys;
+    for (const Printable& printable : printables)
+        keys.push_back(puzzle_key(printable.puzzle));
+    const std::string book = book_key(keys);
     std::size_t least = 0;
-    for (const Printable& printable : printables) {
-        // The line end before it, and its data without the solver's words:
-        // its key, and the storage key it would have at the first place of a
-        // book (a book's key is 16 digits long, and no place is shorter).
-        const std::string key = puzzle_key(printable.puzzle);
-        least += 1 + puzzle_json(printable, key, storage_key(std::string(16, '0'), 1, key), "", false).size();
+    for (std::size_t i = 0; i < printables.size(); ++i) {
+        const Printable& printable = printables[i];
+        // The line end before it, and its data without the solver's words.
+        least += 1 + puzzle_json(printable, keys[i], storage_key(book, i + 1, keys[i]), "", false).size();
         // ,"solution":["..",...]: 13 bytes, and each row its cells, quotes
         // and a comma or the closing bracket.
         if (solutions)

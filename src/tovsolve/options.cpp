@@ -20,7 +20,7 @@ const cli::Help HELP = {
 std::vector<cli::Option> optiontable(Options& options)
 {
     return {
-        {"", 't', "SECONDS", N_("time limit for each puzzle (default 10)"), cli::seconds(options.seconds)},
+        {"", 't', "SECONDS", N_("CPU time limit for each puzzle (default 10)"), cli::seconds(options.seconds)},
         {"", 'v', "", N_("draw the solution, or two different solutions"), cli::flag(options.verbose)},
         {"", 'o', "FILE", N_("write the solution of a unique puzzle as a picture file (one puzzle only)"),
          cli::one_file_name(options.output)},
@@ -32,8 +32,7 @@ std::vector<cli::Option> optiontable(Options& options)
          }},
         {"sat-after", 0, "N",
          N_("guesses of the depth-first search before the SAT solver\n"
-            "takes over alone (-1 never); by default the two take turns,\n"
-            "or run at once when -j leaves a core free"),
+            "takes over alone (-1 never); by default the two take turns"),
          [&](const std::string& option, const std::string& value) {
              long long guesses = 0;
              std::string error = cli::read_count(option, value, guesses, -1, std::numeric_limits<long>::max(), true);
@@ -41,6 +40,10 @@ std::vector<cli::Option> optiontable(Options& options)
                  options.guessesbeforesat = static_cast<long>(guesses);
              return error;
          }},
+        {"together", 0, "",
+         N_("run the search and the SAT solver of a puzzle at once, on two\n"
+            "threads: sooner on an idle machine, for more CPU time"),
+         cli::flag(options.together)},
         {"fix", 0, "OUT",
          N_("for one picture file: the nearest picture with one solution, the\n"
             "fewest cells changed, written to OUT (-t bounds the search)"),
@@ -60,7 +63,11 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
         return error;
     if (options.inputs.empty())
         return _("no puzzle file given");
+    if (options.together && options.guessesbeforesat)
+        return _("--together runs the two at once and --sat-after one after the other; give one");
     if (!options.fix.empty()) {
+        if (options.together)
+            return _("--fix solves its trials one at a time; --together is not for it");
         if (options.inputs.size() > 1 || options.inputs[0].taai)
             return _("--fix mends one picture file; give one");
         if (!options.output.empty())

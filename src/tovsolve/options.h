@@ -21,6 +21,7 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<long> guessesbeforesat;  // unset: the two engines take turns
+    bool together = false;  // --together: the two engines at once, on two threads
     std::string fix;  // --fix: where the mended picture goes
     std::vector<Input> inputs;
 };

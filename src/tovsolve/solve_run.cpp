@@ -54,8 +54,9 @@ int solverun(const Options& options)
 
     const int jobs = cli::jobs_at_once("tovsolve", options.jobs);
     const int working = static_cast<int>(std::min<std::size_t>(jobs, count));
-    SolveSettings settings = programsettings(working);
+    SolveSettings settings;
     settings.seconds = options.seconds;
+    settings.together = options.together;
     settings.guessesbeforesat = options.guessesbeforesat;
     // On a terminal: the puzzles told of how many, or for one puzzle what
     // the solver is doing.

@@ -48,6 +48,14 @@ def needed_libraries(binary):
     return re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", dynamic)
 
 
+def opened_libraries(binary):
+    """The libraries a program opens itself on first use: the sonames it
+    holds as text (libpng16.so.16), as dpkg-shlibdeps never sees them."""
+    with open(binary, "rb") as f:
+        text = f.read()
+    return sorted({name.decode() for name in re.findall(rb"lib[A-Za-z0-9_+-]+\.so\.[0-9]+", text)})
+
+
 def package_of(library):
     """The installed package that holds a shared library, by its file name."""
     found = subprocess.run(["dpkg", "-S", "*/" + library], capture_output=True, text=True).stdout
@@ -111,7 +119,8 @@ class PackageTest(unittest.TestCase):
         self.assertIn("unifont", depends)  # the window's font file
         root = self.unpack()
         for program in os.listdir(os.path.join(root, "usr/bin")):
-            for library in needed_libraries(os.path.join(root, "usr/bin", program)):
+            binary = os.path.join(root, "usr/bin", program)
+            for library in needed_libraries(binary) + opened_libraries(binary):
                 holders = package_of(library)
                 self.assertTrue(holders, "%s: no installed package holds %s" % (program, library))
                 self.assertTrue(holders & depends, "%s loads %s of %s, not in Depends: %s"

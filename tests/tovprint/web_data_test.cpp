@@ -191,6 +191,26 @@ TEST(WebData, KeyIsTheSameForTheSameCluesWhateverTheFileAndOtherForOthers)
     EXPECT_EQ(again.data.value()["puzzles"][0]["key"].text, keys[0]);
 }
 
+// The size told before any puzzle is decided never passes the data made
+// after: a book that fits is never refused for it.
+TEST(WebData, TheLeastSizeIsNeverMoreThanTheData)
+{
+    std::vector<tovprint::Printable> printables(3);
+    const Rows pictures[] = {CUP, {"#"}, {"#.#.#", ".....", "#####"}};
+    for (std::size_t i = 0; i < printables.size(); ++i) {
+        printables[i].title = i == 1 ? "" : "שלום";
+        printables[i].puzzle = puzzle_of(pictures[i]);
+        printables[i].answer = emptypicture(printables[i].puzzle.width, printables[i].puzzle.height);
+    }
+    const std::vector<std::string> decided(3, "u");  // as short as any the solver's words
+    for (bool solutions : {false, true}) {
+        const std::size_t least = tovprint::book_data_least_size(printables, solutions);
+        const std::size_t made = tovprint::book_data(printables, decided, solutions, "t", tovprint::PaperBook{}, "").size();
+        EXPECT_LE(least, made) << solutions;
+        EXPECT_GT(least, made - 200) << solutions << ": the header and the words are all it leaves out";
+    }
+}
+
 // Work is stored under the book, the place and the clues: equal puzzles in
 // one book apart, one puzzle in two books apart, the same book alike.
 TEST(WebData, StorageKeyCarriesTheBookThePlaceAndTheClues)
@@ -222,26 +242,6 @@ TEST(WebData, StorageKeyCarriesTheBookThePlaceAndTheClues)
     const std::vector<std::string> other = stores({cup, two});
     ASSERT_EQ(other.size(), 2u);
     EXPECT_NE(other[0], book[0]) << "one puzzle in another book";
-}
-
-// The size told before any puzzle is decided never passes the data made
-// after: a book that fits is never refused for it.
-TEST(WebData, TheLeastSizeIsNeverMoreThanTheData)
-{
-    std::vector<tovprint::Printable> printables(3);
-    const Rows pictures[] = {CUP, {"#"}, {"#.#.#", ".....", "#####"}};
-    for (std::size_t i = 0; i < printables.size(); ++i) {
-        printables[i].title = i == 1 ? "" : "שלום";
-        printables[i].puzzle = puzzle_of(pictures[i]);
-        printables[i].answer = emptypicture(printables[i].puzzle.width, printables[i].puzzle.height);
-    }
-    const std::vector<std::string> decided(3, "u");  // as short as any the solver's words
-    for (bool solutions : {false, true}) {
-        const std::size_t least = tovprint::book_data_least_size(printables, solutions);
-        const std::size_t made = tovprint::book_data(printables, decided, solutions, "t", tovprint::PaperBook{}, "").size();
-        EXPECT_LE(least, made) << solutions;
-        EXPECT_GT(least, made - 200) << solutions << ": the header and the words are all it leaves out";
-    }
 }
 
 // The print carries the pages tovprint's PDF of the same puzzles has on the

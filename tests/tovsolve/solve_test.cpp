@@ -149,10 +149,56 @@ TEST(Solve, ALargeRandomPictureWithinTheLimits)
         EXPECT_TRUE(satisfies(solution, puzzle));
 }
 
+// The grid holds its lines in one, two or four 64-bit words, as the longer
+// side needs: boards at each edge of those kinds and past it, lines with as
+// many runs as their cells allow, and a 64-cell line whose clue needs all
+// its cells (more states than cells).
+TEST(Solve, BoardsUpToTheLargestSide)
+{
+    Picture fullrow = emptypicture(64, 3);
+    for (int c = 0; c < 64; ++c)
+        fullrow.set(1, c, true);
+    const PuzzleCase cases[] = {
+        {"a full row of 64 cells", cluesof(fullrow), Answer::unique},
+        {"a triangle of 64 x 64", triangle(64), Answer::unique},
+        {"a triangle of 65 x 65", triangle(65), Answer::unique},
+        {"a triangle of 128 x 128", triangle(128), Answer::unique},
+        {"a triangle of 129 x 129", triangle(129), Answer::unique},
+        {"a triangle of 200 x 200", triangle(200), Answer::unique},
+        {"a checkerboard of 199 x 199 (100 runs in full lines)", alternating(199), Answer::unique},
+        {"a checkerboard of 200 x 200", alternating(200), Answer::multiple},
+        {"a board of 200 x 7 that line logic cannot finish",
+         cluesof(randompicture(200, 7, 4, 50)), Answer::multiple},
+        {"a run longer than a line of 200", clues(200, 1, {{201}}, std::vector<Runs>(200, {1})), Answer::none},
+    };
+    for (const PuzzleCase& c : cases) {
+        Verdict verdict = solvepuzzle(c.puzzle, engine(Engine{"turns", std::nullopt}));
+        EXPECT_STREQ(answername(verdict.answer), answername(c.answer)) << c.what;
+        for (const Picture& solution : verdict.solutions)
+            EXPECT_TRUE(satisfies(solution, c.puzzle)) << c.what;
+        if (verdict.answer == Answer::multiple) {
+            EXPECT_NE(verdict.solutions.at(0), verdict.solutions.at(1)) << c.what;
+        }
+    }
+}
+
+// As a puzzle site's largest puzzles are: every cell a coin's toss weighted
+// to fill three in five.
+TEST(Solve, ARandomPictureOf200By200IsDecided)
+{
+    Picture drawn = randompicture(200, 200, 9, 60);
+    Puzzle puzzle = cluesof(drawn);
+    Verdict verdict = solvepuzzle(puzzle, engine(Engine{"turns", std::nullopt}));
+    ASSERT_TRUE(verdict.answer == Answer::unique || verdict.answer == Answer::multiple)
+        << answername(verdict.answer);
+    for (const Picture& solution : verdict.solutions)
+        EXPECT_TRUE(satisfies(solution, puzzle));
+}
+
 // A side over the grid's is refused before any line is held in its masks.
 TEST(Solve, ABoardLargerThanTheGridIsRefused)
 {
-    for (auto [width, height] : {std::pair{81, 10}, std::pair{10, 81}, std::pair{200, 200}}) {
+    for (auto [width, height] : {std::pair{201, 10}, std::pair{10, 201}, std::pair{300, 300}}) {
         Picture drawn = emptypicture(width, height);
         for (int col = 0; col < width; col += 2)
             drawn.set(0, col, true);
