@@ -124,31 +124,40 @@ BoardShape shape_of(const Printable& printable, bool warned)
     return {puzzle.width, puzzle.height, most_runs(puzzle.rows), most_runs(puzzle.cols), warned, three_digits};
 }
 
+bool plan_paper_book(const std::vector<Printable>& printables, const std::vector<Verdict>& verdicts, double seconds,
+                     const BookSettings& settings, PaperBook& book, std::string& error)
+{
+    book = {};
+    std::vector<BoardShape> shapes;
+    for (std::size_t i = 0; i < printables.size(); ++i) {
+        const Printable& p = printables[i];
+        BookEntry entry{&p, decided_words(p.puzzle, verdicts[i], seconds), page_warning(p, verdicts[i])};
+        shapes.push_back(shape_of(p, !entry.warning.empty()));
+        book.entries.push_back(std::move(entry));
+    }
+    return plan_book(shapes, settings, book.pages, error);
+}
+
 bool make_paper_book(std::vector<Printable>& printables, const BookSettings& settings, bool strict, PaperBook& book,
                      std::vector<std::string>& notes, std::string& error)
 {
     const SolveSettings solving;
     const std::vector<Verdict> verdicts = verdicts_of(printables, solving);
     book = {};
-    std::vector<BoardShape> shapes;
     for (std::size_t i = 0; i < printables.size(); ++i) {
-        Printable& p = printables[i];
-        const std::string doubted = doubt(i + 1, p, verdicts[i], solving.seconds);
+        const std::string doubted = doubt(i + 1, printables[i], verdicts[i], solving.seconds);
         if (!doubted.empty() && strict) {
             error = strictly_refused(doubted);
             return false;
         }
         if (!doubted.empty())
             notes.push_back(doubted);
-        BookEntry entry{&p, decided_words(p.puzzle, verdicts[i], solving.seconds), page_warning(p, verdicts[i])};
-        shapes.push_back(shape_of(p, !entry.warning.empty()));
-        book.entries.push_back(std::move(entry));
     }
     if (settings.answers)
         for (std::size_t i = 0; i < printables.size(); ++i)
             if (!take_answer(printables[i], verdicts[i], solving.seconds, error))
                 return false;
-    return plan_book(shapes, settings, book.pages, error);
+    return plan_paper_book(printables, verdicts, solving.seconds, settings, book, error);
 }
 
 bool render_book(const PaperBook& book, Format format, std::string& bytes, std::string& error)

@@ -8,6 +8,7 @@
 
 #include "tovprint/book_layout.h"
 #include "tovprint/book_page.h"
+#include "tovprint/decided.h"
 #include "tovprint/printable.h"
 #include "tovprint/render.h"
 
@@ -35,6 +36,12 @@ BoardShape shape_of(const Printable& printable, bool warned);
 // instead. False with the reason in `error`.
 bool make_paper_book(std::vector<Printable>& printables, const BookSettings& settings, bool strict, PaperBook& book,
                      std::vector<std::string>& notes, std::string& error);
+
+// The entries of the puzzles (how each is decided, its page's warning) and
+// the pages planned, from the verdicts found already. False with the reason
+// in `error` when a board's clues do not fit the paper.
+bool plan_paper_book(const std::vector<Printable>& printables, const std::vector<Verdict>& verdicts, double seconds,
+                     const BookSettings& settings, PaperBook& book, std::string& error);
 
 // The pages as a PDF, or the first as a PNG image at IMAGE_DPI. Returns false
 // with a message in `error` when cairo fails.

@@ -84,9 +84,14 @@ bool read_all(const std::vector<std::string>& names, const std::string& output, 
 }
 
 // The solver decides each puzzle once: the page tells how, and with `answers`
-// the same verdict gives the answer.
-int write_web_book(std::vector<Printable>& printables, bool answers, bool strict, const std::string& output)
+// the same verdict gives the answer. The page carries the pages tovprint's
+// PDF of the same puzzles on the same paper has, for the browser to print;
+// a book whose clues fit no page is still written to play, and the run says
+// that it does not print.
+int write_web_book(std::vector<Printable>& printables, const BookSettings& paper, bool strict,
+                   const std::string& output)
 {
+    const bool answers = paper.answers;
     if (!plat::run_input_at(output).empty())
         return fail(read_by_the_run(output));
     // What the page would surely take is told before the puzzles are
@@ -105,7 +110,14 @@ int write_web_book(std::vector<Printable>& printables, bool answers, bool strict
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
-    const std::string page = web_page(printables, decided, answers);
+    PaperBook pages;
+    std::string unprinted;
+    if (!plan_paper_book(printables, verdicts, settings.seconds, paper, pages, unprinted)) {
+        pages.pages.clear();
+        unprinted = plat::formatted(_("%s; the web page plays, but does not print"), unprinted.c_str());
+        note(unprinted);
+    }
+    const std::string page = web_page(printables, decided, answers, pages, unprinted);
     if (page.size() > WEB_BOOK_LIMIT)
         return fail(too_large(output));
     if (!write_output(output, page))
@@ -117,13 +129,9 @@ int write_web_book(std::vector<Printable>& printables, bool answers, bool strict
 int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
                   const Paper& paper)
 {
-    if (names_web_page(output)) {
-        if (options.paper || options.landscape || options.per_page)
-            note(_("--paper, --landscape and --per-page lay out paper: a web page is printed on the browser's "
-                   "paper"));
-        return write_web_book(printables, options.solution, options.strict, output);
-    }
     const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
+    if (names_web_page(output))
+        return write_web_book(printables, settings, options.strict, output);
     PaperBook book;
     std::vector<std::string> notes;
     std::string error;
@@ -157,10 +165,10 @@ int print_run(const Options& options)
         if (!name.empty())
             plat::note_run_input(name);
 
-    // A web page is printed by its browser, on the browser's paper.
+    // A web page's print has the pages of the same paper.
     std::string error;
     Paper paper;
-    if (!names_web_page(output) && !chosen_paper(options.paper, paper, error))
+    if (!chosen_paper(options.paper, paper, error))
         return fail(error);
     if (options.landscape)
         paper = across(paper);

@@ -72,7 +72,7 @@ std::string book_title(const std::vector<Printable>& printables)
 }
 
 std::string web_page(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
-                     bool solutions)
+                     bool solutions, const PaperBook& paper, const std::string& unprinted)
 {
     const std::string title = book_title(printables);
     const std::string script = compact_script(player_script()), style = compact_style(book_style());
@@ -83,7 +83,7 @@ std::string web_page(const std::vector<Printable>& printables, const std::vector
     page += "<style>" + style + "</style>\n</head>\n<body>\n";
     page += "<noscript><p class=\"tov-noscript\">Playing these puzzles needs JavaScript.</p></noscript>\n";
     page += "<main id=\"tov-root\"></main>\n";
-    page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title) +
+    page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title, paper, unprinted) +
             "</script>\n";
     page += "<script>" + script + "</script>\n</body>\n</html>\n";
     return page;

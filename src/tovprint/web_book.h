@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tovprint/book.h"
 #include "tovprint/printable.h"
 
 namespace tovprint {
@@ -29,10 +30,11 @@ std::string compact_script(std::string_view script);
 std::string compact_style(std::string_view style);
 
 // The page's HTML: book_data() of the printables (with `decided` for each,
-// and their answers with `solutions`) in its JSON block, the player's
+// and their answers with `solutions`, and the pages of `paper` for its
+// print, or why it has none) in its JSON block, the player's
 // script and the style inline (compacted), and a Content-Security-Policy that lets
 // nothing else load or run.
 std::string web_page(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
-                     bool solutions);
+                     bool solutions, const PaperBook& paper, const std::string& unprinted);
 
 }  // namespace tovprint

@@ -1,10 +1,9 @@
 #include "tovprint/web_data.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "cli/program.h"
 #include "tovprint/bidi_text.h"
-#include "tovprint/board_parts.h"
 #include "tovprint/json_text.h"
 #include "tovprint/puzzle_key.h"
 
@@ -12,63 +11,76 @@ namespace tovprint {
 
 namespace {
 
-// The paper the browser's print fits, A4 and Letter alike, in points, its
-// half-inch margins, and the lines above a part's board (the title, the
-// size line and the part's place).
-constexpr double PAPER_SHORT = 594, PAPER_LONG = 792, MARGIN = 36, HEADING = 62;
-// A puzzle's cell is at least 5 mm on paper, for pencil; an answer's 2 mm.
-// Clue digits are 0.58 of their clue cell and never under 6 points, so a
-// clue cell narrows, when the clues would take more than half the page, no
-// further than that.
-constexpr double MIN_PUZZLE_CELL = 5 * 72 / 25.4, MIN_ANSWER_CELL = 2 * 72 / 25.4;
-constexpr double MIN_CLUE_PITCH = 6 / 0.58;
-
-double clue_reach(int cells, double cell, double side)
+// A length in points to a hundredth, without trailing zeros: the browser
+// draws the plan as tovprint's pages are drawn, and a hundredth of a point
+// is less than a printer's dot.
+std::string points(double value)
 {
-    if (cells == 0 || cells * cell <= side / 2)
-        return cells * cell;
-    return cells * std::max(MIN_CLUE_PITCH, std::min(cell, side / 2 / cells));
+    std::string text = std::to_string(std::round(value * 100) / 100);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
-int most_runs(const std::vector<Runs>& lines)
+// A board of a page as [puzzle, answer, first column, end column, first
+// row, end row, the part's column and row in the map of parts, the parts
+// across and down, heading's left and top, width, heading room, grid's
+// left and top, cell, row and column clue cells, their pitches, the clue
+// digits' size]: an array, not an object, as a book of many pages carries
+// many of them.
+std::string board_json(const PlacedBoard& b)
 {
-    std::size_t most = 1;
-    for (const Runs& runs : lines)
-        most = std::max(most, runs.size());
-    return static_cast<int>(most);
-}
-
-// The parts a board prints in, upright or across as it takes fewer pages:
-// with `answer` the answer's board, which has no clues and smaller cells.
-std::vector<BoardPart> print_parts(const Puzzle& puzzle, bool answer)
-{
-    std::vector<BoardPart> fewest;
-    for (bool turned : {false, true}) {
-        const double width = (turned ? PAPER_LONG : PAPER_SHORT) - 2 * MARGIN;
-        const double height = (turned ? PAPER_SHORT : PAPER_LONG) - 2 * MARGIN - HEADING;
-        const double cell = answer ? MIN_ANSWER_CELL : MIN_PUZZLE_CELL;
-        PartRoom room{width, height, cell, answer ? 0 : clue_reach(most_runs(puzzle.rows), cell, width),
-                      answer ? 0 : clue_reach(most_runs(puzzle.cols), cell, height)};
-        std::vector<BoardPart> parts = board_parts(puzzle.width, puzzle.height, room);
-        if (!parts.empty() && (fewest.empty() || parts.size() < fewest.size()))
-            fewest = std::move(parts);
-    }
-    return fewest;
-}
-
-// A board's parts as [[first column, end column, first row, end row], ...],
-// written only for a board cut into several.
-std::string parts_json(const char* name, const std::vector<BoardPart>& parts)
-{
-    if (parts.size() < 2)
-        return "";
-    std::string json = std::string(",\"") + name + "\":[";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const BoardPart& part = parts[i];
-        json += (i == 0 ? "[" : ",[") + std::to_string(part.cols.first) + "," + std::to_string(part.cols.end()) + "," +
-                std::to_string(part.rows.first) + "," + std::to_string(part.rows.end()) + "]";
-    }
+    std::string json = "[" + std::to_string(b.puzzle) + "," + (b.answer ? "1" : "0");
+    for (int n : {b.part.cols.first, b.part.cols.end(), b.part.rows.first, b.part.rows.end(), b.part.across,
+                  b.part.down, b.parts_across, b.parts_down})
+        json += "," + std::to_string(n);
+    for (double x : {b.left, b.top, b.width, b.heading_room, b.grid_left, b.grid_top, b.cell})
+        json += "," + points(x);
+    json += "," + std::to_string(b.row_clue_cells) + "," + std::to_string(b.col_clue_cells);
+    for (double x : {b.row_pitch, b.col_pitch, b.number_points})
+        json += "," + points(x);
     return json + "]";
+}
+
+// A page's kind as one letter: "c" the contents, "p" puzzles, "a" answers.
+const char* kind_name(PageKind kind)
+{
+    switch (kind) {
+    case PageKind::contents: return "c";
+    case PageKind::answers: return "a";
+    case PageKind::puzzles: break;
+    }
+    return "p";
+}
+
+// The pages tovprint's PDF of the same puzzles has, for the browser's
+// print to draw: each page as [kind, width, height, [boards]] (a board cut
+// into hundreds of parts has a page for each), and the warning under the
+// title of a puzzle whose clues fit more or fewer pictures than one.
+// Without pages, why there are none.
+std::string print_json(const PaperBook& paper, const std::string& unprinted)
+{
+    if (paper.pages.empty())
+        return ",\"print\":{\"error\":" + json_string(unprinted) + "}";
+    std::string json = ",\"print\":{\"pages\":[";
+    for (std::size_t i = 0; i < paper.pages.size(); ++i) {
+        const PagePlan& page = paper.pages[i];
+        json += std::string(i == 0 ? "" : ",") + "\n[\"" + kind_name(page.kind) + "\"," + points(page.width) + "," +
+                points(page.height) + ",[";
+        for (std::size_t k = 0; k < page.boards.size(); ++k)
+            json += (k == 0 ? "" : ",") + board_json(page.boards[k]);
+        json += "]]";
+    }
+    json += "],\"warnings\":[";
+    bool first = true;
+    for (std::size_t i = 0; i < paper.entries.size(); ++i) {
+        if (paper.entries[i].warning.empty())
+            continue;
+        json += (first ? "[" : ",[") + std::to_string(i) + "," + json_string(paper.entries[i].warning) + "]";
+        first = false;
+    }
+    return json + "]}";
 }
 
 std::string runs_json(const Runs& runs)
@@ -109,11 +121,9 @@ std::string puzzle_json(const Printable& printable, const std::string& key, cons
                        ",\"title\":" + json_string(isolated(printable.title)) +
                        ",\"author\":" + json_string(printable.author) + ",\"width\":" + std::to_string(puzzle.width) +
                        ",\"height\":" + std::to_string(puzzle.height) + ",\"rows\":" + lines_json(puzzle.rows) +
-                       ",\"cols\":" + lines_json(puzzle.cols) + ",\"decided\":" + json_string(decided) +
-                       parts_json("parts", print_parts(puzzle, false));
+                       ",\"cols\":" + lines_json(puzzle.cols) + ",\"decided\":" + json_string(decided);
     if (solutions)
-        json += ",\"solution\":" + picture_json(printable.answer.value()) +
-                parts_json("answer_parts", print_parts(puzzle, true));
+        json += ",\"solution\":" + picture_json(printable.answer.value());
     return json + "}";
 }
 
@@ -139,7 +149,7 @@ std::size_t book_data_least_size(std::span<const Printable> printables, bool sol
 }
 
 std::string book_data(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
-                      bool solutions, const std::string& title)
+                      bool solutions, const std::string& title, const PaperBook& paper, const std::string& unprinted)
 {
     std::vector<std::string> keys;
     for (const Printable& printable : printables)
@@ -151,7 +161,7 @@ std::string book_data(const std::vector<Printable>& printables, const std::vecto
     for (std::size_t i = 0; i < printables.size(); ++i)
         json += (i == 0 ? "\n" : ",\n") +
                 puzzle_json(printables[i], keys[i], storage_key(book, i + 1, keys[i]), decided.at(i), solutions);
-    return json + "\n]}";
+    return json + "\n]" + print_json(paper, unprinted) + "}";
 }
 
 }  // namespace tovprint

@@ -13,6 +13,7 @@
 #include "page_image.h"
 #include "page_text.h"
 #include "puzzle_files.h"
+#include "web_page.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
 #include "system/program_search.h"
@@ -149,12 +150,19 @@ TEST(Book, PerPageCapsThePuzzlesOfAPage)
     for (int page = 2; page <= 4; ++page)
         EXPECT_TRUE(pdf_text(words, page).starts_with(std::to_string(page - 1) + ". p" + std::to_string(page - 1) + " "))
             << pdf_text(words, page);
-    // A web page is laid out by its browser: the option is not taken, and
-    // the run says so.
-    Ran web = run({TOVPRINT, "--per-page=1", "-o", dir / "book.html", args.back()}, no_printer());
-    EXPECT_EQ(web.status, 0) << web.describe();
-    EXPECT_EQ(web.err, "tovprint: --paper, --landscape and --per-page lay out paper: a web page is printed on the "
-                       "browser's paper\n");
+    // A web page's print has the same pages: the contents and a puzzle each.
+    std::vector<std::string> web_args(args.begin() + 1, args.end());
+    web_args.erase(web_args.begin() + 1, web_args.begin() + 3);
+    WebBook web = write_web_book(dir, web_args);
+    EXPECT_EQ(web.ran.status, 0) << web.ran.describe();
+    EXPECT_EQ(web.ran.err, "");
+    ASSERT_TRUE(web.data) << web.page.data;
+    const Json& pages = (*web.data)["print"]["pages"];
+    ASSERT_EQ(pages.items.size(), 4u);
+    for (std::size_t page = 1; page < 4; ++page) {
+        ASSERT_EQ(pages[page][3].items.size(), 1u) << page;
+        EXPECT_EQ(pages[page][3][0][0].number, double(page - 1)) << page;
+    }
     for (const char* bad : {"--per-page=0", "--per-page=x"}) {
         Ran refused = run({TOVPRINT, bad, "-o", dir / "other.pdf", args.back()}, no_printer());
         EXPECT_EQ(refused.status, 1) << bad;

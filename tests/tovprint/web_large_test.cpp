@@ -99,8 +99,12 @@ TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
     WebBook book = write_web_book(dir, {cup, large});
     ASSERT_EQ(book.ran.status, 0) << book.ran.describe();
     EXPECT_EQ(book.ran.out, "tovprint: 2 puzzles written to " + (dir / "book.html") + "\n");
-    EXPECT_EQ(book.ran.err, "");
     ASSERT_TRUE(book.data) << book.ran.describe();
+    // A row of 100 runs fits no paper across even in the smallest type: the
+    // page plays, and the run says that it does not print.
+    const Json& print = (*book.data)["print"];
+    EXPECT_EQ(book.ran.err, print.has("pages") ? "" : "tovprint: " + print["error"].text + "\n");
+    EXPECT_EQ(print.has("pages"), expected.width < 200) << c.name;
     const Json& puzzles = (*book.data)["puzzles"];
     ASSERT_EQ(puzzles.items.size(), 2u);
     EXPECT_EQ(puzzles[0]["decided"].text, "line logic");

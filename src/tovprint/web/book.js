@@ -87,19 +87,14 @@
         markReady();
     }
 
-    // Paper has every board's pages, and the answers at the back.
+    // Paper has the pages tovprint's PDF has, made once before the first print.
     let paper = null;
     window.addEventListener("beforeprint", () => {
         if (paper)
             return;
         paper = Tov.element("div", "tov-paper");
-        for (const puzzle of book.puzzles)
-            for (const page of Tov.paperPages(puzzle, false))
-                paper.appendChild(page);
-        if (book.solutions)
-            for (const puzzle of book.puzzles)
-                for (const page of Tov.paperPages(puzzle, true))
-                    paper.appendChild(page);
+        for (const page of Tov.paperPages(book))
+            paper.appendChild(page);
         root.appendChild(paper);
     });
 

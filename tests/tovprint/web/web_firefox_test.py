@@ -6,7 +6,7 @@ grey out and show an overfull row's error, the board fits a laptop and a
 phone and a large one keeps its clues in view, equal puzzles keep their own
 boards, a dark preference is dark, the content policy holds, a hostile
 title is text, a served book keeps its board and asks for nothing more, and
-the print has every board's parts.
+the print has the pages of tovprint's PDF.
 Every test fails on any error the browser's console has of the page.
 
     web_firefox_test.py --tovprint PATH --source DIR [unittest options]
@@ -14,8 +14,6 @@ Every test fails on any error the browser's console has of the page.
 
 import base64
 import os
-import shutil
-import subprocess
 import sys
 import unittest
 
@@ -23,7 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from marionette import Firefox  # noqa: E402
 from web_pages import (CLUES_OF_THE_VIEW, WHOLE_IN_VIEW, BookFolder, PageServer, Waiting, blocks, main,  # noqa: E402
-                       non_text, scattered)
+                       non_text, page_words, pdf_pages, pdf_pages_across, scattered)
 
 CUP = ["##..##", ".####.", "..##.."]  # examples/cup.dat's picture
 CONTROL, SHIFT, LEFT, UP, RIGHT = "\ue009", "\ue008", "\ue012", "\ue013", "\ue014"
@@ -243,35 +241,26 @@ class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
         self.assertEqual(self.solved(), "true")
         self.assertEqual(set(self.server.requests), {"/served.html"})
 
-    def test_the_print_has_every_boards_parts_with_the_answers_at_the_back(self):
-        pdfinfo, pdftotext = shutil.which("pdfinfo"), shutil.which("pdftotext")
-        self.assertTrue(pdfinfo and pdftotext, "the print test needs poppler-utils")
-
-        def pages(pdf):
-            out = subprocess.run([pdfinfo, pdf], capture_output=True, text=True, check=True).stdout
-            return int(next(line.split()[1] for line in out.splitlines() if line.startswith("Pages:")))
-
-        def page_text(pdf, n):
-            return subprocess.run([pdftotext, "-f", str(n), "-l", str(n), pdf, "-"],
-                                  capture_output=True, text=True, check=True).stdout
-
-        puzzles = [self.example("bird.dat"), self.example("cup.dat")]
-        for options in ([], ["--solution"]):
+    def test_the_print_has_the_pdfs_pages_with_the_answers_at_the_back(self):
+        # A board cut in two, a small one, and a wide one on a page turned
+        # across, before the answers' upright page: the print keeps each
+        # page's side on paper of another size too (Firefox prints on
+        # Letter here).
+        wide = self.write("wide.non", non_text(scattered(60, 20, 3), "wide"))
+        puzzles = [self.example("bird.dat"), self.example("cup.dat"), wide]
+        for options in (["--paper=a4"], ["--paper=a4", "--solution"]):
+            pdf = self.tovprint("book.pdf", *options, *puzzles)
+            made = pdf_pages(pdf)
             self.open(self.tovprint("book.html", *options, *puzzles))
-            book = self.browser.execute("return JSON.parse(document.getElementById('tov-book').textContent)")
-            titles = [p["title"] for p in book["puzzles"] for _ in p.get("parts", [None])]
-            boards = len(titles)
-            if options:
-                titles += [p["title"] for p in book["puzzles"] for _ in p.get("answer_parts", [None])]
             printed = self.path("printed.pdf")
             with open(printed, "wb") as out:
                 out.write(base64.b64decode(self.browser.command("WebDriver:Print", {})["value"]))
-            self.assertEqual(pages(printed), len(titles), options)
-            # No page is blank: each holds its puzzle's part, the answers after.
-            for n, title in enumerate(titles, start=1):
-                text = page_text(printed, n)
-                self.assertIn(title, text, "page %d of %s" % (n, options))
-                self.assertEqual("solution" in text, n > boards, "page %d of %s" % (n, options))
+            self.assertEqual(len(pdf_pages(printed)), len(made), options)
+            self.assertEqual(pdf_pages_across(printed), pdf_pages_across(pdf), options)
+            self.assertIn(True, pdf_pages_across(pdf))
+            for n, (ours, theirs) in enumerate(zip(pdf_pages(printed), made), start=1):
+                self.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
+            self.assertEqual("Solutions" in made[-1], "--solution" in options)
 
     # The board on two screens, and the strokes, errors and solve of play.
 

@@ -10,10 +10,12 @@ import functools
 import http.server
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import threading
 import time
 import unittest
@@ -108,6 +110,33 @@ CLUES_OF_THE_VIEW = """
     if (!seen)
         return 'no cell in view';
     return problems.length ? problems.slice(0, 4).join('; ') + ' (' + problems.length + ')' : 'ok';"""
+
+
+def pdf_pages(pdf):
+    """The text of each page of a PDF, as poppler's pdftotext reads it."""
+    pdftotext = shutil.which("pdftotext")
+    if not pdftotext:
+        raise unittest.SkipTest("poppler-utils is not installed")
+    text = subprocess.run([pdftotext, pdf, "-"], capture_output=True, text=True, check=True).stdout
+    return text.split("\f")[:-1]
+
+
+def pdf_pages_across(pdf):
+    """For each page of a PDF, whether it lies across (wider than tall)."""
+    pdfinfo = shutil.which("pdfinfo")
+    if not pdfinfo:
+        raise unittest.SkipTest("poppler-utils is not installed")
+    info = subprocess.run([pdfinfo, "-f", "1", "-l", "100000", pdf], capture_output=True, text=True,
+                          check=True).stdout
+    sizes = [line.split(":", 1)[1].split()[:3] for line in info.splitlines() if re.match(r"Page +\d+ size:", line)]
+    return [float(width) > float(height) for width, _, height in sizes]
+
+
+def page_words(text):
+    """A page's words and numbers in order of their value, whatever the
+    order a PDF holds them in: two prints of one page show the same (its
+    titles, every clue, sizes, puzzle and page numbers)."""
+    return sorted(re.findall(r"\w+", unicodedata.normalize("NFKC", text)))
 
 
 class Waiting:

@@ -1,7 +1,8 @@
-"""The browser's print of tovprint's web page, in headless Chromium: a page
-for each part of a board (a board too large for a page cut as tovprint's
-own pages cut it, each part with its clues), the answers at the back, and
-nothing of the screen's play on paper: no controls, index, cursor or light.
+"""The browser's print of tovprint's web page, in headless Chromium: the
+pages of the PDF tovprint makes of the same puzzles on the same paper (the
+contents, the puzzles packed several a page, a board too large for a page
+in its parts, the answers at the back, the page numbers), each page with
+the PDF's words and numbers, and nothing of the screen's play on paper.
 
     web_print_test.py --tovprint PATH --source DIR [unittest options]
 """
@@ -16,10 +17,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from web_browser import ActionChains, BrowserTestCase, main, non_text  # noqa: E402
+from web_pages import page_words, pdf_pages, pdf_pages_across  # noqa: E402
 from selenium.webdriver.common.print_page_options import PrintOptions  # noqa: E402
 
-PDFINFO = shutil.which("pdfinfo")
-PDFTOTEXT = shutil.which("pdftotext")
 PDFTOPPM = shutil.which("pdftoppm")
 
 
@@ -32,22 +32,13 @@ def dense(width, height, seed):
 class WebPrintTest(BrowserTestCase):
     def setUp(self):
         super().setUp()
-        if not PDFINFO or not PDFTOTEXT or not PDFTOPPM:
-            self.skipTest("poppler-utils is not installed")
-        # A board too large for a page, a tall one that fits upright, a
-        # small one: each on its pages, turned as it fits.
-        self.titles = ["large", "tall", "cup"]
-        self.puzzles = [self.write("large.non", non_text(dense(80, 80, 1), "large")),
-                        self.write("tall.non", non_text(dense(15, 30, 2), "tall")),
-                        self.example("cup.dat")]
-
-    def pages(self, pdf):
-        run = subprocess.run([PDFINFO, pdf], capture_output=True, text=True, check=True)
-        return int(next(line.split()[1] for line in run.stdout.splitlines() if line.startswith("Pages:")))
-
-    def page_text(self, pdf, n):
-        return subprocess.run([PDFTOTEXT, "-f", str(n), "-l", str(n), pdf, "-"],
-                              capture_output=True, text=True, check=True).stdout
+        # Boards too large for a page, a tall one, and two small ones that
+        # share a page: a contents page, a packed page and cut boards' parts.
+        self.puzzles = [self.example("bird.dat"),
+                        self.write("large.non", non_text(dense(80, 80, 1), "large")),
+                        self.write("tall.non", non_text(dense(20, 60, 2), "tall")),
+                        self.example("cup.dat"),
+                        self.write("small.non", non_text(dense(10, 10, 3), "small"))]
 
     def printed(self, page, name):
         self.open(page)
@@ -56,42 +47,36 @@ class WebPrintTest(BrowserTestCase):
             out.write(base64.b64decode(self.driver.print_page(PrintOptions())))
         return pdf
 
-    def book(self):
-        return self.driver.execute_script("return JSON.parse(document.getElementById('tov-book').textContent)")
+    def check_book(self, *options):
+        """The page's print has the PDF's pages, page by page, and nothing of
+        the screen's controls."""
+        name = "book" + "".join(o.strip("-").replace("=", "-") for o in options)
+        pdf = self.tovprint(name + ".pdf", *options, *self.puzzles)
+        page = self.printed(self.tovprint(name + ".html", *options, *self.puzzles), name + "-printed.pdf")
+        made, printed = pdf_pages(pdf), pdf_pages(page)
+        self.assertEqual(len(printed), len(made), options)
+        self.assertEqual(pdf_pages_across(page), pdf_pages_across(pdf), options)
+        for n, (ours, theirs) in enumerate(zip(printed, made), start=1):
+            self.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
+            for control in ("Undo", "Clear", "Show the solution", "Tovarin puzzles", "solved"):
+                self.assertNotIn(control, ours, "page %d" % n)
+        return made
 
-    def test_each_board_prints_in_its_parts_with_their_clues(self):
-        printed = self.printed(self.tovprint("book.html", *self.puzzles), "printed.pdf")
-        parts = [puzzle.get("parts", [None]) for puzzle in self.book()["puzzles"]]
-        self.assertGreater(len(parts[0]), 1, "80 x 80 at 5 mm cells is cut")
-        self.assertEqual([len(p) for p in parts[1:]], [1, 1])
-        self.assertEqual(self.pages(printed), sum(map(len, parts)))
-        n = 0
-        for title, its_parts, puzzle in zip(self.titles, parts, self.book()["puzzles"]):
-            for k, part in enumerate(its_parts):
-                n += 1
-                text = self.page_text(printed, n)
-                self.assertIn(title, text, "page %d" % n)
-                for control in ("Undo", "Clear", "Show the solution", "tovsolve", "Tovarin puzzles", "solved"):
-                    self.assertNotIn(control, text, "page %d" % n)
-                if part is None:
-                    continue
-                c0, c1, r0, r1 = part
-                self.assertIn("part %d of %d" % (k + 1, len(its_parts)), text)
-                # The part's own clues and no others: as many numbers as its
-                # rows and columns have runs (a line of none shows a 0).
-                body = [line for line in text.splitlines() if "\u00d7" not in line and "part " not in line]
-                numbers = [word for line in body for word in line.split() if word.isdigit()]
-                lines = puzzle["rows"][r0:r1] + puzzle["cols"][c0:c1]
-                self.assertEqual(len(numbers), sum(max(1, len(runs)) for runs in lines), "page %d" % n)
+    def test_the_print_has_the_pdfs_pages(self):
+        counts = {}
+        for options in ([], ["--per-page=1"], ["--paper=a5", "--landscape"]):
+            with self.subTest(options=options):
+                made = self.check_book("--paper=a4", *options)
+                self.assertTrue(any("part 2 of" in page for page in made), "the 80 x 80 board is cut")
+                self.assertIn("Contents", made[0])
+                counts[tuple(options)] = len(made)
+        self.assertGreater(counts[("--per-page=1",)], counts[()], "the small boards share a page")
 
     def test_the_print_with_solutions_has_the_answers_at_the_back(self):
-        printed = self.printed(self.tovprint("answers.html", "--solution", *self.puzzles), "answers.pdf")
-        puzzles = self.book()["puzzles"]
-        boards = sum(len(p.get("parts", [None])) for p in puzzles)
-        answers = sum(len(p.get("answer_parts", [None])) for p in puzzles)
-        self.assertEqual(self.pages(printed), boards + answers)
-        for n in range(1, boards + answers + 1):
-            self.assertEqual("solution" in self.page_text(printed, n), n > boards, "page %d" % n)
+        made = self.check_book("--paper=a4", "--solution")
+        solutions = [n for n, page in enumerate(made) if "Solutions" in page]
+        self.assertTrue(solutions)
+        self.assertEqual(solutions, list(range(solutions[0], len(made))))
 
     def test_a_page_printed_after_playing_carries_no_cursor_nor_light(self):
         page = self.tovprint("one.html", self.example("bird.dat"))
@@ -100,7 +85,9 @@ class WebPrintTest(BrowserTestCase):
         ActionChains(self.driver).move_to_element(self.cell(5, 8)).perform()
         self.assertTrue(self.driver.execute_script("return document.querySelector('.tov-cursor') !== null"))
         printed = self.printed(page, "one.pdf")
-        self.assertEqual(self.pages(printed), len(self.book()["puzzles"][0].get("parts", [None])))
+        self.assertEqual(len(pdf_pages(printed)), len(pdf_pages(self.tovprint("one.pdf", self.example("bird.dat")))))
+        if not PDFTOPPM:
+            self.skipTest("poppler-utils is not installed")
         image = self.path("one")
         subprocess.run([PDFTOPPM, "-r", "40", printed, image], check=True)
         for name in sorted(os.listdir(self.folder)):
