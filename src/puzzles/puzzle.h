@@ -29,9 +29,9 @@ struct Puzzle {
 };
 
 // The puzzle whose clues the picture gives, with no cap on runs a line.
-Puzzle cluesof(const Picture& picture);
+Puzzle clues_of(const Picture& picture);
 // The same, with the picture kept as a solution the solver need not find.
-Puzzle drawnpuzzle(const Picture& picture);
+Puzzle drawn_puzzle(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);
 
 inline constexpr int MAXSIDE = 80;
@@ -43,4 +43,4 @@ inline constexpr int MAXRUNLENGTH = 99;
 inline constexpr ReadLimits SOLVABLE_LIMITS{MAXSIDE, MAXRUNS, MAXRUNLENGTH};
 
 // Why the puzzle lies beyond what the program can hold, or nothing.
-std::optional<std::string> limitproblem(const Puzzle& puzzle);
+std::optional<std::string> limit_problem(const Puzzle& puzzle);

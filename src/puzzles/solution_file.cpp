@@ -11,7 +11,7 @@ namespace {
 
 // The kind a name says; a name of no known kind is a picture, as it always
 // was, and so is "-" but for the kind --to gives it.
-PuzzleFormat solutionformat(const std::string& path, PuzzleFormat to)
+PuzzleFormat solution_format(const std::string& path, PuzzleFormat to)
 {
     if (path == STREAM_NAME)
         return to == PuzzleFormat::none ? PuzzleFormat::picture : to;
@@ -22,7 +22,7 @@ PuzzleFormat solutionformat(const std::string& path, PuzzleFormat to)
 // The own name a solution written to standard output is titled by in tov's
 // files: the puzzle's file's own name with the kind's extension, or for a
 // puzzle of standard input its title's.
-std::string streamname(const Puzzle& puzzle, PuzzleFormat format)
+std::string stream_name(const Puzzle& puzzle, PuzzleFormat format)
 {
     std::string file = puzzle.name.substr(0, puzzle.name.find('#'));
     return streamfilename(file == STREAM_NAME ? puzzle.title : file, format);
@@ -30,22 +30,24 @@ std::string streamname(const Puzzle& puzzle, PuzzleFormat format)
 
 }  // namespace
 
-std::string solutionproblem(const std::string& option, const std::string& path, PuzzleFormat to)
+plat::Expected<void, std::string> solution_problem(const std::string& option, const std::string& path, PuzzleFormat to)
 {
     // A saved game is of a puzzle file, which a solution is not.
-    if (solutionformat(path, to) == PuzzleFormat::savedgame)
-        return plat::formatted(_("%s %s names a saved game; a solution is written as a picture, a clue file, .non, "
-                                 ".xml, .png or .pbm"),
-                               option.c_str(), path.c_str());
+    if (solution_format(path, to) == PuzzleFormat::savedgame)
+        return plat::unexpected(plat::formatted(_("%s %s names a saved game; a solution is written as a picture, a "
+                                                  "clue file, .non, .xml, .png or .pbm"),
+                                                option.c_str(), path.c_str()));
     // A name of no kind at all (and "-") is written as a picture, as it
     // always was.
     if (PuzzleFormat named = formatof(path, true); named == PuzzleFormat::none || named == PuzzleFormat::preview)
         return {};
-    return tovnameproblem(path, solutionformat(path, to));
+    if (std::string problem = tovnameproblem(path, solution_format(path, to)); !problem.empty())
+        return plat::unexpected(std::move(problem));
+    return {};
 }
 
-std::string writesolution(const Puzzle& puzzle, const Picture& picture, const std::string& path,
-                          std::vector<std::string>& warnings, PuzzleFormat to)
+plat::Expected<void, std::string> write_solution(const Puzzle& puzzle, const Picture& picture, const std::string& path,
+                                                 std::vector<std::string>& warnings, PuzzleFormat to)
 {
     FilePuzzle file;
     file.puzzle = nonogramof(picture);
@@ -59,9 +61,11 @@ std::string writesolution(const Puzzle& puzzle, const Picture& picture, const st
                             ? plat::sjis_to_utf8_lossy(stripext(ownname(puzzle.title)))
                             : puzzle.title;
     file.puzzle.author = puzzle.shownauthor;
-    const PuzzleFormat format = solutionformat(path, to);
-    std::string error = path == STREAM_NAME ? writestdout(file, format, streamname(puzzle, format))
+    const PuzzleFormat format = solution_format(path, to);
+    std::string error = path == STREAM_NAME ? writestdout(file, format, stream_name(puzzle, format))
                                             : writepuzzle(file, path, format);
     warnings = std::move(file.warnings);
-    return error;
+    if (!error.empty())
+        return plat::unexpected(std::move(error));
+    return {};
 }

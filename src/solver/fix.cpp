@@ -15,7 +15,7 @@ struct Trial {
     {
         SolveSettings settings;
         settings.seconds = std::max(0.001, std::min(seconds, deadline.left()));
-        Verdict verdict = solvepuzzle(drawnpuzzle(picture), settings);
+        Verdict verdict = solvepuzzle(drawn_puzzle(picture), settings);
         if (verdict.answer == Answer::undecided)
             undecided = true;
         return verdict.answer;
@@ -41,7 +41,7 @@ std::optional<Picture> quickmend(const Picture& picture, const Deadline& deadlin
         SolveSettings settings;
         settings.seconds = std::max(0.001, deadline.left());
         settings.nearest = true;
-        Verdict verdict = solvepuzzle(drawnpuzzle(mending), settings);
+        Verdict verdict = solvepuzzle(drawn_puzzle(mending), settings);
         if (verdict.answer == Answer::unique)
             return mending;
         if (verdict.answer != Answer::multiple)

@@ -142,7 +142,7 @@ Conversion convert(const Options& options)
     // Play mode and tovsolve judge the first 20 runs of each line of a
     // picture, as a clue file holds no more.
     if (out == PuzzleFormat::picture && file.puzzle.goal)
-        if (auto warning = overlongwarning(*file.puzzle.goal))
+        if (auto warning = overlong_warning(*file.puzzle.goal))
             done.messages.push_back(output + ": " + *warning);
     if (istovarin(out))
         if (auto problem = screenproblem(file.puzzle))

@@ -138,7 +138,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
 {
     const Look& look = request.look;
     const Picture drawn = picture;
-    verdict = solvepuzzle(drawnpuzzle(picture), settings);
+    verdict = solvepuzzle(drawn_puzzle(picture), settings);
     int steers = 0;
     std::vector<int> stalled;  // cells whose change left the solver undecided, for these two solutions
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
@@ -153,7 +153,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
                 return false;
             int cell = cells[random.below(static_cast<int>(cells.size()))];
             flip(picture, cell, look.symmetric);
-            Verdict tried = solvepuzzle(drawnpuzzle(picture), settings);
+            Verdict tried = solvepuzzle(drawn_puzzle(picture), settings);
             if (tried.answer == Answer::undecided) {
                 // Another of the cells where the two solutions differ may
                 // mend the picture into one the solver decides in time.
@@ -174,7 +174,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             return false;
         int cell = cells[random.below(static_cast<int>(cells.size()))];
         flip(picture, cell, look.symmetric);
-        Verdict tried = solvepuzzle(drawnpuzzle(picture), settings);
+        Verdict tried = solvepuzzle(drawn_puzzle(picture), settings);
         if (keep(tried, verdict, request.level))
             verdict = std::move(tried);
         else
@@ -222,7 +222,7 @@ bool settlehard(Picture& picture, Verdict& verdict, const Request& request, Rand
 {
     const Look& look = request.look;
     const Picture drawn = picture;
-    verdict = solvepuzzle(drawnpuzzle(picture), settings);
+    verdict = solvepuzzle(drawn_puzzle(picture), settings);
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
         if (reached(picture, verdict, Level::hard))
             return true;
@@ -243,7 +243,7 @@ bool settlehard(Picture& picture, Verdict& verdict, const Request& request, Rand
             if (deadline.passed())
                 return false;
             flip(picture, cell, look.symmetric);
-            Step tried{cell, solvepuzzle(drawnpuzzle(picture), settings)};
+            Step tried{cell, solvepuzzle(drawn_puzzle(picture), settings)};
             if (reached(picture, tried.verdict, Level::hard)) {
                 verdict = std::move(tried.verdict);
                 return true;

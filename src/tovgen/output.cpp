@@ -61,10 +61,10 @@ std::string writepuzzle(const Picture& picture, const std::string& name, const T
 
 Verdict tovsolveverdict(const Picture& picture, const std::string& name)
 {
-    LoadResult loaded;
+    LoadedPuzzles loaded = std::vector<Puzzle>();
     if (formatof(name, false, SOLVER_READS) != PuzzleFormat::none)
-        loaded = loadpuzzle(name);
-    Puzzle puzzle = loaded.ok() && loaded.puzzles.size() == 1 ? std::move(loaded.puzzles.front()) : cluesof(picture);
+        loaded = load_puzzle(name);
+    Puzzle puzzle = loaded && loaded->size() == 1 ? std::move(loaded->front()) : clues_of(picture);
     return solvepuzzle(puzzle, SolveSettings());
 }
 

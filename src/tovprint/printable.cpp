@@ -73,7 +73,7 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
                                 puzzle.name.c_str(), puzzle.width, puzzle.height, MAXSIDE);
     else if (beyond == Beyond::runs)
         error = plat::formatted(_("%s: %s, so tovsolve cannot find its answer, and the file gives none"),
-                                puzzle.name.c_str(), limitproblem(puzzle).value_or("").c_str());
+                                puzzle.name.c_str(), limit_problem(puzzle).value_or("").c_str());
     else
         error = no_picture_fits(puzzle);
     return false;
@@ -85,14 +85,14 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
                     std::string& error, Medium medium, int index, PuzzleFormat from)
 {
     const bool paper = medium == Medium::paper;
-    LoadResult loaded = loadpuzzle(name, FOREIGN_LIMITS, index, from);
-    if (!loaded.ok()) {
-        error = loaded.error;
+    LoadedPuzzles loaded = load_puzzle(name, FOREIGN_LIMITS, index, from);
+    if (!loaded) {
+        error = loaded.error();
         return false;
     }
     if (paper && !fonts_found(error))
         return false;
-    for (Puzzle& puzzle : loaded.puzzles) {
+    for (Puzzle& puzzle : *loaded) {
         if (puzzle.width == 0 || puzzle.height == 0) {
             error = plat::formatted(_("%s: the board is %d x %d cells: nothing to print"), puzzle.name.c_str(),
                                     puzzle.width, puzzle.height);
@@ -115,7 +115,7 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
 
 Beyond beyond_solver(const Puzzle& puzzle)
 {
-    if (!limitproblem(puzzle))
+    if (!limit_problem(puzzle))
         return Beyond::within;
     if (puzzle.width > MAXSIDE || puzzle.height > MAXSIDE)
         return Beyond::side;

@@ -36,8 +36,8 @@ std::string outputproblem(const Options& options, std::size_t count, bool failed
         return _("-o writes one puzzle's solution; give one puzzle");
     if (sameasinput(options.output, options.inputs))
         return plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
-    if (std::string problem = solutionproblem("-o", options.output, options.to); !problem.empty())
-        return problem;
+    if (plat::Expected<void, std::string> holds = solution_problem("-o", options.output, options.to); !holds)
+        return holds.error();
     return cli::replace_problem(options.output, options.force);
 }
 
@@ -107,8 +107,9 @@ int solverun(const Options& options)
             return;
         }
         std::vector<std::string> warnings;
-        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output, warnings, options.to);
-        if (!toldwriting(error, warnings))
+        plat::Expected<void, std::string> written =
+            write_solution(puzzle, verdict.solutions.front(), options.output, warnings, options.to);
+        if (!toldwriting(written, warnings))
             status.error = true;
     });
     progress.stop();
