@@ -65,11 +65,11 @@ TEST(OneAccount, TheSameLineThirtyTimesOverAtOneJobAndAtEight)
     std::vector<std::string> arguments{"-j", ""};
     for (const Drawn& d : drawn)
         arguments.push_back(scratch.write("p" + std::to_string(d.side) + "-" + std::to_string(d.seed) + ".non",
-                                          non(cluesof(randompicture(d.side, d.side, d.seed, d.percent)))));
+                                          non(clues_of(randompicture(d.side, d.side, d.seed, d.percent)))));
     Picture corners = emptypicture(20, 18);
     corners.set(0, 0, true);
     corners.set(17, 19, true);
-    arguments.push_back(scratch.write("corners.non", non(cluesof(corners))));
+    arguments.push_back(scratch.write("corners.non", non(clues_of(corners))));
     std::string first;
     for (const char* jobs : {"1", "8"})
         for (int run = 0; run < 30; ++run) {
@@ -89,9 +89,9 @@ TEST(OneAccount, TheSameLineThirtyTimesOverAtOneJobAndAtEight)
 TEST(OneAccount, APuzzleIsSolvedOnItsOwnThreadAlone)
 {
     const Picture drawn = randompicture(25, 25, 13, 40);
-    Puzzle withfirst = cluesof(drawn);
+    Puzzle withfirst = clues_of(drawn);
     withfirst.drawn = drawn;  // one solution in hand: the SAT solver goes first
-    const Puzzle puzzles[] = {withfirst, cluesof(randompicture(30, 30, 3, 40))};
+    const Puzzle puzzles[] = {withfirst, clues_of(randompicture(30, 30, 3, 40))};
     const int before = threadsnow();
     for (const Puzzle& puzzle : puzzles) {
         Verdict verdict = solvepuzzle(puzzle, SolveSettings());

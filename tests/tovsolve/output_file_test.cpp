@@ -21,7 +21,7 @@ protected:
         // A unique picture (copied unchanged by --fix) and its clues.
         Picture cup = picture({"##..##", ".####.", "..##.."});
         std::vector<std::string> warnings;
-        ASSERT_EQ(writesolution(cluesof(cup), cup, scratch / "cup.dat", warnings), "");
+        ASSERT_EQ(error_of(write_solution(clues_of(cup), cup, scratch / "cup.dat", warnings)), "");
         Ran clues = tovsolve({"-o", scratch / "cup.num", scratch / "cup.dat"});
         ASSERT_EQ(clues.status, 0) << clues.describe();
     }
@@ -159,7 +159,7 @@ TEST_F(Output, AFixOfAPictureWithLinesCutShortIsRefused)
         row += i % 2 ? '.' : '#';
     Picture alternating = picture({row, row});
     std::vector<std::string> warnings;
-    ASSERT_EQ(writesolution(cluesof(alternating), alternating, scratch / "alt.dat", warnings), "");
+    ASSERT_EQ(error_of(write_solution(clues_of(alternating), alternating, scratch / "alt.dat", warnings)), "");
     const std::string out = scratch / "out.dat";
     Ran ran = tovsolve({"--fix", out, scratch / "alt.dat"});
     EXPECT_EQ(ran.status, 1);

@@ -25,7 +25,7 @@ TEST(ProbeClauses, EverySolutionKeepsThemAndThereAreSome)
     std::size_t clauses = 0, units = 0;
     for (unsigned seed = 0; seed < 120; ++seed) {
         const Picture drawn = randompicture(5 + seed % 5, 4 + seed % 6, 700 + seed, 30 + seed % 45);
-        const Model model = makemodel(cluesof(drawn));
+        const Model model = makemodel(clues_of(drawn));
         Grid root = startgrid(model);
         long linesolves = 0;
         ASSERT_TRUE(propagate(model, root, linesolves)) << "seed " << seed;

@@ -40,12 +40,12 @@ class Program : public ::testing::Test {
 protected:
     Program()
     {
-        unique = scratch.write("cup.non", non(cluesof(picture({"##..##", ".####.", "..##.."}))));
-        multiple = scratch.write("pair.non", non(cluesof(picture({"#.", ".#"}))));
+        unique = scratch.write("cup.non", non(clues_of(picture({"##..##", ".####.", "..##.."}))));
+        multiple = scratch.write("pair.non", non(clues_of(picture({"#.", ".#"}))));
         none = scratch.write("none.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n2\n1\n");
         // A clue file whose lists need more cells than the line has.
         toolong = scratch.write("long.num", "long.num\n  3,  1\n4 0\n1 0\n1 0\n1 0\nme\n");
-        hard = scratch.write("hard.non", non(cluesof(randompicture(30, 30, 5, 50))));
+        hard = scratch.write("hard.non", non(clues_of(randompicture(30, 30, 5, 50))));
         bad = scratch.write("bad.non", "width 2\n");
     }
 

@@ -1,22 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "fixtures.h"
 #include "foreign/puzzle_io.h"
 #include "puzzles/inputs.h"
 
 namespace {
 
-using TextResult = LoadResult;
+using TextResult = LoadedPuzzles;
 
 // The puzzles of a file's text as tovsolve reads them, the error naming no
 // file.
 TextResult parsenon(std::string_view text, const std::string& name)
 {
-    return puzzlesof(readpuzzles(text, name, PuzzleFormat::non, SOLVER_READING), name);
+    return puzzles_of(readpuzzles(text, name, PuzzleFormat::non, SOLVER_READING), name);
 }
 
 TextResult parsetaai(std::string_view text, const std::string& name)
 {
-    return puzzlesof(readpuzzles(text, name, PuzzleFormat::taai, SOLVER_READING), name);
+    return puzzles_of(readpuzzles(text, name, PuzzleFormat::taai, SOLVER_READING), name);
 }
 
 const char* const CUP_NON =
@@ -38,9 +39,9 @@ const char* const CUP_NON =
 TEST(NonFormat, ReadsSizeCluesAndAuthor)
 {
     TextResult result = parsenon(CUP_NON, "cup.non");
-    ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.puzzles.size(), 1u);
-    const Puzzle& puzzle = result.puzzles[0];
+    ASSERT_TRUE(result.has_value()) << error_of(result);
+    ASSERT_EQ(result->size(), 1u);
+    const Puzzle& puzzle = (*result)[0];
     EXPECT_EQ(puzzle.name, "cup.non");
     EXPECT_EQ(puzzle.author, "A Maker");
     EXPECT_EQ(puzzle.width, 6);
@@ -52,8 +53,8 @@ TEST(NonFormat, ReadsSizeCluesAndAuthor)
 TEST(NonFormat, ZeroIsAnEmptyLineAndCrLfIsAccepted)
 {
     TextResult result = parsenon("width 2\r\nheight 2\r\nrows\r\n0\r\n1, 1\r\ncolumns\r\n1\r\n1\r\n", "x.non");
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.puzzles[0].rows, (std::vector<Runs>{{}, {1, 1}}));
+    ASSERT_TRUE(result.has_value()) << error_of(result);
+    EXPECT_EQ((*result)[0].rows, (std::vector<Runs>{{}, {1, 1}}));
 }
 
 TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
@@ -87,8 +88,8 @@ TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
     };
     for (const Case& c : cases) {
         TextResult result = parsenon(c.text, "bad.non");
-        EXPECT_EQ(result.error, c.error) << c.text;
-        EXPECT_TRUE(result.puzzles.empty());
+        EXPECT_EQ(error_of(result), c.error) << c.text;
+        EXPECT_FALSE(result.has_value());
     }
 }
 
@@ -96,20 +97,20 @@ TEST(TaaiFormat, ReadsColumnsFirstThenRows)
 {
     // 2 x 2: columns 1 and 2, rows 2 and 1.
     TextResult result = parsetaai("$1\n1\n2\n2\n1\n$2\n1\n1\n1\t\n1\n", "q.txt");
-    ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.puzzles.size(), 2u);
-    const Puzzle& first = result.puzzles[0];
+    ASSERT_TRUE(result.has_value()) << error_of(result);
+    ASSERT_EQ(result->size(), 2u);
+    const Puzzle& first = (*result)[0];
     EXPECT_EQ(first.name, "q.txt#1");
     EXPECT_EQ(first.width, 2);
     EXPECT_EQ(first.cols, (std::vector<Runs>{{1}, {2}}));
     EXPECT_EQ(first.rows, (std::vector<Runs>{{2}, {1}}));
-    EXPECT_EQ(result.puzzles[1].name, "q.txt#2");
-    EXPECT_EQ(parsetaai("$1\n1\t1\n", "q.txt").error, "line 1: q.txt#1: 1 clue lines; a square board of at most 80 needs an even number");
-    EXPECT_EQ(parsetaai("1\n1\n", "q.txt").error, "line 1: \"1\" is no clue line");
-    EXPECT_EQ(parsetaai("", "q.txt").error, "no puzzle in the file");
+    EXPECT_EQ((*result)[1].name, "q.txt#2");
+    EXPECT_EQ(error_of(parsetaai("$1\n1\t1\n", "q.txt")), "line 1: q.txt#1: 1 clue lines; a square board of at most 80 needs an even number");
+    EXPECT_EQ(error_of(parsetaai("1\n1\n", "q.txt")), "line 1: \"1\" is no clue line");
+    EXPECT_EQ(error_of(parsetaai("", "q.txt")), "no puzzle in the file");
     // A "$" line with no clue lines after it is no puzzle, wherever it is.
-    EXPECT_EQ(parsetaai("$7\n$8\n1\n1\n", "q.txt").error, "line 1: q.txt#7: no clue lines: a board of 0 x 0");
-    EXPECT_EQ(parsetaai("$7\n1\n1\n\n$8\n", "q.txt").error, "line 5: q.txt#8: no clue lines: a board of 0 x 0");
+    EXPECT_EQ(error_of(parsetaai("$7\n$8\n1\n1\n", "q.txt")), "line 1: q.txt#7: no clue lines: a board of 0 x 0");
+    EXPECT_EQ(error_of(parsetaai("$7\n1\n1\n\n$8\n", "q.txt")), "line 5: q.txt#8: no clue lines: a board of 0 x 0");
 }
 
 TEST(TextFormats, QuoteOnlyAShortVisiblePieceOfABadLine)
@@ -134,8 +135,8 @@ TEST(TextFormats, QuoteOnlyAShortVisiblePieceOfABadLine)
     };
     for (const Case& c : cases) {
         TextResult result = c.parse(c.text, "bad");
-        EXPECT_EQ(result.error, c.error);
-        EXPECT_TRUE(result.puzzles.empty());
+        EXPECT_EQ(error_of(result), c.error);
+        EXPECT_FALSE(result.has_value());
     }
 }
 
