@@ -17,7 +17,7 @@ struct Puzzle {
     std::string name;    // as shown before the verdict (UTF-8)
     std::string title;   // Shift-JIS title line of the puzzle's own file, else the text format's (UTF-8)
     std::string author;  // Shift-JIS
-    std::string shownauthor;  // UTF-8, every character the file holds, as a page shows it
+    std::string shown_author;  // UTF-8, every character the file holds, as a page shows it
     Origin origin = Origin::text;
     int width = 0;
     int height = 0;

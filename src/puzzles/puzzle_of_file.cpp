@@ -67,14 +67,14 @@ Puzzle puzzle_of_file(const FilePuzzle& file, const std::string& name)
         puzzle.origin = Origin::text;
         puzzle.title = clues.title;
         puzzle.author = plat::utf8_to_sjis(clues.author).value_or(std::string());
-        puzzle.shownauthor = clues.author;
+        puzzle.shown_author = clues.author;
         puzzle.goal = clues.goal;
         return puzzle;
     }
     puzzle.origin = Origin::tovfile;
     puzzle.title = file.title;
     puzzle.author = file.puzzleauthor;
-    puzzle.shownauthor = plat::sjis_to_utf8_lossy(puzzle.author);
+    puzzle.shown_author = plat::sjis_to_utf8_lossy(puzzle.author);
     if (clues.goal) {
         puzzle.drawn = clues.goal;
         std::vector<std::string> cut;

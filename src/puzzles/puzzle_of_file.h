@@ -14,7 +14,7 @@
 // and a picture file (or the saved game of one) its cells as drawn, with no
 // more than MAXRUNS runs a line, as play mode shows them; each line cut
 // short is told in a warning. Another format's author becomes Shift-JIS
-// (none when it holds a character Shift-JIS has not); `shownauthor` keeps it
+// (none when it holds a character Shift-JIS has not); `shown_author` keeps it
 // whole.
 Puzzle puzzle_of_file(const FilePuzzle& file, const std::string& name);
 // The warning puzzle_of_file gives for a picture with lines of more than

@@ -60,7 +60,7 @@ plat::Expected<void, std::string> write_solution(const Puzzle& puzzle, const Pic
     file.puzzle.title = puzzle.origin == Origin::tovfile
                             ? plat::sjis_to_utf8_lossy(stripext(ownname(puzzle.title)))
                             : puzzle.title;
-    file.puzzle.author = puzzle.shownauthor;
+    file.puzzle.author = puzzle.shown_author;
     const PuzzleFormat format = solution_format(path, to);
     std::string error = path == STREAM_NAME ? writestdout(file, format, stream_name(puzzle, format))
                                             : writepuzzle(file, path, format);

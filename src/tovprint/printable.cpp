@@ -102,7 +102,7 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
             warnings.push_back(puzzle.name + ": " + warning);
         Printable printable;
         printable.title = printed_text(shown_title(puzzle));
-        printable.author = printed_text(puzzle.shownauthor);
+        printable.author = printed_text(puzzle.shown_author);
         if (paper) {
             tell_missing(puzzle.name, printable.title, Weight::bold, warnings);
             tell_missing(puzzle.name, printable.author, Weight::regular, warnings);
