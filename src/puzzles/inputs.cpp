@@ -41,8 +41,8 @@ LoadedPuzzles puzzles_of(OpenedPuzzles opened, const std::string& name, const Re
 LoadedPuzzles load_puzzle(const std::string& argument, const ReadLimits& limits, int index, PuzzleFormat from)
 {
     if (argument == STREAM_NAME)
-        return puzzles_of(openstdin(from, ForeignSettings{.index = index, .wholeset = true, .limits = limits}), argument,
-                         limits);
+        return puzzles_of(openstdin(from, ForeignSettings{.index = index, .wholeset = true, .limits = limits}),
+                          argument, limits);
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
     if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
         return plat::unexpected(plat::formatted(_("%s: the name is too long"), argument.c_str()));

@@ -40,5 +40,6 @@ std::string verdict_line(const std::string& name, const Verdict& verdict)
 {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f s", verdict.seconds);
-    return plat::visible_utf8(name) + ": " + answer_name(verdict.answer) + " (" + how_decided(verdict) + ", " + seconds + ")";
+    return plat::visible_utf8(name) + ": " + answer_name(verdict.answer) + " (" + how_decided(verdict) + ", " + seconds +
+           ")";
 }

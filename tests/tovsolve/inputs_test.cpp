@@ -157,7 +157,7 @@ TEST(Inputs, TaaiFileThatCannotBeReadSaysWhy)
     std::filesystem::resize_file(scratch / "sparse", std::uintmax_t{1} << 30);
     EXPECT_EQ(error_of(check_taai(scratch / "folder")), "cannot open " + scratch / "folder" + ": Is a directory");
     EXPECT_EQ(error_of(check_taai(scratch / "missing")),
-              "cannot open " + scratch / "missing" + ": No such file or directory");
+               "cannot open " + scratch / "missing" + ": No such file or directory");
     EXPECT_EQ(error_of(check_taai(scratch / "sparse")), scratch / "sparse" + ": larger than 4 MiB: not a puzzle file");
 }
 

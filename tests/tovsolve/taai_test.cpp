@@ -101,7 +101,8 @@ TEST(TaaiStream, AFileBeyondTheLimitIsRefusedAsSuchWhateverItHolds)
     const std::string big = std::string(5 << 20, '\n');
     for (const std::string& text : {cells(2) + big, "x\n" + big, cells(2) + "$3\n" + big}) {
         scratch.write("q.txt", text);
-        EXPECT_EQ(error_of(check_taai(scratch / "q.txt")), scratch / "q.txt" + ": larger than 4 MiB: not a puzzle file");
+        EXPECT_EQ(error_of(check_taai(scratch / "q.txt")),
+                  scratch / "q.txt" + ": larger than 4 MiB: not a puzzle file");
     }
 }
 
