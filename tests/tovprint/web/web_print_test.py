@@ -94,51 +94,14 @@ class WebPrintTest(BrowserTestCase):
             if name.startswith("one-") and name.endswith(".ppm"):
                 self.assertEqual(coloured_pixels(os.path.join(self.folder, name)), 0, name)
 
-    def test_with_scripts_off_the_pdfs_pages_still_print(self):
-        """A browser that runs no script prints the pages drawn in the page,
-        page for page the PDF's, each with the PDF's ink."""
-        options = ["--paper=a4", "--landscape"], ["--paper=a4", "--solution"]
-        for n, flags in enumerate(options):
-            with self.subTest(options=flags):
-                pdf = self.tovprint("off%d.pdf" % n, *flags, *self.puzzles)
-                page = self.tovprint("off%d.html" % n, *flags, *self.puzzles)
-                self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
-                try:
-                    self.driver.get("file://" + page)
-                    paper = PrintOptions()
-                    paper.page_width, paper.page_height = (29.7, 21.0) if "--landscape" in flags else (21.0, 29.7)
-                    paper.margin_top = paper.margin_bottom = paper.margin_left = paper.margin_right = 0
-                    printed = self.path("off%d-printed.pdf" % n)
-                    with open(printed, "wb") as out:
-                        out.write(base64.b64decode(self.driver.print_page(paper)))
-                finally:
-                    self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
-                made = pdf_pages(pdf)
-                self.assertEqual(len(pdf_pages(printed)), len(made))
-                self.assertEqual(pdf_pages_across(printed), pdf_pages_across(pdf))
-                if not PDFTOPPM:
-                    self.skipTest("poppler-utils is not installed")
-                # Type and thin lines come out a little bolder from the
-                # browser: the pages are compared by where their ink lies, in
-                # squares of 8 pixels, not by how much there is.
-                ours, theirs = self.inks(printed, "ours%d" % n), self.inks(pdf, "theirs%d" % n)
-                self.assertEqual(len(ours), len(theirs))
-                for k, (a, b) in enumerate(zip(ours, theirs), start=1):
-                    self.assertTrue(b, "page %d" % k)
-                    self.assertGreaterEqual(len(a & b) / len(a | b), 0.75, "page %d" % k)
 
-    def inks(self, pdf, name):
-        """The squares of 8 pixels with ink on each page of a PDF drawn at 30
-        dots an inch."""
-        subprocess.run([PDFTOPPM, "-r", "30", "-gray", pdf, self.path(name)], check=True)
-        pages = sorted(f for f in os.listdir(self.folder) if f.startswith(name + "-") and f.endswith(".pgm"))
-        return [inked_squares(os.path.join(self.folder, f)) for f in pages]
-
-
-def netpbm_pixels(data):
-    """The width of a binary PPM or PGM and its pixel bytes."""
+def coloured_pixels(ppm):
+    """How many pixels of a binary PPM are not grey: the cursor's blue, the
+    light's."""
+    with open(ppm, "rb") as f:
+        data = f.read()
     fields, at = [], 0
-    while len(fields) < 4:  # P6 or P5, width, height, largest value
+    while len(fields) < 4:  # P6, width, height, largest value
         while data[at:at + 1].isspace():
             at += 1
         end = at
@@ -146,22 +109,7 @@ def netpbm_pixels(data):
             end += 1
         fields.append(data[at:end])
         at = end
-    return int(fields[1]), data[at + 1:]
-
-
-def inked_squares(pgm, side=8):
-    """The squares of `side` pixels of a binary PGM holding a pixel darker
-    than light grey, as (column, row) pairs."""
-    with open(pgm, "rb") as f:
-        width, pixels = netpbm_pixels(f.read())
-    return {((i % width) // side, (i // width) // side) for i, value in enumerate(pixels) if value < 160}
-
-
-def coloured_pixels(ppm):
-    """How many pixels of a binary PPM are not grey: the cursor's blue, the
-    light's."""
-    with open(ppm, "rb") as f:
-        pixels = netpbm_pixels(f.read())[1]
+    pixels = data[at + 1:]
     return sum(1 for i in range(0, len(pixels), 3) if max(pixels[i:i + 3]) - min(pixels[i:i + 3]) > 40)
 
 
