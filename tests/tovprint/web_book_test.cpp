@@ -24,8 +24,7 @@ const std::string SHELL = R"(<!DOCTYPE html>
 <style>CSS</style>
 </head>
 <body>
-<noscript><p class="tov-noscript">Playing these puzzles needs JavaScript.</p>
-SHEETS</noscript>
+<noscript><p class="tov-noscript">Playing these puzzles needs JavaScript.</p></noscript>
 <main id="tov-root"></main>
 <script type="application/json" id="tov-book">JSON</script>
 <script>JS</script>
@@ -57,17 +56,7 @@ TEST(WebBook, PageIsTheShellWithThePlayerAndStyleThatItsPolicyNames)
     EXPECT_EQ(book.ran.err, "");
     EXPECT_EQ(book.page.shell, SHELL);
     EXPECT_EQ(book.page.title, "Tovarin puzzles");
-    // The style, then the paper of the pages drawn for a browser without
-    // scripts: the book's one paper, A4 here, which the last page's body takes too.
-    EXPECT_EQ(book.page.style, tovprint::compact_style(read_file(WEB_DIR + "/book.css")) +
-                                   "@page tov-sheet-595x842 { size: 595pt 842pt; margin: 0; }\n"
-                                   ".tov-sheet-595x842 { page: tov-sheet-595x842; }\n"
-                                   "body:has(.tov-sheet-page) { page: tov-sheet-595x842; }\n");
-    // A page of SVG each, drawn as the PDF's, with names of its own.
-    EXPECT_NE(book.page.sheets.find("<div class=\"tov-sheet-page tov-sheet-595x842\"><svg "), std::string::npos);
-    EXPECT_NE(book.page.sheets.find("id=\"tov-s2-"), std::string::npos);
-    EXPECT_EQ(book.page.sheets.find("<?xml"), std::string::npos);
-    EXPECT_EQ(book.page.sheets.find(" style="), std::string::npos);
+    EXPECT_EQ(book.page.style, tovprint::compact_style(read_file(WEB_DIR + "/book.css")));
     EXPECT_EQ(book.page.script, tovprint::compact_script(joined_scripts()));
     EXPECT_EQ(book.page.policy, "default-src 'none'; script-src 'sha256-" + python_sha256_base64(book.page.script) +
                                     "'; style-src 'sha256-" + python_sha256_base64(book.page.style) +

@@ -34,8 +34,7 @@ WebPage parse_web_page(const std::string& html)
                        cut(shell, "<title>", "</title>", "TITLE", page.title) &&
                        cut(shell, "<style>", "</style>", "CSS", page.style) &&
                        cut(shell, "id=\"tov-book\">", "</script>", "JSON", page.data) &&
-                       cut(shell, "<script>", "</script>", "JS", page.script) &&
-                       cut(shell, "needs JavaScript.</p>\n", "</noscript>", "SHEETS", page.sheets);
+                       cut(shell, "<script>", "</script>", "JS", page.script);
     if (whole)
         page.shell = shell;
     return page;

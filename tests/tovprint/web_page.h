@@ -14,9 +14,8 @@ struct WebPage {
     std::string policy;  // the Content-Security-Policy meta element's content
     std::string title;   // as written, escapes and all
     std::string style, data, script;
-    std::string sheets;  // the pages drawn for a browser without scripts
-    // The page with those six replaced by POLICY, TITLE, CSS, JSON, JS and
-    // SHEETS; empty when one of them is missing.
+    // The page with those five replaced by POLICY, TITLE, CSS, JSON and JS;
+    // empty when one of them is missing.
     std::string shell;
 };
 
