@@ -39,8 +39,9 @@ bool satisfies(const Picture& picture, const Puzzle& puzzle);
 inline constexpr int MAXSIDE = 80;
 inline constexpr int MAXRUNS = 20;
 // The largest puzzle the solver holds, and what a program that solves its
-// puzzles reads of the other formats: all the readers take, boards of up to
-// 200 a side with up to 200 runs a line. tov's own files keep their limits.
+// puzzles reads of the other formats: everything their readers take, boards
+// of up to 200 a side with up to 200 runs a line. tov's own files keep
+// MAXSIDE and MAXRUNS.
 inline constexpr ReadLimits SOLVABLE_LIMITS = FOREIGN_LIMITS;
 
 // Why the puzzle lies beyond what the program can hold, or nothing.
