@@ -13,7 +13,9 @@ chromedriver, through Debian's python3-selenium) and prints:
 - a click on a 200 x 200 board, the same three times, with their 95th
   percentiles;
 - a step of zoom ("+" and "-") on a 200 x 200 board: from the button's
-  press to the end of the frame that shows the board at its new size;
+  press to the end of the frame that shows the board at its new size (the
+  board scaled as a whole; its layout at that size settles when the page is
+  next idle, within a tenth of a second);
 - the page's weight beside its puzzles: the page less its data;
 - the size of the browser's print of the 100-puzzle book, beside the PDF
   tovprint makes of the same puzzles.

@@ -71,6 +71,7 @@
             this.cell = Number.isFinite(zoom) && zoom >= SMALLEST_CELL && zoom <= LARGEST_CELL
                 ? Math.round(zoom) : Tov.screenCell(p, Tov.roomAcross(), down);
             Tov.sizeBoard(view, p.width, this.cell);
+            this.laid = this.cell;  // the cell size the board's layout has
             Tov.pointer(this);
             Tov.keys(this);
             view.grid.addEventListener("focusin", () => { this.book.active = this; });
@@ -111,10 +112,13 @@
             const v = this.view;
             if (!(this.litRow >= 0))
                 return;
-            v.rowBand.style.top = this.litRow * this.cell + "px";
-            v.rowBand.style.height = this.cell + "px";
-            v.colBand.style.left = this.litCol * this.cell + "px";
-            v.colBand.style.width = this.cell + "px";
+            // In the grid's own units: those of its layout, which a zoom
+            // not yet settled scales as a whole.
+            const cell = this.laid;
+            v.rowBand.style.top = this.litRow * cell + "px";
+            v.rowBand.style.height = cell + "px";
+            v.colBand.style.left = this.litCol * cell + "px";
+            v.colBand.style.width = cell + "px";
         }
 
         // Makes a step and keeps it in the history.
@@ -219,12 +223,38 @@
             const scale = cell / this.cell;
             const left = (box.scrollLeft + px) * scale - px, top = (box.scrollTop + py) * scale - py;
             this.cell = cell;
-            Tov.sizeBoard(this.view, this.puzzle.width, cell);
+            // The frame that follows shows the board scaled as a whole, which
+            // lays out nothing; the layout at the new size, which on a large
+            // board lays out thousands of cells, settles after that frame.
+            const board = this.view.board.style;
+            board.transform = "scale(" + cell / this.laid + ")";
+            box.scrollLeft = left;
+            box.scrollTop = top;
+            if (!this.settling) {
+                this.settling = true;
+                // After the frame that shows the scaled board, when the
+                // page is idle (a tenth of a second at most).
+                const later = window.requestIdleCallback
+                    ? (then) => window.requestIdleCallback(then, { timeout: 100 }) : (then) => setTimeout(then, 20);
+                requestAnimationFrame(() => later(() => this.settle()));
+            }
+            this.dirty = true;
+            this.keepSoon();
+        }
+
+        // Lays the board out at the zoom's cell size in place of its scaled
+        // picture, the box showing the same part of it.
+        settle() {
+            this.settling = false;
+            const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
+            this.view.board.style.transform = "scale(1)";
+            if (this.laid === this.cell)
+                return;
+            this.laid = this.cell;
+            Tov.sizeBoard(this.view, this.puzzle.width, this.cell);
             this.placeLight();
             box.scrollLeft = left;
             box.scrollTop = top;
-            this.dirty = true;
-            this.keepSoon();
         }
 
         // Shows changed cells and their lines' clues, and the solve as the
