@@ -34,13 +34,15 @@ Puzzle clues_of(const Picture& picture);
 Puzzle drawn_puzzle(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);
 
+// What tov's own files hold: boards of at most MAXSIDE a side, and in play
+// mode, which shows a picture file's clues, at most MAXRUNS runs a line.
 inline constexpr int MAXSIDE = 80;
 inline constexpr int MAXRUNS = 20;
-inline constexpr int MAXRUNLENGTH = 99;
-// The largest puzzle the solver holds: MAXSIDE cells a side, MAXRUNS runs a
-// line, runs of at most MAXRUNLENGTH; what a program that solves its puzzles
-// reads of the other formats.
-inline constexpr ReadLimits SOLVABLE_LIMITS{MAXSIDE, MAXRUNS, MAXRUNLENGTH};
+// The largest puzzle the solver holds, and what a program that solves its
+// puzzles reads of the other formats: everything their readers take, boards
+// of up to 200 a side with up to 200 runs a line. tov's own files keep
+// MAXSIDE and MAXRUNS.
+inline constexpr ReadLimits SOLVABLE_LIMITS = FOREIGN_LIMITS;
 
 // Why the puzzle lies beyond what the program can hold, or nothing.
 std::optional<std::string> limit_problem(const Puzzle& puzzle);

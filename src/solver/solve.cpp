@@ -5,6 +5,9 @@
 #include "solver/propagate.h"
 #include "solver/strategies.h"
 
+// Every puzzle a program reads for the solver fits its grid.
+static_assert(SOLVABLE_LIMITS.maxside <= GRIDSIDE);
+
 namespace {
 
 // Line logic and probing first; what they leave open goes to one of the

@@ -50,7 +50,8 @@ bool fonts_found(std::string& error)
 
 bool has_more_runs_than_solver(const std::vector<Runs>& lines)
 {
-    return std::any_of(lines.begin(), lines.end(), [](const Runs& runs) { return runs.size() > MAXRUNS; });
+    const auto most = static_cast<std::size_t>(SOLVABLE_LIMITS.maxruns);
+    return std::any_of(lines.begin(), lines.end(), [most](const Runs& runs) { return runs.size() > most; });
 }
 
 std::string no_picture_fits(const Puzzle& puzzle)
@@ -70,7 +71,7 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
     if (beyond == Beyond::side)
         error = plat::formatted(_("%s: the board is %d x %d, too large for tovsolve (at most %d a side) to find its "
                                   "answer, and the file gives none"),
-                                puzzle.name.c_str(), puzzle.width, puzzle.height, MAXSIDE);
+                                puzzle.name.c_str(), puzzle.width, puzzle.height, SOLVABLE_LIMITS.maxside);
     else if (beyond == Beyond::runs)
         error = plat::formatted(_("%s: %s, so tovsolve cannot find its answer, and the file gives none"),
                                 puzzle.name.c_str(), limit_problem(puzzle).value_or("").c_str());
@@ -117,7 +118,7 @@ Beyond beyond_solver(const Puzzle& puzzle)
 {
     if (!limit_problem(puzzle))
         return Beyond::within;
-    if (puzzle.width > MAXSIDE || puzzle.height > MAXSIDE)
+    if (puzzle.width > SOLVABLE_LIMITS.maxside || puzzle.height > SOLVABLE_LIMITS.maxside)
         return Beyond::side;
     if (has_more_runs_than_solver(puzzle.rows) || has_more_runs_than_solver(puzzle.cols))
         return Beyond::runs;

@@ -47,6 +47,10 @@ protected:
         write_file(dir / "none.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n2\n1\n");
         write_file(dir / "hard.non", nonof(randomrows(30, 30, 5)));
         write_file(dir / "wide.non", nonof(randomrows(81, 2, 1)));
+        std::string singles;
+        for (int i = 0; i < 60; ++i)
+            singles += "#.";
+        write_file(dir / "broad.non", nonof({std::string(120, '#'), singles}));
         std::string alternating;
         for (int i = 0; i < 41; ++i)
             alternating += i % 2 ? '.' : '#';
@@ -93,8 +97,10 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
                                       "clues only\n", "none.xml"},
         {{"wide.non", "wide.num"}, 1, "wide.num: tov's files hold boards of at most 80 x 80, and the puzzle is 81 x 2",
          ""},
-        {{"wide.non", "wide.xml"}, 0, "wide.non holds clues but no picture, and the solver cannot take it: the board "
-                                      "is 81 x 2; at most 80 x 80 fits; wide.xml holds its clues only\n", "wide.xml"},
+        // Wider than tov's files hold, and a row of 60 runs: solved for a picture.
+        {{"broad.non", "broad.png"}, 0, "", "broad.png"},
+        {{"broad.non", "broad.dat"}, 1,
+         "tovconv: broad.dat: tov's files hold boards of at most 80 x 80, and the puzzle is 120 x 2\n", ""},
         {{"many.non", "many.num"}, 1, "tovconv: many.num: row 1 has 21 runs; a clue list holds at most 20\n", ""},
         {{"many.non", "many.xml"}, 0, "", "many.xml"},
         {{"alt.dat", "alt2.dat"}, 0, "tovconv: alt2.dat: 2 lines of the picture have more than 20 runs (row 1, row 2); "

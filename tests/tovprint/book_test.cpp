@@ -209,8 +209,8 @@ TEST(Book, EightyByEightyOnA4IsInPartsAtFiveMillimetresWithTheCluesOfEachPart)
     expect_parts(dir / "big.pdf", picture, pages);
 }
 
-// Beyond what tovsolve holds, the board is printed unchecked, and said so,
-// until the solver takes 200 a side; its answer is the one its file gives.
+// A board of 200 x 200 is decided and printed in parts; its answer is the
+// one its file gives.
 TEST(Book, TwoHundredByTwoHundredNonPrintsInPartsAndItsAnswerFromItsFile)
 {
     TempDir dir;
@@ -219,9 +219,7 @@ TEST(Book, TwoHundredByTwoHundredNonPrintsInPartsAndItsAnswerFromItsFile)
     const std::string file = dir.write("huge.non", non_puzzle_file("huge", "", puzzle_of(picture), picture));
     Ran ran = run({TOVPRINT, "-o", dir / "huge.pdf", file}, no_printer());
     ASSERT_EQ(ran.status, 0) << ran.describe();
-    const std::string unchecked =
-        "tovprint: puzzle 1, " + file + ": not checked: too large for tovsolve (more than 80 a side)\n";
-    EXPECT_TRUE(ran.err.empty() || ran.err == unchecked) << ran.err;
+    EXPECT_EQ(ran.err, "");
     expect_parts(dir / "huge.pdf", picture, planned({picture}));
 
     Ran answered = run({TOVPRINT, "--solution", "-o", dir / "answered.pdf", file}, no_printer());
@@ -244,6 +242,70 @@ TEST(Book, TwoHundredByTwoHundredNonPrintsInPartsAndItsAnswerFromItsFile)
             wrong += dark != (picture[r][c] == '#');
         }
     EXPECT_EQ(wrong, 0);
+}
+
+// 120 x 100: rows of 25 runs that fill their line (20 of 4, 4 of 3, one of
+// 4), every other row mirrored, so that most columns hold 50 runs of 1.
+Rows many_runs_board()
+{
+    std::string row;
+    for (int i = 0; i < 20; ++i)
+        row += "####.";
+    for (int i = 0; i < 4; ++i)
+        row += "###.";
+    row += "####";
+    const std::string mirrored(row.rbegin(), row.rend());
+    Rows rows;
+    for (int r = 0; r < 100; ++r)
+        rows.push_back(r % 2 == 0 ? row : mirrored);
+    return rows;
+}
+
+// A board larger than tov's files hold, of lines with more runs than they
+// hold, whose file gives no answer: the solver decides it, and the book and
+// the web page carry the answer it found.
+TEST(Book, APuzzleSiteBoardOfManyRunsIsDecidedAndItsAnswerPrintedAndPlayed)
+{
+    TempDir dir;
+    const Rows picture = many_runs_board();
+    ASSERT_EQ(puzzle_of(picture).rows[0].size(), 25u);
+    const std::string file = dir.write("wide.non", non_puzzle_file("wide", "", puzzle_of(picture)));
+    Ran ran = run({TOVPRINT, "--solution", "-o", dir / "wide.pdf", file}, no_printer());
+    ASSERT_EQ(ran.status, 0) << ran.describe();
+    EXPECT_EQ(ran.err, "");
+    const std::vector<tovprint::PagePlan> pages = planned({picture}, true);
+    ASSERT_EQ(page_count(dir / "wide.pdf"), static_cast<int>(pages.size()));
+    const std::vector<Word> words = words_of(dir / "wide.pdf");
+    int answer_cells = 0, wrong = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int page = static_cast<int>(p) + 1;
+        ASSERT_EQ(pages[p].boards.size(), 1u);
+        const tovprint::PlacedBoard& b = pages[p].boards[0];
+        if (pages[p].kind != tovprint::PageKind::answers) {
+            EXPECT_TRUE(clues_in_their_cells(words, page, b, puzzle_of(picture))) << "page " << page;
+            continue;
+        }
+        const GrayImage sheet = render_pdf(dir / "wide.pdf", 200, page);
+        const double k = 200.0 / 72;
+        for (int r = b.part.rows.first; r < b.part.rows.end(); ++r)
+            for (int c = b.part.cols.first; c < b.part.cols.end(); ++c) {
+                const bool dark = sheet.at(int((b.grid_left + (c - b.part.cols.first + 0.5) * b.cell) * k),
+                                           int((b.grid_top + (r - b.part.rows.first + 0.5) * b.cell) * k)) < 64;
+                wrong += dark != (picture[r][c] == '#');
+                ++answer_cells;
+            }
+    }
+    EXPECT_EQ(answer_cells, 120 * 100) << "every cell of the answer is printed once";
+    EXPECT_EQ(wrong, 0);
+
+    WebBook web = write_web_book(dir, {"--solution", file});
+    ASSERT_EQ(web.ran.status, 0) << web.ran.describe();
+    ASSERT_TRUE(web.data) << web.ran.describe();
+    const Json& puzzle = (*web.data)["puzzles"][0];
+    EXPECT_EQ(puzzle["width"].number, 120);
+    EXPECT_EQ(puzzle["height"].number, 100);
+    EXPECT_EQ(puzzle["decided"].text, "line logic");
+    EXPECT_EQ(strings_of(puzzle["solution"]), picture);
 }
 
 TEST(Book, IsPrintedOnAnyPaperLibpaperKnows)
@@ -368,8 +430,7 @@ TEST(Book, ManyRunsTakeNarrowClueCellsYetDigitsOfSixPointsOrMoreThatNeverTouch)
     ASSERT_LT(b.row_pitch, b.cell) << "the clue cells are not narrowed";
     const std::vector<Word> words = words_of(dir / "runs.pdf");
     EXPECT_TRUE(clues_in_their_cells(words, 1, b, puzzle_of(picture)));
-    EXPECT_TRUE(ran.err.empty() || ran.err.find(": not checked: too large for tovsolve") != std::string::npos)
-        << ran.err;
+    EXPECT_EQ(ran.err, "");
     // Row 2's numbers, 12 but the last, left to right: each as tall as
     // 6-point digits are, and a clear gap before the next.
     std::vector<const Word*> row = words_in(words, 1, 0, b.grid_top + b.cell, b.grid_left, b.grid_top + 2 * b.cell);

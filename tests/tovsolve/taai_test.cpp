@@ -194,7 +194,7 @@ TEST(TaaiProgram, ABadPuzzleLateInTheFileRefusesTheFileWhole)
     const std::string cup = scratch.write("cup.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n");
     const std::string late = scratch.write("late.txt", cells(5000) + "$5001\n1\n1\n1\n" + cells(10, 5002));
     const std::string message =
-        "tovsolve: " + late + ": line 15001: " + late + "#5001: 3 clue lines; a square board of at most 80 needs "
+        "tovsolve: " + late + ": line 15001: " + late + "#5001: 3 clue lines; a square board of at most 200 needs "
         "an even number\n";
     struct Case {
         std::vector<std::string> arguments;

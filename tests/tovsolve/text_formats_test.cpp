@@ -59,8 +59,13 @@ TEST(NonFormat, ZeroIsAnEmptyLineAndCrLfIsAccepted)
 
 TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
 {
+    // A row of 201 runs.
+    std::string manyruns = "width 200\nheight 1\nrows\n1";
+    for (int i = 1; i < 201; ++i)
+        manyruns += ",1";
+    manyruns += "\n";
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
@@ -70,18 +75,17 @@ TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
         {"width 1\nrows\n1\nheight 1\ncolumns\n1\n", "line 2: rows come before the height"},
         {"width x\n", "line 1: width \"x\" is no number"},
         {"width -3\n", "line 1: width \"-3\" is no number"},
-        {"width 81\n", "line 1: width 81 is more than 80"},
+        {"width 201\n", "line 1: width 201 is more than 200"},
         {"width 1\nwidth 2\n", "line 2: width is given twice"},
         {"width 1\nheight 2\nrows\n1\n", "line 4: the file ends after 1 of 2 row lists"},
         {"width 3\nheight 1\nrows\n1 2\ncolumns\n1\n1\n1\n", "line 4: \"1 2\" is no clue list (row 1 of 1)"},
         {"width 3\nheight 1\nrows\n1,,2\n", "line 4: \"1,,2\" is no clue list (row 1 of 1)"},
         {"width 3\nheight 1\nrows\n1,\n", "line 4: \"1,\" is no clue list (row 1 of 1)"},
         {"width 3\nheight 1\nrows\n2a\n", "line 4: \"2a\" is no clue list (row 1 of 1)"},
-        {"width 3\nheight 1\nrows\n0,1\n", "line 4: the number 0 is no run length (1 to 99)"},
-        {"width 3\nheight 1\nrows\n100\n", "line 4: the number 100 is no run length (1 to 99)"},
+        {"width 3\nheight 1\nrows\n0,1\n", "line 4: the number 0 is no run length (1 to 200)"},
+        {"width 3\nheight 1\nrows\n201\n", "line 4: the number 201 is no run length (1 to 200)"},
         {"width 3\nheight 1\nrows\ncolumns\n1\n1\n1\n", "line 4: \"columns\" is no clue list (row 1 of 1)"},
-        {"width 80\nheight 1\nrows\n1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n",
-         "line 4: 21 numbers; at most 20 fit a line"},
+        {manyruns, "line 4: 201 numbers; at most 200 fit a line"},
         {"width 1\nheight 1\nrows\n1\n1\ncolumns\n1\n", "line 5: more row lists than the height 1"},
         {"width 1\nheight 1\nrows\n1\ncolumns\n1\n\n1\ngoal \"1\"\n", "line 8: more column lists than the width 1"},
         {"width 0\nheight 0\nrows\n0\ncolumns\n", "line 4: more row lists than the height 0"},
@@ -105,7 +109,7 @@ TEST(TaaiFormat, ReadsColumnsFirstThenRows)
     EXPECT_EQ(first.cols, (std::vector<Runs>{{1}, {2}}));
     EXPECT_EQ(first.rows, (std::vector<Runs>{{2}, {1}}));
     EXPECT_EQ((*result)[1].name, "q.txt#2");
-    EXPECT_EQ(error_of(parsetaai("$1\n1\t1\n", "q.txt")), "line 1: q.txt#1: 1 clue lines; a square board of at most 80 needs an even number");
+    EXPECT_EQ(error_of(parsetaai("$1\n1\t1\n", "q.txt")), "line 1: q.txt#1: 1 clue lines; a square board of at most 200 needs an even number");
     EXPECT_EQ(error_of(parsetaai("1\n1\n", "q.txt")), "line 1: \"1\" is no clue line");
     EXPECT_EQ(error_of(parsetaai("", "q.txt")), "no puzzle in the file");
     // A "$" line with no clue lines after it is no puzzle, wherever it is.
