@@ -27,6 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "unifont, fonts-dejavu-core, fonts-unifont")
+# The libraries opened on first use (cmake/lazy_libraries.cmake).
+foreach(package IN LISTS TOV_LAZY_PACKAGES)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+endforeach()
 # tovprint sends the page to the printer through lp when there is one.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maker, editor, solver and printer of nonogram puzzles")
@@ -34,10 +38,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maker, editor, solver and printer of nono
 set(CPACK_PACKAGE_DESCRIPTION "Tovarin makes nonogram puzzles: pictures on a grid of square cells, given
 to the player only as the run lengths of filled cells in every row and
 every column. tov draws a picture with the mouse, shows its clues and saves
-it, or plays a puzzle from its clues and saves the game. tovsolve tells
-whether a puzzle has exactly one solution; tovprint prints the empty
-puzzle or writes it to a PDF file; tovconv carries a puzzle between
-Tovarin's files and the .non, XML and image formats of other programs.
+it, or plays a puzzle from its clues and saves the game; a picture, clue
+file or saved game opens in it from the file manager. tovsolve tells
+whether a puzzle has exactly one solution; tovgen makes random puzzles
+with exactly one solution, easy, medium or hard; tovconv carries a puzzle
+between Tovarin's files and the .non, XML and image formats of other
+programs; tovprint prints the empty puzzles or writes them to a PDF file,
+or to a web book: one page that any browser opens offline to play the
+puzzles and print them.
 
 It is the Linux version of a program for the NEC PC-9801, faithful to its
 files, its screen and its keys.")

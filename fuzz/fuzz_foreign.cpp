@@ -71,6 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // The whole set: every puzzle, each with its place when there are several.
+    ForeignRead set = readxml(bytes, 0);
+    check(set.ok() == !set.puzzles.empty());
+    for (std::size_t k = 0; k < set.puzzles.size(); ++k) {
+        checkpuzzle(set.puzzles[k]);
+        check(set.puzzles[k].place == (set.puzzles.size() > 1 ? static_cast<int>(k + 1) : 0));
+    }
+
     ForeignRead taai = readtaai(bytes, "q");
     check(taai.ok() == !taai.puzzles.empty());
     for (const Nonogram& puzzle : taai.puzzles) {

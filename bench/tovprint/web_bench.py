@@ -10,7 +10,15 @@ chromedriver, through Debian's python3-selenium) and prints:
   and the time until that frame is done, which adds the wait for it to
   begin;
 - a drag across the 80 cells of a row, in one move and cell by cell;
-- the page's weight beside its puzzles: the page less its data.
+- a click on a 200 x 200 board, the same three times, with their 95th
+  percentiles;
+- a step of zoom ("+" and "-") on a 200 x 200 board: from the button's
+  press to the end of the frame that shows the board at its new size (the
+  board scaled as a whole; its layout at that size settles when the page is
+  next idle, within a tenth of a second);
+- the page's weight beside its puzzles: the page less its data;
+- the size of the browser's print of the 100-puzzle book, beside the PDF
+  tovprint makes of the same puzzles.
 
   bench/tovprint/web_bench.py [--build DIR] [--runs N] [--seed N]
 
@@ -18,6 +26,7 @@ The puzzles are random pictures from the seed, written as .non files in a
 temporary folder; tovprint makes the pages of them.
 """
 import argparse
+import base64
 import os
 import random
 import re
@@ -28,6 +37,7 @@ import tempfile
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.print_page_options import PrintOptions
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -130,7 +140,39 @@ def report(what, results):
 
 
 def figures(values):
-    return "median %.2f ms, largest %.2f ms" % (statistics.median(values), max(values))
+    return "median %.2f ms, 95th percentile %.2f ms, largest %.2f ms" % (
+        statistics.median(values), percentile(values, 95), max(values))
+
+
+def percentile(values, p):
+    """The smallest value that `p` percent of the values do not exceed."""
+    ranked = sorted(values)
+    return ranked[max(0, -(-len(ranked) * p // 100) - 1)]
+
+
+# Presses a zoom button of the first board and waits for the frame that
+# shows its new size; the time from the press to the end of that frame.
+ZOOM = """
+const done = arguments[arguments.length - 1];
+const [labels] = arguments;
+const results = [];
+const step = (k) => {
+    if (k === labels.length)
+        return done(results);
+    const button = document.querySelector('[aria-label="' + labels[k] + '"]');
+    const t0 = performance.now();
+    button.click();
+    requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+            results.push(performance.now() - t0);
+            setTimeout(() => step(k + 1), 50);
+        };
+        channel.port2.postMessage(0);
+    });
+};
+step(0);
+"""
 
 
 def main():
@@ -150,11 +192,16 @@ def main():
         large = os.path.join(folder, "large.non")
         with open(large, "w") as out:
             out.write(non(80, 80, rng, "large", 0.85))
+        largest = os.path.join(folder, "largest.non")
+        with open(largest, "w") as out:
+            out.write(non(200, 200, rng, "largest", 0.7))
         book, board = os.path.join(folder, "book.html"), os.path.join(folder, "large.html")
+        huge = os.path.join(folder, "largest.html")
         subprocess.run([tovprint, "-o", book, *puzzles], check=True, capture_output=True)
         subprocess.run([tovprint, "-o", board, large], check=True, capture_output=True)
+        subprocess.run([tovprint, "-o", huge, largest], check=True, capture_output=True)
 
-        for page, what in ((book, "100 puzzles of 25 x 25"), (board, "one of 80 x 80")):
+        for page, what in ((book, "100 puzzles of 25 x 25"), (board, "one of 80 x 80"), (huge, "one of 200 x 200")):
             with open(page, encoding="utf-8") as f:
                 html = f.read()
             data = re.search(r'<script type="application/json" id="tov-book">(.*?)</script>', html, re.S).group(1)
@@ -186,6 +233,23 @@ def main():
                 + [[["pointerup"], [[50, 79]]]]
             report("80-cell drag cell by cell, each move", driver.execute_async_script(POINTER, steps))
             report("nothing changed (the frame's own cost)", driver.execute_async_script(POINTER, [[[], []]] * 20))
+
+            fresh(driver, book)
+            driver.execute_async_script(READY)
+            printed = len(base64.b64decode(driver.print_page(PrintOptions())))
+            pdf = os.path.join(folder, "book.pdf")
+            subprocess.run([tovprint, "-o", pdf, *puzzles], check=True, capture_output=True)
+            print("100 x 25 x 25 book printed by the browser: %d bytes (%.0f KB); tovprint's PDF: %d bytes (%.0f KB)"
+                  % (printed, printed / 1024, os.path.getsize(pdf), os.path.getsize(pdf) / 1024))
+
+            fresh(driver, huge)
+            driver.execute_async_script(READY)
+            clicks = [[["pointerdown", "pointerup"], [[r, c], [r, c]]] for r, c in
+                      ((rng.randrange(20), rng.randrange(60)) for _ in range(60))]
+            report("200 x 200 click", driver.execute_async_script(POINTER, clicks))
+            steps = ["zoom in", "zoom out"] * 5
+            print("200 x 200 zoom one step, to its frame shown: %s"
+                  % figures(driver.execute_async_script(ZOOM, steps)))
         finally:
             driver.quit()
 

@@ -24,6 +24,9 @@ constexpr std::array<Pattern, 6> patterns{{
 
 std::int16_t filekind(std::string_view name)
 {
+    // A "/" is never the second byte of a Shift-JIS character, so the last
+    // one ends the folders in either encoding.
+    name = ownname(name);
     std::int16_t sum = 0;
     for (const Pattern& p : patterns)
         if (name.find(p.letters) != std::string_view::npos)

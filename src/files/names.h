@@ -7,6 +7,7 @@
 #include <string_view>
 
 // 1 picture file, 2 saved game, 3 clue file; 0 and 4 to 12 no known kind.
+// Told by the letters of the file's own name: a folder's name never counts.
 std::int16_t filekind(std::string_view name);
 
 // True when the name ends in `ext` (".non"), its ASCII letters in either

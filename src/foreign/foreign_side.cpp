@@ -22,8 +22,9 @@ constexpr std::size_t TEXTLIMIT = MAXFILESIZE;
 constexpr std::size_t TAAILIMIT = std::size_t(4) << 20;
 constexpr std::size_t IMAGELIMIT = std::size_t(64) << 20;
 
-// Images written stay within what any viewer opens.
-constexpr int MAXIMAGEWRITTEN = 16384;
+// Images written stay within what the readers here take back, and so
+// within what any viewer opens.
+constexpr int MAXIMAGEWRITTEN = plat::MAXIMAGESIDE;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleF
     if (format == PuzzleFormat::non)
         return readnon(bytes, settings.limits);
     if (format == PuzzleFormat::xml)
-        return readxml(bytes, settings.index ? settings.index : 1, settings.limits);
+        return readxml(bytes, settings.index ? settings.index : settings.wholeset ? 0 : 1, settings.limits);
     if (format == PuzzleFormat::taai)
         return readtaai(bytes, name, settings.limits);
     plat::GreyImage image;
@@ -51,6 +52,7 @@ ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleF
     how.threshold = settings.threshold >= 0 ? settings.threshold : 128;
     how.fitwidth = settings.fitwidth;
     how.fitheight = settings.fitheight;
+    how.cell = settings.cell;
     return pictureofimage(image, how, settings.limits);
 }
 

@@ -12,11 +12,13 @@
 // How puzzles are read and written; 0 or -1 where not given, for the
 // default.
 struct ForeignSettings {
-    int index = 0;       // the puzzle of an XML set (0: the first)
+    int index = 0;       // the puzzle of an XML set (0: the first, or every one with wholeset)
+    bool wholeset = false;
     int fitwidth = 0;    // images larger than fitwidth x fitheight are scaled down
     int fitheight = 0;
     int threshold = -1;  // below it a pixel is filled (-1: 128)
     int scale = 0;       // pixels a cell of an image written (0: 8)
+    int cell = 0;        // pixels a cell of an image read (0: found from the image)
     ReadLimits limits = FOREIGN_LIMITS;  // what the readers of clue texts accept
 };
 

@@ -1,23 +1,47 @@
 #include "foreign/formats.h"
 
+#include <utility>
+
 #include "files/names.h"
 #include "system/encoding.h"
 #include "system/language.h"
+
+namespace {
+
+constexpr std::pair<PuzzleFormat, const char*> EXTENSIONS[] = {
+    {PuzzleFormat::picture, ".dat"}, {PuzzleFormat::savedgame, ".gam"}, {PuzzleFormat::clues, ".num"},
+    {PuzzleFormat::non, ".non"},     {PuzzleFormat::xml, ".xml"},       {PuzzleFormat::png, ".png"},
+    {PuzzleFormat::pbm, ".pbm"},
+};
+
+}  // namespace
 
 PuzzleFormat formatof(const std::string& name, bool output, FormatSet known)
 {
     if (name == "-")
         return output ? PuzzleFormat::preview : PuzzleFormat::none;
-    for (auto [format, ext] : {std::pair{PuzzleFormat::non, ".non"}, std::pair{PuzzleFormat::xml, ".xml"},
-                               std::pair{PuzzleFormat::png, ".png"}, std::pair{PuzzleFormat::pbm, ".pbm"}})
-        if (known.has(format) && hasext(name, ext))
+    // hasext looks at the end of the name alone, which lies in its own name:
+    // a folder's name never decides the kind.
+    for (auto [format, ext] : EXTENSIONS)
+        if (known.has(format) && hasext(ownname(name), ext))
             return format;
-    switch (filekind(plat::program_name(name))) {
-    case KIND_PICTURE: return PuzzleFormat::picture;
-    case KIND_SAVEDGAME: return PuzzleFormat::savedgame;
-    case KIND_CLUES: return PuzzleFormat::clues;
-    default: return PuzzleFormat::none;
-    }
+    return PuzzleFormat::none;
+}
+
+std::string tovnameproblem(const std::string& name, PuzzleFormat out)
+{
+    if (!istovarin(out))
+        return {};
+    // tov runs with the name in Shift-JIS and tells the kind by its letters.
+    std::int16_t kind = filekind(plat::program_name(ownname(name)));
+    PuzzleFormat seen = kind == KIND_PICTURE    ? PuzzleFormat::picture
+                        : kind == KIND_SAVEDGAME ? PuzzleFormat::savedgame
+                        : kind == KIND_CLUES     ? PuzzleFormat::clues
+                                                 : PuzzleFormat::none;
+    if (seen == out)
+        return {};
+    return plat::formatted(_("%s: its extension says %s, but tov takes the name for %s; choose another name"),
+                           name.c_str(), formatname(out), formatname(seen));
 }
 
 bool istovarin(PuzzleFormat format)

@@ -26,10 +26,15 @@ inline constexpr FormatSet EVERYFORMAT{PuzzleFormat::picture, PuzzleFormat::save
                                        PuzzleFormat::non,     PuzzleFormat::xml,       PuzzleFormat::png,
                                        PuzzleFormat::pbm};
 
-// The extensions of the other programs' formats in `known` (.non, .xml,
-// .png, .pbm, in either case) first; any other name is one of tov's own
-// kinds by filekind, or none. "-" is the preview, as an output only.
+// The format in `known` that the extension of the file's own name says (.dat
+// .gam .num .non .xml .png .pbm, in either case), or none; its folders never
+// count. "-" is the preview, as an output only.
 PuzzleFormat formatof(const std::string& name, bool output, FormatSet known = EVERYFORMAT);
+// Why a file of tov's own kind `out` cannot be written under `name`: tov,
+// which tells kinds by the letters of the file's own name, would take it for
+// another kind (my_game.dat for a clue file) or none. Nothing for a name tov
+// reads as `out`, and for the other formats.
+std::string tovnameproblem(const std::string& name, PuzzleFormat out);
 bool istovarin(PuzzleFormat format);
 bool isimage(PuzzleFormat format);
 // "a picture file", "a .non file", ... for messages, in the reader's

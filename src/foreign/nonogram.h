@@ -30,6 +30,7 @@ struct Nonogram {
     std::string title;   // empty when the file gives none
     std::string author;  // likewise
     std::string id;      // its number in a collection, when the file gives one
+    int place = 0;       // its place in a file of several puzzles (1 the first), 0 in a file of one
     int width = 0;
     int height = 0;
     std::vector<Runs> rows;  // top to bottom

@@ -1,5 +1,7 @@
 #include "foreign/pbm_format.h"
 
+#include <algorithm>
+
 #include "system/language.h"
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 struct PbmReader {
     std::string_view bytes;
     std::size_t pos = 0;
+    int cell = 0;  // the block size a header comment records
 
     bool white(char ch) const { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f'; }
 
@@ -15,14 +18,35 @@ struct PbmReader {
     {
         while (pos < bytes.size()) {
             if (bytes[pos] == '#') {
+                std::size_t start = pos + 1;
                 while (pos < bytes.size() && bytes[pos] != '\n' && bytes[pos] != '\r')
                     ++pos;
+                comment(bytes.substr(start, pos - start));
             } else if (white(bytes[pos])) {
                 ++pos;
             } else {
                 return;
             }
         }
+    }
+
+    // "# Tovarin cell N" records the block size N.
+    void comment(std::string_view text)
+    {
+        auto trimmed = [](std::string_view t) { return t.substr(std::min(t.size(), t.find_first_not_of(' '))); };
+        text = trimmed(text);
+        std::string_view key = plat::CELL_KEYWORD;
+        if (!text.starts_with(key) || !text.substr(key.size()).starts_with(' '))
+            return;
+        text = trimmed(text.substr(key.size()));
+        int value = 0;
+        for (char ch : text) {
+            if (ch < '0' || ch > '9' || value > plat::MAXIMAGESIDE)
+                return;
+            value = value * 10 + (ch - '0');
+        }
+        if (!text.empty() && value <= plat::MAXIMAGESIDE)
+            cell = value;
     }
 
     // A decimal header number, at most `limit`; -1 when none is there, -2
@@ -77,6 +101,7 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
     }
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
+    image.cell = in.cell;
     image.levels.assign(static_cast<std::size_t>(width) * height, 255);
     if (plain) {
         for (std::size_t i = 0; i < image.levels.size(); ++i) {
@@ -116,7 +141,10 @@ bool readpbm(std::string_view bytes, plat::GreyImage& image, std::string& error)
 
 std::string pbmbytes(const plat::BitImage& image)
 {
-    std::string bytes = "P4\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n";
+    std::string bytes = "P4\n";
+    if (image.cell > 0)
+        bytes += "# " + std::string(plat::CELL_KEYWORD) + " " + std::to_string(image.cell) + "\n";
+    bytes += std::to_string(image.width) + " " + std::to_string(image.height) + "\n";
     bytes.append(reinterpret_cast<const char*>(image.bits.data()), image.bits.size());
     return bytes;
 }

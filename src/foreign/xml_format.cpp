@@ -1,8 +1,5 @@
 #include "foreign/xml_format.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -10,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "foreign/xml_calls.h"
 #include "foreign/xml_tags.h"
 #include "system/language.h"
 
@@ -24,11 +22,11 @@ bool iselement(const xmlNode* node, std::string_view name)
 
 std::string attribute(const xmlNode* node, const char* name, std::string_view fallback)
 {
-    xmlChar* value = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(name));
+    xmlChar* value = libxml().xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(name));
     if (!value)
         return std::string(fallback);
     std::string text(reinterpret_cast<const char*>(value));
-    xmlFree(value);
+    libxml().free(value);
     return text;
 }
 
@@ -68,7 +66,7 @@ struct XmlReader {
 
     bool fail(const xmlNode* node, const std::string& what)
     {
-        error = plat::formatted(_("line %ld: %s"), xmlGetLineNo(node), what.c_str());
+        error = plat::formatted(_("line %ld: %s"), libxml().xmlGetLineNo(node), what.c_str());
         return false;
     }
 };
@@ -265,10 +263,10 @@ bool readpuzzle(XmlReader& in, const xmlNode* node, Nonogram& puzzle)
 }
 
 struct DocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+    void operator()(xmlDoc* doc) const { libxml().xmlFreeDoc(doc); }
 };
 struct ContextFree {
-    void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+    void operator()(xmlParserCtxt* context) const { libxml().xmlFreeParserCtxt(context); }
 };
 
 // Where the first entity declaration ends; 0 while there is none.
@@ -284,7 +282,7 @@ void refuseentity(xmlParserCtxt* context)
     auto* guard = static_cast<EntityGuard*>(context->_private);
     if (guard->line == 0)
         guard->line = context->input ? context->input->line : 1;
-    xmlStopParser(context);
+    libxml().xmlStopParser(context);
 }
 
 void onentity(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*)
@@ -327,8 +325,12 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
         result.error = plat::formatted(_("line %ld: an element has more than %d attributes"), *line, MOSTATTRIBUTES);
         return result;
     }
-    xmlInitParser();
-    std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
+    if (!libxml().loaded) {
+        result.error = libxml().error;
+        return result;
+    }
+    libxml().xmlInitParser();
+    std::unique_ptr<xmlParserCtxt, ContextFree> context(libxml().xmlNewParserCtxt());
     if (!context) {
         result.error = _("out of memory");
         return result;
@@ -341,19 +343,19 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
     // network; errors come back here instead of on standard error.
     int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, DocFree> doc(
-        xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), "puzzle.xml", nullptr, options));
+        libxml().xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), "puzzle.xml", nullptr, options));
     if (guard.line > 0) {
         result.error = plat::formatted(_("line %zu: the file declares an entity; entities are not read"),
                                        static_cast<std::size_t>(guard.line));
         return result;
     }
     if (!doc) {
-        const xmlError* error = xmlCtxtGetLastError(context.get());
+        const xmlError* error = libxml().xmlCtxtGetLastError(context.get());
         std::string message = error && error->message ? oneline(error->message) : _("no well-formed XML");
         result.error = error && error->line > 0 ? plat::formatted(_("line %ld: %s"), static_cast<long>(error->line), message.c_str()) : message;
         return result;
     }
-    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    const xmlNode* root = libxml().xmlDocGetRootElement(doc.get());
     if (!root || (!iselement(root, "puzzleset") && !iselement(root, "puzzle"))) {
         result.error = _("no <puzzleset> in the file");
         return result;
@@ -368,17 +370,25 @@ ForeignRead readxml(std::string_view text, int index, const ReadLimits& limits)
         result.error = _("no puzzle in the file");
         return result;
     }
-    if (index < 1 || static_cast<std::size_t>(index) > puzzles.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) > puzzles.size()) {
         result.error = plat::formatted(_("no puzzle %d; the file holds %zu"), index, puzzles.size());
         return result;
     }
-    XmlReader in{limits, {}};
-    Nonogram puzzle;
-    if (!readpuzzle(in, puzzles[index - 1], puzzle)) {
-        result.error = in.error;
-        return result;
+    const std::size_t first = index == 0 ? 0 : static_cast<std::size_t>(index - 1);
+    const std::size_t last = index == 0 ? puzzles.size() : first + 1;
+    for (std::size_t k = first; k < last; ++k) {
+        XmlReader in{limits, {}};
+        Nonogram puzzle;
+        if (!readpuzzle(in, puzzles[k], puzzle)) {
+            // Which puzzle of several is wrong, before where in it.
+            result.error = puzzles.size() > 1 ? plat::formatted(_("puzzle %zu: %s"), k + 1, in.error.c_str()) : in.error;
+            result.puzzles.clear();
+            return result;
+        }
+        if (puzzles.size() > 1)
+            puzzle.place = static_cast<int>(k + 1);
+        result.puzzles.push_back(std::move(puzzle));
     }
-    result.puzzles.push_back(std::move(puzzle));
     return result;
 }
 

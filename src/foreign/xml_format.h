@@ -8,8 +8,9 @@
 
 #include "foreign/nonogram.h"
 
-// Puzzle `index` of the set (1 the first): its clues, its solution image,
-// or both (which must agree). A colour puzzle, a puzzle of another type and
+// Puzzle `index` of the set (1 the first), or with 0 every puzzle of it in
+// order, each with its place in a set of several: its clues, its solution
+// image, or both (which must agree). A colour puzzle, a puzzle of another type and
 // a file that is no well-formed XML are refused, on the line where it shows.
 // The parser takes nothing from the network, loads no DTD and expands no
 // entity.

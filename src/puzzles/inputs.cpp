@@ -1,81 +1,94 @@
 #include "puzzles/inputs.h"
 
 #include "files/names.h"
+#include "foreign/standard_streams.h"
 #include "system/encoding.h"
 #include "system/language.h"
 
 namespace {
 
-// The puzzle as the solver takes it, or nothing with why in `error`; another
-// program's puzzle must lie within `limits`.
-std::optional<Puzzle> solverpuzzle(const FilePuzzle& file, const std::string& name, const ReadLimits& limits,
-                                   std::string& error)
+// The puzzle as the solver takes it, or why it cannot be; another program's
+// puzzle must lie within `limits`.
+plat::Expected<Puzzle, std::string> solver_puzzle(const FilePuzzle& file, const std::string& name,
+                                                  const ReadLimits& limits)
 {
-    Puzzle puzzle = puzzleoffile(file, name);
+    Puzzle puzzle = puzzle_of_file(file, name);
     if (!file.fromtovarin)
-        if (auto problem = limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, limits)) {
-            error = puzzle.name + ": " + *problem;
-            return std::nullopt;
-        }
+        if (auto problem = limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, limits))
+            return plat::unexpected(puzzle.name + ": " + *problem);
     return puzzle;
 }
 
 }  // namespace
 
-LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits)
+LoadedPuzzles puzzles_of(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits)
 {
     if (!opened.ok())
-        return {{}, std::move(opened.error)};
-    LoadResult loaded;
-    loaded.puzzles.reserve(opened.puzzles.size());
+        return plat::unexpected(std::move(opened.error));
+    std::vector<Puzzle> puzzles;
+    puzzles.reserve(opened.puzzles.size());
     for (FilePuzzle& file : opened.puzzles) {
-        std::string error;
-        std::optional<Puzzle> puzzle = solverpuzzle(file, name, limits, error);
+        plat::Expected<Puzzle, std::string> puzzle = solver_puzzle(file, name, limits);
         if (!puzzle)
-            return {{}, error};
-        loaded.puzzles.push_back(std::move(*puzzle));
+            return plat::unexpected(std::move(puzzle.error()));
+        puzzles.push_back(std::move(*puzzle));
         // A TAAI file's many puzzles are held once, not as both kinds.
         file = FilePuzzle();
     }
-    return loaded;
+    return puzzles;
 }
 
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits)
+LoadedPuzzles load_puzzle(const std::string& argument, const ReadLimits& limits, int index, PuzzleFormat from)
 {
+    if (argument == STREAM_NAME)
+        return puzzles_of(openstdin(from, ForeignSettings{.index = index, .wholeset = true, .limits = limits}),
+                          argument, limits);
     PuzzleFormat format = formatof(argument, false, SOLVER_READS);
     if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
-        return {{}, plat::formatted(_("%s: the name is too long"), argument.c_str())};
+        return plat::unexpected(plat::formatted(_("%s: the name is too long"), argument.c_str()));
     if (format == PuzzleFormat::none)
-        return {{}, plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game .gam, "
-                                      "clue file .num, .non or .xml)"),
-                                    argument.c_str())};
-    return puzzlesof(openpuzzle(argument, format, ForeignSettings{.limits = limits}), argument, limits);
+        return plat::unexpected(plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game "
+                                                  ".gam, clue file .num, .non, .xml, .png or .pbm)"),
+                                                argument.c_str()));
+    ForeignSettings settings{.index = index, .wholeset = true, .limits = limits};
+    return puzzles_of(openpuzzle(argument, format, settings), argument, limits);
 }
 
 TaaiPuzzles::TaaiPuzzles(const std::string& argument) : name_(argument), file_(argument, SOLVER_READING.limits) {}
 
-std::optional<Puzzle> TaaiPuzzles::next()
+plat::Expected<std::optional<Puzzle>, std::string> TaaiPuzzles::next()
 {
-    if (!ok())
-        return std::nullopt;
+    if (!error_.empty())
+        return plat::unexpected(error_);
     FilePuzzle file;
     file.format = PuzzleFormat::taai;
     if (std::optional<Nonogram> clues = file_.next())
         file.puzzle = std::move(*clues);
+    else if (file_.error().empty())
+        return std::optional<Puzzle>();
     else {
         error_ = file_.error();
-        return std::nullopt;
+        return plat::unexpected(error_);
     }
-    return solverpuzzle(file, name_, SOLVER_READING.limits, error_);
+    plat::Expected<Puzzle, std::string> puzzle = solver_puzzle(file, name_, SOLVER_READING.limits);
+    if (!puzzle) {
+        error_ = puzzle.error();
+        return plat::unexpected(error_);
+    }
+    return std::optional<Puzzle>(std::move(*puzzle));
 }
 
-TaaiCheck checktaai(const std::string& argument)
+plat::Expected<TaaiSummary, std::string> check_taai(const std::string& argument)
 {
-    TaaiCheck check;
+    TaaiSummary summary;
     TaaiPuzzles file(argument);
-    while (std::optional<Puzzle> puzzle = file.next())
-        if (check.count++ == 0)
-            check.firstname = puzzle->name;
-    check.error = file.error();
-    return check;
+    for (;;) {
+        plat::Expected<std::optional<Puzzle>, std::string> puzzle = file.next();
+        if (!puzzle)
+            return plat::unexpected(std::move(puzzle.error()));
+        if (!*puzzle)
+            return summary;
+        if (summary.count++ == 0)
+            summary.first_name = (*puzzle)->name;
+    }
 }

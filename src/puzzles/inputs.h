@@ -15,26 +15,28 @@
 #include "foreign/taai_file.h"
 #include "puzzles/puzzle.h"
 #include "puzzles/puzzle_of_file.h"
+#include "system/expected.h"
 
 // The formats the solving programs tell by name, and how they read them:
 // within what the solver takes.
 inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
-                                        PuzzleFormat::non, PuzzleFormat::xml};
+                                        PuzzleFormat::non, PuzzleFormat::xml, PuzzleFormat::png,
+                                        PuzzleFormat::pbm};
 inline constexpr ForeignSettings SOLVER_READING{.limits = SOLVABLE_LIMITS};
 
-struct LoadResult {
-    std::vector<Puzzle> puzzles;
-    std::string error;  // empty when loaded
+// The puzzles read, or the message that tells why they could not be.
+using LoadedPuzzles = plat::Expected<std::vector<Puzzle>, std::string>;
 
-    bool ok() const { return error.empty(); }
-};
-
-// A name ending ".non" or ".xml" (in either case) is a .non file or an XML
-// puzzle (the first of a set); every other name is a picture file, saved
-// game or clue file as the program tells them by name. A .non or XML puzzle
-// is read within `limits`: a program that shows puzzles without solving them
-// may take larger ones than the solver holds.
-LoadResult loadpuzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS);
+// The puzzles of the file the name's extension tells the kind of: one of
+// tov's own, a .non file, an XML puzzle set (every puzzle of it, or with
+// `index` puzzle `index`, 1 the first; each of a set of several named
+// "NAME#N") or an image (read as tovconv reads it). Another program's
+// puzzle is read within `limits`: a program that shows puzzles without
+// solving them may take larger ones than the solver holds.
+// "-" is standard input, of the kind `from` names, else of the kind its
+// content's signature tells.
+LoadedPuzzles load_puzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS, int index = 0,
+                          PuzzleFormat from = PuzzleFormat::none);
 
 // A TAAI question file of many puzzles, read a puzzle at a time so that a
 // file of any length holds one puzzle at once. It fails at its first bad
@@ -43,11 +45,9 @@ class TaaiPuzzles {
 public:
     explicit TaaiPuzzles(const std::string& argument);
 
-    // The next puzzle, or nothing at the file's end or on an error.
-    std::optional<Puzzle> next();
-
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
+    // The next puzzle, nothing at the file's end, or the message of the
+    // file's first error; after an error every call gives that error again.
+    plat::Expected<std::optional<Puzzle>, std::string> next();
 
 private:
     std::string name_;
@@ -57,15 +57,12 @@ private:
 
 // A TAAI question file read through once, its puzzles let go as read: how
 // many it holds and the first one's name, or why it cannot be solved.
-struct TaaiCheck {
+struct TaaiSummary {
     std::size_t count = 0;
-    std::string firstname;
-    std::string error;  // empty when every puzzle is good
-
-    bool ok() const { return error.empty(); }
+    std::string first_name;
 };
-TaaiCheck checktaai(const std::string& argument);
+plat::Expected<TaaiSummary, std::string> check_taai(const std::string& argument);
 
 // The puzzles opened as the solver takes them, `name` the file's as given;
 // another program's puzzle must lie within `limits`.
-LoadResult puzzlesof(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits = SOLVABLE_LIMITS);
+LoadedPuzzles puzzles_of(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits = SOLVABLE_LIMITS);

@@ -1,6 +1,6 @@
 #include "puzzles/puzzle.h"
 
-Puzzle cluesof(const Picture& picture)
+Puzzle clues_of(const Picture& picture)
 {
     Nonogram clues = nonogramof(picture);
     Puzzle puzzle;
@@ -11,9 +11,9 @@ Puzzle cluesof(const Picture& picture)
     return puzzle;
 }
 
-Puzzle drawnpuzzle(const Picture& picture)
+Puzzle drawn_puzzle(const Picture& picture)
 {
-    Puzzle puzzle = cluesof(picture);
+    Puzzle puzzle = clues_of(picture);
     puzzle.drawn = picture;
     return puzzle;
 }
@@ -22,11 +22,11 @@ bool satisfies(const Picture& picture, const Puzzle& puzzle)
 {
     if (picture.width != puzzle.width || picture.height != puzzle.height)
         return false;
-    Puzzle own = cluesof(picture);
+    Puzzle own = clues_of(picture);
     return own.rows == puzzle.rows && own.cols == puzzle.cols;
 }
 
-std::optional<std::string> limitproblem(const Puzzle& puzzle)
+std::optional<std::string> limit_problem(const Puzzle& puzzle)
 {
     return limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, SOLVABLE_LIMITS);
 }

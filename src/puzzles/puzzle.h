@@ -17,7 +17,7 @@ struct Puzzle {
     std::string name;    // as shown before the verdict (UTF-8)
     std::string title;   // Shift-JIS title line of the puzzle's own file, else the text format's (UTF-8)
     std::string author;  // Shift-JIS
-    std::string shownauthor;  // UTF-8, every character the file holds, as a page shows it
+    std::string shown_author;  // UTF-8, every character the file holds, as a page shows it
     Origin origin = Origin::text;
     int width = 0;
     int height = 0;
@@ -29,18 +29,20 @@ struct Puzzle {
 };
 
 // The puzzle whose clues the picture gives, with no cap on runs a line.
-Puzzle cluesof(const Picture& picture);
+Puzzle clues_of(const Picture& picture);
 // The same, with the picture kept as a solution the solver need not find.
-Puzzle drawnpuzzle(const Picture& picture);
+Puzzle drawn_puzzle(const Picture& picture);
 bool satisfies(const Picture& picture, const Puzzle& puzzle);
 
+// What tov's own files hold: boards of at most MAXSIDE a side, and in play
+// mode, which shows a picture file's clues, at most MAXRUNS runs a line.
 inline constexpr int MAXSIDE = 80;
 inline constexpr int MAXRUNS = 20;
-inline constexpr int MAXRUNLENGTH = 99;
-// The largest puzzle the solver holds: MAXSIDE cells a side, MAXRUNS runs a
-// line, runs of at most MAXRUNLENGTH; what a program that solves its puzzles
-// reads of the other formats.
-inline constexpr ReadLimits SOLVABLE_LIMITS{MAXSIDE, MAXRUNS, MAXRUNLENGTH};
+// The largest puzzle the solver holds, and what a program that solves its
+// puzzles reads of the other formats: everything their readers take, boards
+// of up to 200 a side with up to 200 runs a line. tov's own files keep
+// MAXSIDE and MAXRUNS.
+inline constexpr ReadLimits SOLVABLE_LIMITS = FOREIGN_LIMITS;
 
 // Why the puzzle lies beyond what the program can hold, or nothing.
-std::optional<std::string> limitproblem(const Puzzle& puzzle);
+std::optional<std::string> limit_problem(const Puzzle& puzzle);

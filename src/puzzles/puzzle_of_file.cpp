@@ -9,7 +9,7 @@ namespace {
 
 // Keeps the first MAXRUNS runs of each line; `where` names a line by its
 // number. Adds the name of each line cut to `cut`.
-void keepfirstruns(std::vector<Runs>& lines, const char* where, std::vector<std::string>& cut)
+void keep_first_runs(std::vector<Runs>& lines, const char* where, std::vector<std::string>& cut)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() <= MAXRUNS)
@@ -21,10 +21,10 @@ void keepfirstruns(std::vector<Runs>& lines, const char* where, std::vector<std:
 
 // Lines named in the warning about lines cut short; a large picture drawn
 // finely may cut dozens.
-constexpr std::size_t NAMEDLINES = 5;
+constexpr std::size_t NAMED_LINES = 5;
 
 // One warning for all the lines cut short, naming the first few.
-std::optional<std::string> cutwarning(const std::vector<std::string>& cut)
+std::optional<std::string> cut_warning(const std::vector<std::string>& cut)
 {
     if (cut.empty())
         return std::nullopt;
@@ -32,9 +32,9 @@ std::optional<std::string> cutwarning(const std::vector<std::string>& cut)
         return plat::formatted(_("%s of the picture has more than 20 runs; the puzzle keeps its first 20"),
                                cut.front().c_str());
     std::string named;
-    for (std::size_t i = 0; i < std::min(cut.size(), NAMEDLINES); ++i)
+    for (std::size_t i = 0; i < std::min(cut.size(), NAMED_LINES); ++i)
         named += (i == 0 ? "" : ", ") + cut[i];
-    if (cut.size() > NAMEDLINES)
+    if (cut.size() > NAMED_LINES)
         named += ", ...";
     return plat::formatted(plat::translated_plural("%zu line of the picture has more than 20 runs (%s); the puzzle "
                                                    "keeps the first 20 of each",
@@ -46,11 +46,13 @@ std::optional<std::string> cutwarning(const std::vector<std::string>& cut)
 
 }  // namespace
 
-Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name)
+Puzzle puzzle_of_file(const FilePuzzle& file, const std::string& name)
 {
     const Nonogram& clues = file.puzzle;
     Puzzle puzzle;
-    puzzle.name = file.format == PuzzleFormat::taai ? name + "#" + clues.id : name;
+    puzzle.name = file.format == PuzzleFormat::taai ? name + "#" + clues.id
+                  : clues.place > 0                ? name + "#" + std::to_string(clues.place)
+                                                   : name;
     puzzle.width = clues.width;
     puzzle.height = clues.height;
     puzzle.rows = clues.rows;
@@ -65,30 +67,30 @@ Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name)
         puzzle.origin = Origin::text;
         puzzle.title = clues.title;
         puzzle.author = plat::utf8_to_sjis(clues.author).value_or(std::string());
-        puzzle.shownauthor = clues.author;
+        puzzle.shown_author = clues.author;
         puzzle.goal = clues.goal;
         return puzzle;
     }
     puzzle.origin = Origin::tovfile;
     puzzle.title = file.title;
     puzzle.author = file.puzzleauthor;
-    puzzle.shownauthor = plat::sjis_to_utf8_lossy(puzzle.author);
+    puzzle.shown_author = plat::sjis_to_utf8_lossy(puzzle.author);
     if (clues.goal) {
         puzzle.drawn = clues.goal;
         std::vector<std::string> cut;
-        keepfirstruns(puzzle.rows, N_("row %d"), cut);
-        keepfirstruns(puzzle.cols, N_("column %d"), cut);
-        if (auto warning = cutwarning(cut))
+        keep_first_runs(puzzle.rows, N_("row %d"), cut);
+        keep_first_runs(puzzle.cols, N_("column %d"), cut);
+        if (auto warning = cut_warning(cut))
             puzzle.warnings.push_back(*warning);
     }
     return puzzle;
 }
 
-std::optional<std::string> overlongwarning(const Picture& picture)
+std::optional<std::string> overlong_warning(const Picture& picture)
 {
     Nonogram clues = nonogramof(picture);
     std::vector<std::string> cut;
-    keepfirstruns(clues.rows, N_("row %d"), cut);
-    keepfirstruns(clues.cols, N_("column %d"), cut);
-    return cutwarning(cut);
+    keep_first_runs(clues.rows, N_("row %d"), cut);
+    keep_first_runs(clues.cols, N_("column %d"), cut);
+    return cut_warning(cut);
 }

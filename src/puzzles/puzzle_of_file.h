@@ -14,9 +14,9 @@
 // and a picture file (or the saved game of one) its cells as drawn, with no
 // more than MAXRUNS runs a line, as play mode shows them; each line cut
 // short is told in a warning. Another format's author becomes Shift-JIS
-// (none when it holds a character Shift-JIS has not); `shownauthor` keeps it
+// (none when it holds a character Shift-JIS has not); `shown_author` keeps it
 // whole.
-Puzzle puzzleoffile(const FilePuzzle& file, const std::string& name);
-// The warning puzzleoffile gives for a picture with lines of more than
+Puzzle puzzle_of_file(const FilePuzzle& file, const std::string& name);
+// The warning puzzle_of_file gives for a picture with lines of more than
 // MAXRUNS runs, or nothing.
-std::optional<std::string> overlongwarning(const Picture& picture);
+std::optional<std::string> overlong_warning(const Picture& picture);

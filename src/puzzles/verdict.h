@@ -15,6 +15,6 @@ struct Verdict {
     Method method = Method::linelogic;
     long guesses = 0;
     long conflicts = 0;  // of the SAT solver
-    double seconds = 0;
+    double seconds = 0;  // the CPU time it took
     std::vector<Picture> solutions;  // one for unique, two for multiple
 };

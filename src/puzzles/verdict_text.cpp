@@ -4,7 +4,7 @@
 
 #include "system/terminal_text.h"
 
-const char* answername(Answer answer)
+const char* answer_name(Answer answer)
 {
     switch (answer) {
     case Answer::unique: return "unique";
@@ -17,7 +17,7 @@ const char* answername(Answer answer)
 
 namespace {
 
-std::string howdecided(const Verdict& verdict)
+std::string how_decided(const Verdict& verdict)
 {
     auto guesses = [&] { return std::to_string(verdict.guesses) + (verdict.guesses == 1 ? " guess" : " guesses"); };
     switch (verdict.method) {
@@ -36,9 +36,10 @@ std::string howdecided(const Verdict& verdict)
 
 // Scripts read the verdict line (bench/tovsolve reads it so): its words are
 // the same in every language, as its exit status is.
-std::string verdictline(const std::string& name, const Verdict& verdict)
+std::string verdict_line(const std::string& name, const Verdict& verdict)
 {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.3f s", verdict.seconds);
-    return plat::visible_utf8(name) + ": " + answername(verdict.answer) + " (" + howdecided(verdict) + ", " + seconds + ")";
+    return plat::visible_utf8(name) + ": " + answer_name(verdict.answer) + " (" + how_decided(verdict) + ", " + seconds +
+           ")";
 }

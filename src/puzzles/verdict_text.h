@@ -5,6 +5,6 @@
 
 #include "puzzles/verdict.h"
 
-const char* answername(Answer answer);
+const char* answer_name(Answer answer);
 // "cup.dat: unique (line logic, 0.001 s)"
-std::string verdictline(const std::string& name, const Verdict& verdict);
+std::string verdict_line(const std::string& name, const Verdict& verdict);

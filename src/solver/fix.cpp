@@ -14,9 +14,8 @@ struct Trial {
     Answer answer(const Picture& picture)
     {
         SolveSettings settings;
-        auto left = std::chrono::duration<double>(deadline.at - Deadline::Clock::now()).count();
-        settings.seconds = std::max(0.001, std::min(seconds, left));
-        Verdict verdict = solvepuzzle(drawnpuzzle(picture), settings);
+        settings.seconds = std::max(0.001, std::min(seconds, deadline.left()));
+        Verdict verdict = solvepuzzle(drawn_puzzle(picture), settings);
         if (verdict.answer == Answer::undecided)
             undecided = true;
         return verdict.answer;
@@ -40,9 +39,9 @@ std::optional<Picture> quickmend(const Picture& picture, const Deadline& deadlin
     Picture mending = picture;
     for (std::size_t step = 0; step < picture.cells.size() && !deadline.passed(); ++step) {
         SolveSettings settings;
-        settings.seconds = std::max(0.001, std::chrono::duration<double>(deadline.at - Deadline::Clock::now()).count());
+        settings.seconds = std::max(0.001, deadline.left());
         settings.nearest = true;
-        Verdict verdict = solvepuzzle(drawnpuzzle(mending), settings);
+        Verdict verdict = solvepuzzle(drawn_puzzle(mending), settings);
         if (verdict.answer == Answer::unique)
             return mending;
         if (verdict.answer != Answer::multiple)

@@ -1,6 +1,8 @@
 #include "solver/line_cache.h"
 
-LineCache::LineCache(int bits) : shift_(64 - bits) {}
+#include <algorithm>
+
+LineCache::LineCache(int bits, int startbits) : maxbits_(bits), startbits_(std::min(bits, startbits)) {}
 
 namespace {
 
@@ -11,43 +13,79 @@ inline std::uint64_t mix(std::uint64_t h, std::uint64_t v)
     return h ^ (h >> 29);
 }
 
-inline std::uint64_t hashof(std::uint64_t h, std::uint64_t bits) { return mix(h, bits); }
+inline std::uint64_t hashof(std::uint64_t h, Word bits) { return mix(h, bits); }
 
-inline std::uint64_t hashof(std::uint64_t h, Mask bits)
+inline std::uint64_t hashof(std::uint64_t h, Pair bits)
 {
-    return mix(mix(h, static_cast<std::uint64_t>(bits)), static_cast<std::uint64_t>(bits >> 64));
+    return mix(mix(h, static_cast<Word>(bits)), static_cast<Word>(bits >> 64));
+}
+
+inline std::uint64_t hashof(std::uint64_t h, const Wide& bits)
+{
+    for (Word word : bits.w)
+        h = mix(h, word);
+    return h;
+}
+
+// The slot of a line's known cells in a table of 2^bits slots: the hash's
+// top bits.
+template <typename Bits>
+inline std::size_t slotof(int line, const Bits& filled, const Bits& empty, int bits)
+{
+    std::uint64_t h = hashof(hashof(static_cast<std::uint64_t>(line) + 1, filled), empty);
+    return static_cast<std::size_t>((h * 0xD6E8FEB86659FD93ULL) >> (64 - bits));
 }
 
 }  // namespace
 
 template <typename Bits>
-bool LineCache::lookup(std::vector<Slot<Bits>>& slots, int shift, const LineClue& clue, int line, Mask& filled,
-                       Mask& empty)
+void LineCache::grow(Table<Bits>& table, int bits)
 {
-    if (slots.empty())
-        slots.resize(std::size_t(1) << (64 - shift));
-    const auto knownfilled = static_cast<Bits>(filled);
-    const auto knownempty = static_cast<Bits>(empty);
-    std::uint64_t h = hashof(hashof(static_cast<std::uint64_t>(line) + 1, knownfilled), knownempty);
-    Slot<Bits>& slot = slots[(h * 0xD6E8FEB86659FD93ULL) >> shift];
-    if (slot.line != line || slot.filled != knownfilled || slot.empty != knownempty) {
-        Mask newfilled = filled;
-        Mask newempty = empty;
-        slot.line = line;
-        slot.filled = knownfilled;
-        slot.empty = knownempty;
-        slot.fits = solveline(clue, newfilled, newempty);
-        slot.newfilled = static_cast<Bits>(newfilled);
-        slot.newempty = static_cast<Bits>(newempty);
-    }
-    filled = slot.newfilled;
-    empty = slot.newempty;
-    return slot.fits;
+    std::vector<Slot<Bits>> old(std::size_t(1) << bits);
+    old.swap(table.slots);
+    table.bits = bits;
+    table.pushedout = 0;
+    for (const Slot<Bits>& slot : old)
+        if (slot.line >= 0)
+            table.slots[slotof(slot.line, slot.filled, slot.empty, bits)] = slot;
 }
 
-bool LineCache::solve(const LineClue& clue, int line, Mask& filled, Mask& empty)
+template <typename Bits, class M>
+bool LineCache::lookup(Table<Bits>& table, const LineClue& clue, int line, M& filled, M& empty)
 {
-    if (clue.narrow)
-        return lookup(narrow_, shift_, clue, line, filled, empty);
-    return lookup(wide_, shift_, clue, line, filled, empty);
+    if (table.slots.empty())
+        grow(table, startbits_);
+    const Bits knownfilled = cut<Bits>(filled);
+    const Bits knownempty = cut<Bits>(empty);
+    Slot<Bits>* slot = &table.slots[slotof(line, knownfilled, knownempty, table.bits)];
+    if (slot->line != line || slot->filled != knownfilled || slot->empty != knownempty) {
+        if (slot->line >= 0 && ++table.pushedout >= table.slots.size() && table.bits < maxbits_) {
+            grow(table, table.bits + 1);
+            slot = &table.slots[slotof(line, knownfilled, knownempty, table.bits)];
+        }
+        slot->line = line;
+        slot->filled = knownfilled;
+        slot->empty = knownempty;
+        slot->newfilled = knownfilled;
+        slot->newempty = knownempty;
+        slot->fits = solveline(clue, slot->newfilled, slot->newempty);
+    }
+    filled = cut<M>(slot->newfilled);
+    empty = cut<M>(slot->newempty);
+    return slot->fits;
 }
+
+template <class M>
+bool LineCache::solve(const LineClue& clue, int line, M& filled, M& empty)
+{
+    switch (clue.kind) {
+    case LineKind::word: return lookup(word_, clue, line, filled, empty);
+    case LineKind::pair: return lookup(pair_, clue, line, filled, empty);
+    case LineKind::wide: return lookup(wide_, clue, line, filled, empty);
+    }
+    return false;
+}
+
+template bool LineCache::solve(const LineClue&, int, Word&, Word&);
+template bool LineCache::solve(const LineClue&, int, Pair&, Pair&);
+template bool LineCache::solve(const LineClue&, int, Wide&, Wide&);

@@ -1,23 +1,34 @@
 // Line solving remembered: probing solves the same line with the same known
 // cells over and over, so recent answers are kept in a table indexed by a
 // hash of the line and its cells, a newer answer taking an older one's slot.
-// Lines of up to 64 cells, the most common, have a table of half-size slots,
-// so that twice as many answers stay in the processor's caches.
+// Each kind of line (bits.h) has a table of its own, so that lines of up to
+// 64 cells, the most common, have small slots and many answers stay in the
+// processor's caches.
+//
+// A table starts small and doubles, its answers kept, each time as many
+// answers as it has slots have pushed out others, up to its largest size: a
+// puzzle that needs few answers never pays for clearing a large table.
 #pragma once
 
-#include <cstdint>
+#include <atomic>
+#include <cstddef>
 #include <vector>
 
 #include "solver/line_solver.h"
 
 class LineCache {
 public:
-    // 2^bits slots in each table, made when first needed.
-    explicit LineCache(int bits = 15);
+    // At most 2^bits slots in each table, 2^startbits at first (fewer when
+    // `bits` is smaller).
+    explicit LineCache(int bits = 15, int startbits = 9);
 
     // As solveline, for the line numbered `line` (any number that tells the
     // puzzle's lines apart).
-    bool solve(const LineClue& clue, int line, Mask& filled, Mask& empty);
+    template <class M>
+    bool solve(const LineClue& clue, int line, M& filled, M& empty);
+
+    // The slots of every table, as they are now.
+    std::size_t slots() const { return word_.slots.size() + pair_.slots.size() + wide_.slots.size(); }
 
 private:
     template <typename Bits>
@@ -31,10 +42,34 @@ private:
     };
 
     template <typename Bits>
-    static bool lookup(std::vector<Slot<Bits>>& slots, int shift, const LineClue& clue, int line, Mask& filled,
-                       Mask& empty);
+    struct Table {
+        std::vector<Slot<Bits>> slots;
+        int bits = 0;
+        std::size_t pushedout = 0;  // answers that took a used slot since the table last grew
+    };
 
-    std::vector<Slot<std::uint64_t>> narrow_;
-    std::vector<Slot<Mask>> wide_;
-    int shift_;  // a hash's top bits pick the slot
+    template <typename Bits, class M>
+    bool lookup(Table<Bits>& table, const LineClue& clue, int line, M& filled, M& empty);
+    template <typename Bits>
+    static void grow(Table<Bits>& table, int bits);
+
+    Table<Word> word_;
+    Table<Pair> pair_;
+    Table<Wide> wide_;
+    int maxbits_;
+    int startbits_;
+};
+
+// The one line cache of a puzzle, for every search of it (the search, and
+// the search of windows round a first solution), taken by one search at a
+// time: a search that finds it taken, by a search running at the same time
+// on another thread, works with a cache of its own.
+class SharedLineCache {
+public:
+    LineCache* take() { return taken_.exchange(true, std::memory_order_acquire) ? nullptr : &cache_; }
+    void give() { taken_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> taken_{false};
+    LineCache cache_;
 };

@@ -1,5 +1,6 @@
 #include "solver/line_solver.h"
 
+#include <algorithm>
 #include <numeric>
 
 LineClue makelineclue(const Runs& runs, int length)
@@ -13,23 +14,37 @@ LineClue makelineclue(const Runs& runs, int length)
     }
     int state = 0;
     for (int run : runs) {
-        clue.gaps |= Mask(1) << state++;
+        clue.gaps |= onebit<Mask>(state++);
         for (int t = 0; t < run; ++t)
-            clue.runs |= Mask(1) << state++;
-        clue.ends |= Mask(1) << (state - 1);
+            clue.runs |= onebit<Mask>(state++);
+        clue.ends |= onebit<Mask>(state - 1);
     }
-    clue.gaps |= Mask(1) << state;
-    clue.accept = Mask(1) << state;
+    clue.gaps |= onebit<Mask>(state);
+    clue.accept = onebit<Mask>(state);
     if (!runs.empty())
-        clue.accept |= Mask(1) << (state - 1);
-    clue.narrow = state < 64 && length <= 64;
+        clue.accept |= onebit<Mask>(state - 1);
+    // `state` is the highest state; the states and the cells must fit.
+    int widest = std::max(state + 1, length);
+    clue.kind = widest <= 64 ? LineKind::word : widest <= 128 ? LineKind::pair : LineKind::wide;
+    clue.freedom = length - need;
+    clue.loose = !runs.empty() && *std::max_element(runs.begin(), runs.end()) <= clue.freedom;
+    if (clue.kind != LineKind::word && !runs.empty() && clue.freedom < 64)
+        for (int base = 0; base <= need; ++base) {
+            auto window = [&](const Mask& states, int from) {
+                Word bits = 0;
+                for (int j = 0; j < 64 && from + j <= state; ++j)
+                    if (hasbit(states, from + j))
+                        bits |= Word(1) << j;
+                return bits;
+            };
+            clue.windows.push_back({window(clue.runs, base + 1), window(clue.gaps, base), window(clue.ends, base)});
+        }
     return clue;
 }
 
 namespace {
 
-// The automaton's masks, in 64 bits when the line's states and cells fit
-// them, which is most lines and halves the work of each step.
+// The automaton's masks in the kind a line is solved in.
 template <class M>
 struct Steps {
     M runs, gaps, ends, accept;
@@ -38,95 +53,205 @@ struct Steps {
 template <class M>
 Steps<M> stepsof(const LineClue& clue)
 {
-    return {static_cast<M>(clue.runs), static_cast<M>(clue.gaps), static_cast<M>(clue.ends), static_cast<M>(clue.accept)};
+    return {cut<M>(clue.runs), cut<M>(clue.gaps), cut<M>(clue.ends), cut<M>(clue.accept)};
 }
 
 // One step forward: the states reachable after a cell that may be filled
 // and/or empty.
 template <class M>
-inline M stepforward(const Steps<M>& clue, M states, bool canfill, bool canempty)
+inline M stepforward(const Steps<M>& clue, const M& states, bool canfill, bool canempty)
 {
     M next = 0;
     if (canfill)
-        next |= (states << 1) & clue.runs;
+        next |= up1(states) & clue.runs;
     if (canempty)
-        next |= (states & clue.gaps) | ((states & clue.ends) << 1);
+        next |= (states & clue.gaps) | up1(states & clue.ends);
     return next;
 }
 
 // One step backward: the states from which a cell leads into `after`.
 template <class M>
-inline M stepbackward(const Steps<M>& clue, M after, bool canfill, bool canempty)
+inline M stepbackward(const Steps<M>& clue, const M& after, bool canfill, bool canempty)
 {
     M before = 0;
     if (canfill)
-        before |= (after & clue.runs) >> 1;
+        before |= down1(after & clue.runs);
     if (canempty) {
         M gaps = after & clue.gaps;
-        before |= gaps | ((gaps >> 1) & clue.ends);
+        before |= gaps | (down1(gaps) & clue.ends);
     }
     return before;
 }
 
-inline bool hasbit64(std::uint64_t m, int i) { return (m >> i & 1) != 0; }
-inline bool hasbit64(Mask m, int i) { return hasbit(m, i); }
-
 // Forward sweep into `forward`; false when the line cannot end in an
 // accepting state.
-template <class M>
-bool sweepforward(const Steps<M>& clue, int n, M filled, M empty, M* forward)
+template <class M, class C>
+bool sweepforward(const Steps<M>& clue, int n, const C& filled, const C& empty, M* forward)
 {
     forward[0] = 1;
     for (int i = 0; i < n; ++i) {
-        forward[i + 1] = stepforward(clue, forward[i], !hasbit64(empty, i), !hasbit64(filled, i));
-        if (forward[i + 1] == 0)
+        forward[i + 1] = stepforward(clue, forward[i], !hasbit(empty, i), !hasbit(filled, i));
+        if (!forward[i + 1])
             return false;
     }
-    return (forward[n] & clue.accept) != 0;
+    return static_cast<bool>(forward[n] & clue.accept);
 }
 
+// The line solved with states and cells in M.
 template <class M>
 bool solvewith(const Steps<M>& clue, int n, M& filled, M& empty)
 {
-    M forward[MAXSIDE + 1];
+    M forward[GRIDSIDE + 1];
     if (!sweepforward(clue, n, filled, empty, forward))
         return false;
     M canbefilled = 0;
     M canbeempty = 0;
     M after = clue.accept;  // states at boundary i + 1 that can still reach the end
     for (int i = n - 1; i >= 0; --i) {
-        bool canfill = !hasbit64(empty, i);
-        bool canempty = !hasbit64(filled, i);
-        M here = forward[i];
-        if (canfill && ((here << 1) & clue.runs & after))
-            canbefilled |= M(1) << i;
-        if (canempty && (((here & clue.gaps) | ((here & clue.ends) << 1)) & after))
-            canbeempty |= M(1) << i;
+        bool canfill = !hasbit(empty, i);
+        bool canempty = !hasbit(filled, i);
+        const M& here = forward[i];
+        setbitif(canbefilled, i, canfill && (up1(here) & clue.runs & after));
+        setbitif(canbeempty, i, canempty && (((here & clue.gaps) | up1(here & clue.ends)) & after));
         after = stepbackward(clue, after, canfill, canempty) & here;
     }
-    M line = n >= 64 && sizeof(M) == 8 ? ~M(0) : static_cast<M>(lowbits(n));
+    M line = lowbitsof<M>(n);
     filled = line & ~canbeempty;
     empty = line & ~canbefilled;
     return true;
 }
 
+// The same in one word without a branch on the cells: each cell's two
+// values are masks of all or no bits, so that the processor never guesses
+// which of them a cell allows.
+bool solveword(const Steps<Word>& clue, int n, Word& filled, Word& empty)
+{
+    Word forward[65];
+    forward[0] = 1;
+    for (int i = 0; i < n; ++i) {
+        const Word fill = (empty >> i & 1) - 1;  // every bit when the cell may be filled
+        const Word gap = (filled >> i & 1) - 1;
+        const Word states = forward[i];
+        const Word next = (up1(states) & clue.runs & fill) | (((states & clue.gaps) | up1(states & clue.ends)) & gap);
+        if (!next)
+            return false;
+        forward[i + 1] = next;
+    }
+    if (!(forward[n] & clue.accept))
+        return false;
+    Word canbefilled = 0;
+    Word canbeempty = 0;
+    Word after = clue.accept;
+    for (int i = n - 1; i >= 0; --i) {
+        const Word fill = (empty >> i & 1) - 1;
+        const Word gap = (filled >> i & 1) - 1;
+        const Word here = forward[i];
+        const Word fills = up1(here) & clue.runs & after & fill;
+        const Word gaps = ((here & clue.gaps) | up1(here & clue.ends)) & after & gap;
+        canbefilled |= Word(fills != 0) << i;
+        canbeempty |= Word(gaps != 0) << i;
+        const Word kept = after & clue.gaps & gap;
+        after = ((down1(after & clue.runs) & fill) | kept | (down1(kept) & clue.ends)) & here;
+    }
+    const Word line = lowbitsof<Word>(n);
+    filled = line & ~canbeempty;
+    empty = line & ~canbefilled;
+    return true;
+}
+
+// The line solved with its states in a window of one word that moves along
+// the cells, for cells held in C. The window at boundary i starts at state
+// i - freedom (0 while that is negative), and moves on by one state a cell
+// from there.
+template <class C>
+bool solvewindowed(const LineClue& clue, C& filled, C& empty)
+{
+    const int n = clue.length;
+    const int f = clue.freedom;
+    auto base = [&](int i) { return i > f ? i - f : 0; };
+    Word forward[GRIDSIDE + 1];
+    forward[0] = 1;
+    for (int i = 0; i < n; ++i) {
+        const StateWindow& w = clue.windows[base(i)];
+        const Word here = forward[i];
+        const Word fill = Word(hasbit(empty, i)) - 1;  // every bit when the cell may be filled
+        const Word gap = Word(hasbit(filled, i)) - 1;
+        const Word moves = here & ((w.runsnext & fill) | (w.ends & gap));  // states that go on to the next one
+        const Word stays = here & w.gaps & gap;                          // gap states kept
+        // Seen from the next boundary's base, a state kept moves down one
+        // bit when the window moves on, and a state that goes on stays put.
+        const Word next = base(i + 1) > base(i) ? moves | stays >> 1 : moves << 1 | stays;
+        if (!next)
+            return false;
+        forward[i + 1] = next;
+    }
+    // The window at the end starts at the last run's last state, after
+    // which only the closing gap comes.
+    Word after = forward[n] & 0b11;
+    if (!after)
+        return false;
+    C canbefilled = 0;
+    C canbeempty = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const StateWindow& w = clue.windows[base(i)];
+        const Word here = forward[i];
+        const bool moved = base(i + 1) > base(i);
+        // `after` seen from this boundary's base: the states whose next
+        // state, and the states that kept, lie in it.
+        const Word nextin = moved ? after : after >> 1;
+        const Word keptin = moved ? after << 1 : after;
+        const Word fill = Word(hasbit(empty, i)) - 1;
+        const Word gap = Word(hasbit(filled, i)) - 1;
+        const Word fills = here & w.runsnext & nextin & fill;
+        const Word gaps = ((here & w.ends & nextin) | (here & w.gaps & keptin)) & gap;
+        setbitif(canbefilled, i, fills != 0);
+        setbitif(canbeempty, i, gaps != 0);
+        after = fills | gaps;
+    }
+    const C line = lowbitsof<C>(n);
+    filled = line & ~canbeempty;
+    empty = line & ~canbefilled;
+    return true;
+}
+
+// In the kind K the line's kind names, for cells held in M: a line of up
+// to 64 cells may have a state or two more than 64.
+template <class K, class M>
+bool solvein(const LineClue& clue, M& filled, M& empty)
+{
+    K kindfilled = cut<K>(filled);
+    K kindempty = cut<K>(empty);
+    if (!clue.windows.empty()) {
+        if (!solvewindowed(clue, kindfilled, kindempty))
+            return false;
+    } else if constexpr (std::is_same_v<K, Word>) {
+        if (!solveword(stepsof<Word>(clue), clue.length, kindfilled, kindempty))
+            return false;
+    } else if (!solvewith(stepsof<K>(clue), clue.length, kindfilled, kindempty))
+        return false;
+    filled = cut<M>(kindfilled);
+    empty = cut<M>(kindempty);
+    return true;
+}
+
 }  // namespace
 
-bool solveline(const LineClue& clue, Mask& filled, Mask& empty)
+template <class M>
+bool solveline(const LineClue& clue, M& filled, M& empty)
 {
     if (!clue.fits)
         return false;
-    if (clue.narrow) {
-        auto smallfilled = static_cast<std::uint64_t>(filled);
-        auto smallempty = static_cast<std::uint64_t>(empty);
-        if (!solvewith(stepsof<std::uint64_t>(clue), clue.length, smallfilled, smallempty))
-            return false;
-        filled = smallfilled;
-        empty = smallempty;
-        return true;
+    switch (clue.kind) {
+    case LineKind::word: return solvein<Word>(clue, filled, empty);
+    case LineKind::pair: return solvein<Pair>(clue, filled, empty);
+    case LineKind::wide: return solvein<Wide>(clue, filled, empty);
     }
-    return solvewith(stepsof<Mask>(clue), clue.length, filled, empty);
+    return false;
 }
+
+template bool solveline(const LineClue&, Word&, Word&);
+template bool solveline(const LineClue&, Pair&, Pair&);
+template bool solveline(const LineClue&, Wide&, Wide&);
 
 bool linestates(const LineClue& clue, Mask filled, Mask empty, StateLayers& layers)
 {

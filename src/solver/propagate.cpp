@@ -2,52 +2,79 @@
 
 namespace {
 
-// Solves one line held in `filled`/`empty`, writes what it settles into the
-// crossing lines, marks them dirty and counts the cells settled.
-bool solveone(LineCache* cache, int line, const LineClue& clue, Mask& filled, Mask& empty, std::array<Mask, MAXSIDE>& crossfilled,
-              std::array<Mask, MAXSIDE>& crossempty, Mask& crossdirty, int index, int& settled)
+// One side of the grid: the lines' sets and marks.
+template <class M>
+struct Side {
+    typename BasicGrid<M>::Lines& filled;
+    typename BasicGrid<M>::Lines& empty;
+    M& dirty;
+    M& changed;
+};
+
+// Solves line `index` of one side, writes what it settles into the crossing
+// lines, marks them dirty and changed, and counts the cells settled. The
+// line itself is marked changed when it settled any. `line` numbers it for
+// the cache.
+template <class M>
+bool solveone(LineCache* cache, int line, const LineClue& clue, const Side<M>& own, const Side<M>& cross, int index,
+              int& settled)
 {
-    Mask oldfilled = filled;
-    Mask oldempty = empty;
+    M& filled = own.filled[index];
+    M& empty = own.empty[index];
+    if (clue.loose && !(filled | empty))
+        return true;
+    const M oldfilled = filled;
+    const M oldempty = empty;
     if (!(cache ? cache->solve(clue, line, filled, empty) : solveline(clue, filled, empty)))
         return false;
-    Mask bit = Mask(1) << index;
-    for (Mask fresh = filled & ~oldfilled; fresh; fresh &= fresh - 1) {
-        int i = lowestbit(fresh);
-        crossfilled[i] |= bit;
-        crossdirty |= Mask(1) << i;
+    M freshfilled = filled & ~oldfilled;
+    M freshempty = empty & ~oldempty;
+    if (!(freshfilled | freshempty))
+        return true;
+    const M bit = onebit<M>(index);
+    own.changed |= bit;
+    for (; freshfilled; freshfilled = droplowest(freshfilled)) {
+        int i = lowestbit(freshfilled);
+        cross.filled[i] |= bit;
         ++settled;
     }
-    for (Mask fresh = empty & ~oldempty; fresh; fresh &= fresh - 1) {
-        int i = lowestbit(fresh);
-        crossempty[i] |= bit;
-        crossdirty |= Mask(1) << i;
+    for (; freshempty; freshempty = droplowest(freshempty)) {
+        int i = lowestbit(freshempty);
+        cross.empty[i] |= bit;
         ++settled;
     }
+    const M crossed = (filled & ~oldfilled) | (empty & ~oldempty);
+    cross.dirty |= crossed;
+    cross.changed |= crossed;
     return true;
 }
 
 }  // namespace
 
-bool propagate(const Model& model, Grid& grid, long& linesolves, LineCache* cache)
+template <class M>
+bool propagate(const Model& model, BasicGrid<M>& grid, long& linesolves, LineCache* cache)
 {
+    const Side<M> rows{grid.rowfilled, grid.rowempty, grid.dirtyrows, grid.changedrows};
+    const Side<M> cols{grid.colfilled, grid.colempty, grid.dirtycols, grid.changedcols};
     while (grid.dirtyrows | grid.dirtycols) {
         while (grid.dirtyrows) {
             int r = lowestbit(grid.dirtyrows);
-            grid.dirtyrows &= grid.dirtyrows - 1;
+            grid.dirtyrows = droplowest(grid.dirtyrows);
             ++linesolves;
-            if (!solveone(cache, r, model.rows[r], grid.rowfilled[r], grid.rowempty[r], grid.colfilled, grid.colempty,
-                          grid.dirtycols, r, grid.knowncells))
+            if (!solveone(cache, r, model.rows[r], rows, cols, r, grid.knowncells))
                 return false;
         }
         while (grid.dirtycols) {
             int c = lowestbit(grid.dirtycols);
-            grid.dirtycols &= grid.dirtycols - 1;
+            grid.dirtycols = droplowest(grid.dirtycols);
             ++linesolves;
-            if (!solveone(cache, MAXSIDE + c, model.cols[c], grid.colfilled[c], grid.colempty[c], grid.rowfilled, grid.rowempty,
-                          grid.dirtyrows, c, grid.knowncells))
+            if (!solveone(cache, GRIDSIDE + c, model.cols[c], cols, rows, c, grid.knowncells))
                 return false;
         }
     }
     return true;
 }
+
+template bool propagate(const Model&, BasicGrid<Word>&, long&, LineCache*);
+template bool propagate(const Model&, BasicGrid<Pair>&, long&, LineCache*);
+template bool propagate(const Model&, BasicGrid<Wide>&, long&, LineCache*);

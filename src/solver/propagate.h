@@ -7,5 +7,7 @@
 
 // False when some line has no arrangement left. Afterwards no line is dirty
 // (on success); `linesolves` counts the lines solved. Lines are solved
-// through `cache` when one is given.
-bool propagate(const Model& model, Grid& grid, long& linesolves, LineCache* cache = nullptr);
+// through `cache` when one is given. For grids of every kind (Word, Pair,
+// Wide).
+template <class M>
+bool propagate(const Model& model, BasicGrid<M>& grid, long& linesolves, LineCache* cache = nullptr);

@@ -1,10 +1,11 @@
 // The SAT search (sat.h) whole, in one file, since its parts call each
-// other back: the solver stops and waits for its turn inside its own run.
+// other back: the other side's turn is taken inside the solver's own run.
 // What lies where:
-//   - the solver's hooks: Clock, when to stop and where a turn waits, and
-//     Counter, the conflicts;
-//   - the turns: the solver's thread, the turn handed to it and back, and
-//     what it does with its turns;
+//   - the solver's hooks: Clock, when to stop and where the other side's
+//     turn comes, and Counter, the conflicts;
+//   - the turns: run() on the caller's thread, the other side's turn in
+//     keepgoing(), the thread of its own alongside the search, and what it
+//     does with its turns;
 //   - the problem: every line's clauses and the known cells, the solutions
 //     known blocked, and one run of the solver;
 //   - the windows: the first look for a second solution, in windows round
@@ -17,20 +18,13 @@
 #include <climits>
 #include <optional>
 
+#include "solver/probe_clauses.h"
 #include "solver/sat_encoding.h"
 #include "solver/sat_workers.h"
 #include "solver/window_search.h"
 #include "solver/windows.h"
 
 // The solver's hooks.
-
-namespace {
-
-// The variable of a cell: cells are numbered row by row from 1, and every
-// other variable comes after them.
-int cellvar(const Model& model, int row, int col) { return 1 + row * model.width + col; }
-
-}  // namespace
 
 // The solver asks whether to stop every so often, but some of its steps
 // (collecting garbage, simplifying) run long between two asks. So it stops
@@ -40,7 +34,12 @@ int cellvar(const Model& model, int row, int col) { return 1 + row * model.width
 // windows round it are searched next.
 class SatSearch::Clock : public CaDiCaL::Terminator {
 public:
-    Clock(SatSearch& owner, Deadline deadline) : owner_(owner), deadline_(deadline) {}
+    // `teardown`: what tearing the solver down will take, left before the
+    // deadline.
+    Clock(SatSearch& owner, Deadline deadline, Deadline::Clock::duration teardown)
+        : owner_(owner), deadline_(deadline), teardown_(teardown)
+    {
+    }
     // The time since the last ask was spent elsewhere.
     void resume() { last_ = Deadline::Clock::now(); }
     bool terminate() override
@@ -50,12 +49,13 @@ public:
         const auto now = Deadline::Clock::now();
         longest_ = std::max(longest_, now - last_);
         last_ = now;
-        return now >= deadline_.sooner(longest_).at;
+        return deadline_.passed(teardown_ + longest_);
     }
 
 private:
     SatSearch& owner_;
     Deadline deadline_;
+    Deadline::Clock::duration teardown_;
     Deadline::Clock::time_point last_;
     Deadline::Clock::duration longest_{};
 };
@@ -74,8 +74,9 @@ private:
     long& count_;
 };
 
-// The turns: the solver's thread, the turn handed to it and back, and what
-// it does with its turns.
+// The turns: run() on the caller's thread, the other side's turn taken in
+// the middle of it, the thread of its own alongside the search, and what it
+// does with its turns.
 
 SatSearch::SatSearch(const Model& model, const Grid& root, Deadline deadline, bool nearest)
     : model_(model), root_(root), deadline_(deadline), nearest_(nearest)
@@ -88,12 +89,7 @@ void SatSearch::stop()
 {
     if (!started_)
         return;
-    {
-        std::lock_guard lock(mutex_);
-        cancelled_ = true;
-        solverturn_ = true;
-    }
-    handed_.notify_all();
+    cancelled_ = true;
     {
         std::unique_lock lock(mutex_);
         handed_.wait(lock, [&] { return finished_; });
@@ -108,47 +104,68 @@ void SatSearch::alongside(Solutions& solutions)
     std::lock_guard lock(mutex_);
     solutions_ = &solutions;
     turnend_ = LONG_MAX;
-    solverturn_ = true;
     started_ = true;
-    runonworker([this] { work(); });
+    runonworker([this] {
+        deadline_.join();
+        work();
+    });
 }
 
-SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts)
+namespace {
+
+long turnendafter(long spent, long conflicts)
 {
-    std::unique_lock lock(mutex_);
-    if (finished_)
+    return conflicts >= LONG_MAX - spent ? LONG_MAX : spent + std::max(1L, conflicts);
+}
+
+}  // namespace
+
+SatSearch::Turn SatSearch::run(Solutions& solutions, long maxconflicts, const Between& between)
+{
+    if (finished_ || started_)
         return result_;
     solutions_ = &solutions;
-    turnend_ = maxconflicts >= LONG_MAX - spent() ? LONG_MAX : spent() + std::max(1L, maxconflicts);
-    solverturn_ = true;
-    if (started_) {
-        lock.unlock();
-        handed_.notify_all();
-        lock.lock();
-    } else {
-        started_ = true;
-        runonworker([this] { work(); });
+    turnend_ = turnendafter(spent(), maxconflicts);
+    between_ = &between;
+    Turn result = Turn::timedout;
+    try {
+        result = search();
+    } catch (const std::bad_alloc&) {
+        // Out of memory: the puzzle stays undecided rather than the program
+        // ending.
     }
-    handed_.wait(lock, [&] { return !solverturn_; });
-    if (finished_)
-        return result_;
-    return deadline_.passed() ? Turn::timedout : Turn::budget;
+    between_ = nullptr;
+    solver_.reset();
+    clock_.reset();
+    counter_.reset();
+    finished_ = true;
+    // Stopped where its turn ran out, with no turn to follow.
+    if (handedback_ && result == Turn::timedout)
+        result = deadline_.passed() ? Turn::timedout : Turn::budget;
+    result_ = result;
+    return result_;
 }
 
 bool SatSearch::keepgoing()
 {
-    std::unique_lock lock(mutex_);
-    if (!cancelled_ && spent() >= turnend_) {
-        solverturn_ = false;
-        lock.unlock();
-        handed_.notify_all();
-        lock.lock();
-        handed_.wait(lock, [&] { return solverturn_; });
-        if (clock_)
-            clock_->resume();
+    // Once cancelled, the solver never works again: it only winds down.
+    if (cancelled_)
+        return false;
+    if (spent() < turnend_)
+        return true;
+    // Its turn is used up (never alongside the search, whose turn has no
+    // end): the other side's turn comes here, on this thread, in the middle
+    // of the solver's run.
+    const long next = between_ && *between_ ? (*between_)() : 0;
+    if (next <= 0) {
+        handedback_ = true;
+        cancelled_ = true;
+        return false;
     }
-    // Once cancelled, the solver never waits again: it only winds down.
-    return !cancelled_;
+    turnend_ = turnendafter(spent(), next);
+    if (clock_)
+        clock_->resume();
+    return true;
 }
 
 void SatSearch::work()
@@ -163,8 +180,8 @@ void SatSearch::work()
         // ending.
     }
     // Freeing a large problem's clauses takes milliseconds, as long as an
-    // easy puzzle's whole verdict: the solver is torn down here, once the
-    // outcome is handed over, while the caller goes on.
+    // easy puzzle's whole verdict: alongside the search, the solver is torn
+    // down here, once the outcome is handed over, while the caller goes on.
     std::unique_ptr<CaDiCaL::Solver> solver = std::move(solver_);
     std::unique_ptr<Clock> clock = std::move(clock_);
     std::unique_ptr<Counter> counter = std::move(counter_);
@@ -178,13 +195,16 @@ void SatSearch::work()
         std::lock_guard lock(mutex_);
         finished_ = true;
         result_ = result;
-        solverturn_ = false;
         handed_.notify_all();
     }
 }
 
 SatSearch::Turn SatSearch::search()
 {
+    // The root's probes cost a probe pass over the board, more than a
+    // puzzle the solver decides in a few hundred conflicts takes in all:
+    // they are added once the solver has had this many.
+    constexpr long PROBE_AFTER = 1000;
     bool searchednear = false;
     for (;;) {
         if (solutions_->enough())
@@ -204,12 +224,19 @@ SatSearch::Turn SatSearch::search()
             if (Turn built = build(); built != Turn::budget)
                 return built;
         std::size_t found = solutions_->count();
-        Turn turn = solveonce(INT_MAX, {});
+        if (!probed_ && conflicts_ >= PROBE_AFTER) {
+            probed_ = true;
+            std::vector<int> clauses;
+            probeclauses(model_, root_, clauses, deadline_, cancelled_);
+            for (int literal : clauses)
+                solver_->add(literal);
+        }
+        Turn turn = solveonce(probed_ ? INT_MAX : std::max(1L, PROBE_AFTER - conflicts_), {});
         if (turn == Turn::exact || turn == Turn::enough)
             return turn;
         // With no limit set, only the clock or being told to stop ends a
         // run without a solution.
-        if (solutions_->count() == found)
+        if (solutions_->count() == found && probed_)
             return Turn::timedout;
     }
 }
@@ -245,10 +272,10 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
              const std::atomic<bool>& cancelled)
 {
     const auto started = Deadline::Clock::now();
-    auto outoftime = [&] { return cancelled || deadline.sooner(Deadline::Clock::now() - started).passed(); };
+    auto outoftime = [&] { return cancelled || deadline.passed(Deadline::Clock::now() - started); };
     int nextvar = 1 + model.width * model.height;
     std::vector<int> clauses;
-    int cells[MAXSIDE];
+    int cells[GRIDSIDE];
     for (int r = 0; r < model.height; ++r) {
         if (outoftime())
             return Built::timedout;
@@ -283,7 +310,9 @@ SatSearch::Turn SatSearch::build()
 {
     solver_ = std::make_unique<CaDiCaL::Solver>();
     // Tuned for satisfiable problems: most puzzles that get this far have
-    // solutions, often many, and finding one or two is the work.
+    // solutions, often many, and finding one or two is the work. Of the
+    // configurations and options tried on the bench sets, this costs least
+    // (bench/tovsolve/NOTES.md).
     solver_->configure("sat");
     // It would otherwise write notes of its own to the standard output.
     solver_->set("quiet", 1);
@@ -300,7 +329,7 @@ SatSearch::Turn SatSearch::build()
     case Built::problem: break;
     }
     // The solver stops early enough to be torn down within the limit.
-    clock_ = std::make_unique<Clock>(*this, deadline_.sooner(Deadline::Clock::now() - started));
+    clock_ = std::make_unique<Clock>(*this, deadline_, Deadline::Clock::now() - started);
     solver_->connect_terminator(clock_.get());
     counter_ = std::make_unique<Counter>(conflicts_);
     solver_->connect_learner(counter_.get());

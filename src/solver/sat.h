@@ -2,16 +2,18 @@
 // automaton unrolled over the line's cells, limited to the states that the
 // cells already known allow.
 //
-// The solver takes turns with the depth-first search. Stopping a solver's
-// run and starting it again would throw away the rhythm of its restarts and
-// modes, which costs it dearly on the hardest puzzles, so it runs on a thread
-// of its own (one of a few kept for the whole run) that waits, in the middle of its run, while the search has its
-// turn: one of the two works at any moment. With a core to spare it runs
-// alongside the search instead, never waiting.
+// The solver takes turns with the depth-first search, on the one thread that
+// solves the puzzle. Stopping a solver's run and starting it again would
+// throw away the rhythm of its restarts and modes, which costs it dearly on
+// the hardest puzzles, so the search's turn is taken in the middle of the
+// solver's run, from the hook where the solver asks whether to stop. Asked
+// to, it runs alongside the search instead, on a thread of its own (one of a
+// few kept for the whole run), never waiting.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,18 +47,25 @@ public:
         timedout,  // the deadline passed
     };
 
+    // The other side's turn, taken once the solver's turn is used up: the
+    // conflicts of the solver's next turn, or 0 when the solver is to stop
+    // (the verdict is in, or the time is up).
+    using Between = std::function<long()>;
+
     // Looks for solutions beyond those already in `solutions`, found here
-    // or elsewhere, for about `maxconflicts` more conflicts. `solutions`
-    // must be the same on every turn and is left alone between turns.
-    Turn run(Solutions& solutions, long maxconflicts);
+    // or elsewhere (also during `between`), on the calling thread: for about
+    // `maxconflicts` conflicts, then `between` has its turn, and so on,
+    // until the solver decides, the deadline passes, or `between` is empty
+    // or gives 0 (then `budget`). Runs once: the solver is gone after it.
+    Turn run(Solutions& solutions, long maxconflicts, const Between& between = {});
 
     // Runs alongside the search instead of taking turns with it, on its own
     // thread, until it decides, the deadline passes or stop() is called.
     // Solutions found here land in `solutions`.
     void alongside(Solutions& solutions);
-    // Tells the solver to stop and waits until it has: only then may
-    // conflicts() and outcome() be read while it runs alongside. Its
-    // problem is then torn down on its own thread, which nothing waits for.
+    // Alongside: tells the solver to stop and waits until it has; only then
+    // may conflicts() and outcome() be read. Its problem is then torn down
+    // on its own thread, which nothing waits for. After run(), nothing.
     void stop();
     // How its search ended; `timedout` also when it was stopped.
     Turn outcome() const { return result_; }
@@ -72,10 +81,10 @@ private:
     class Clock;
     class Counter;
 
-    // On the solver's thread. Its turns:
-    void work();
+    // Its turns:
+    void work();  // alongside, on its own thread
     Turn search();
-    bool keepgoing();  // waits out the search's turn once this one is used up
+    bool keepgoing();  // gives the other side its turn once this one is used up
     // Its problem:
     Turn build();
     void blocknew();
@@ -94,15 +103,18 @@ private:
     Solutions* solutions_ = nullptr;
     std::size_t blocked_ = 0;  // solutions already excluded from the solver
     long conflicts_ = 0;
+    bool probed_ = false;  // the root's probes are in the problem
     long windows_ = 0;  // windows searched, each counted in a turn as a conflict
     long turnend_ = 0;  // where spent() ends this turn
     std::size_t seen_ = 0;  // solutions known when the current run began
     long spent() const { return conflicts_ + windows_; }
 
-    // Whose turn it is, handed over under the lock.
+    const Between* between_ = nullptr;  // the other side's turn, while run() runs
+    bool handedback_ = false;           // stopped where its turn ran out
+
+    // Alongside: the outcome, handed over under the lock.
     std::mutex mutex_;
     std::condition_variable handed_;
-    bool solverturn_ = false;
     std::atomic<bool> cancelled_{false};  // the verdict is in: the solver stops
     std::atomic<bool> ended_{false};
     bool finished_ = false;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int TRUE = INT_MAX;
 constexpr int FALSE = -INT_MAX;
-constexpr int MAXSTATES = MAXSIDE + 2;  // a line that fits has at most this many
+constexpr int MAXSTATES = GRIDSIDE + 2;  // a line that fits has at most this many
 
 class LineClauses {
 public:
@@ -108,16 +108,10 @@ public:
 private:
     using Key = unsigned __int128;
 
-    static int highestbit(Mask m)
-    {
-        auto high = static_cast<std::uint64_t>(m >> 64);
-        return high ? 64 + 63 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(m));
-    }
-
     const StateLayers& layers_;
     int& nextvar_;
-    int low_[MAXSIDE + 1];
-    int high_[MAXSIDE + 1];
+    int low_[GRIDSIDE + 1];
+    int high_[GRIDSIDE + 1];
     int runstart_[MAXSTATES];
     int shift_[MAXSTATES];
     int stride_ = 0;

@@ -4,11 +4,10 @@
 
 #include <atomic>
 #include <climits>
-#include <vector>
+#include <memory>
 
 #include "solver/deadline.h"
 #include "solver/grid.h"
-#include "solver/line_cache.h"
 #include "solver/solutions.h"
 
 struct Branch {
@@ -19,17 +18,31 @@ struct Branch {
     bool fillfirst = true;
 };
 
+// The search's work, in the smallest kind of grid that holds the board
+// (search.cpp).
+class SearchEngine;
+
 class Search {
 public:
     Search(const Model& model, Deadline deadline, Solutions& solutions);
+    ~Search();
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
 
-    // Tries both values of every open cell: a value that leads to a
-    // contradiction gives the cell the other one, and cells both values
-    // settle alike are settled. Repeats until nothing changes. False when the
-    // grid has no solution; `best` is the cell that settles most either way.
+    // Tries both values of the open cells of every changed line, those whose
+    // last probes settled most cells of the grid first: a value that leads to a contradiction
+    // gives the cell the other one, and cells both values settle alike are
+    // settled. Repeats over the lines that changed meanwhile until nothing
+    // changes. False when the grid has no solution; `best` is the cell that
+    // settles most either way, among those probed in the last pass (every
+    // open cell when that pass had none to probe) and those whose last probe,
+    // on a grid with fewer cells known, settled more than that. Until a
+    // pass has settled a cell of the grid, every open cell is probed before
+    // the best is chosen.
     bool probe(Grid& grid, Branch& best);
 
-    // Starts the search from a propagated, probed grid.
+    // Starts the search from a propagated grid; one just probed is not
+    // probed again.
     void start(const Grid& root);
 
     // Goes on searching until two solutions are found, every branch is
@@ -39,29 +52,13 @@ public:
     void run(long maxguesses, long maxlinesolves = LONG_MAX);
 
     // Also stops once `flag` is set, from another thread.
-    void stopwhen(const std::atomic<bool>& flag) { stopflag_ = &flag; }
+    void stopwhen(const std::atomic<bool>& flag);
 
-    bool complete() const { return complete_; }  // every branch done
-    bool timedout() const { return timedout_; }
-    long guesses() const { return guesses_; }
-    long linesolves() const { return linesolves_; }
+    bool complete() const;  // every branch done
+    bool timedout() const;
+    long guesses() const;
+    long linesolves() const;
 
 private:
-    bool stop();
-    bool outofbudget() const { return linesolves_ >= maxlinesolves_; }
-    void record(const Grid& grid);
-
-    const Model& model_;
-    LineCache cache_;
-    Deadline deadline_;
-    Solutions& solutions_;
-    long guesses_ = 0;
-    long linesolves_ = 0;
-    long checks_ = 0;
-    long maxlinesolves_ = LONG_MAX;
-    std::vector<Grid> pending_;
-    Grid filledtry_, emptytry_;  // a cell probed filled and empty
-    bool complete_ = false;
-    bool timedout_ = false;
-    const std::atomic<bool>* stopflag_ = nullptr;
+    std::unique_ptr<SearchEngine> engine_;
 };

@@ -1,20 +1,20 @@
 #include "solver/solve.h"
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 #include "solver/propagate.h"
 #include "solver/strategies.h"
+
+// Every puzzle a program reads for the solver fits its grid.
+static_assert(SOLVABLE_LIMITS.maxside <= GRIDSIDE);
 
 namespace {
 
 // Line logic and probing first; what they leave open goes to one of the
 // strategies, in which the depth-first search and the SAT solver share it.
-Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
+Verdict decide(const Puzzle& puzzle, const SolveSettings& settings, const Deadline& deadline)
 {
     tellphase(settings, Phase::linelogic);
-    Deadline deadline = Deadline::after(settings.seconds);
     Model model = makemodel(puzzle);
     Verdict verdict;
     Grid grid = startgrid(model);
@@ -66,20 +66,15 @@ Verdict decide(const Puzzle& puzzle, const SolveSettings& settings)
 
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings)
 {
-    if (puzzle.width < 0 || puzzle.width > MAXSIDE || puzzle.height < 0 || puzzle.height > MAXSIDE)
+    if (puzzle.width < 0 || puzzle.width > GRIDSIDE || puzzle.height < 0 || puzzle.height > GRIDSIDE)
         throw std::length_error("solvepuzzle: a board of " + std::to_string(puzzle.width) + " x " +
                                 std::to_string(puzzle.height) + " is larger than the solver's grid");
-    auto start = std::chrono::steady_clock::now();
-    Verdict verdict = decide(puzzle, settings);
-    verdict.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bool together = settings.together && !settings.guessesbeforesat;
+    Deadline deadline = Deadline::after(settings.seconds, together ? 2 : 1);
+    Verdict verdict = decide(puzzle, settings, deadline);
+    verdict.seconds = deadline.used();
     if (verdict.answer == Answer::undecided)
         verdict.solutions.clear();
     return verdict;
 }
 
-SolveSettings programsettings(std::size_t atonce)
-{
-    SolveSettings settings;
-    settings.together = std::thread::hardware_concurrency() >= 2 * atonce;
-    return settings;
-}

@@ -2,7 +2,6 @@
 // depth-first search, and for what that leaves open a SAT solver.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -11,7 +10,7 @@
 #include "solver/phase.h"
 
 struct SolveSettings {
-    double seconds = 10;
+    double seconds = 10;  // of CPU time
     // Unset, the depth-first search and the SAT solver take turns, each turn
     // twice as long as the last, so that a verdict costs about twice what
     // the faster of the two needs. A number is the guesses the search makes
@@ -19,9 +18,10 @@ struct SolveSettings {
     // in the depth-first search.
     std::optional<long> guessesbeforesat;
     // Without a number of guesses, the two run at once instead, each on a
-    // thread of its own, and the verdict costs about what the faster needs;
-    // the two solutions shown for a puzzle with several may then differ from
-    // run to run.
+    // thread of its own: the verdict comes in about the wall time the faster
+    // needs, at the cost of about twice its CPU time (the limit counts both
+    // threads), and how it was decided, and the two solutions shown for a
+    // puzzle with several, may differ from run to run. For an idle machine.
     bool together = false;
     // The two solutions of a puzzle with several differ in as few cells as
     // the SAT solver finds soon, even where line logic found a second one
@@ -32,11 +32,8 @@ struct SolveSettings {
     PhaseReport* phase = nullptr;
 };
 
-// The puzzle must fit the solver's grid, at most MAXSIDE cells a side (every
+// The puzzle must fit the solver's grid, at most GRIDSIDE cells a side (every
 // puzzle read within SOLVABLE_LIMITS does): a larger one throws
 // std::length_error, never overruns the grid.
 Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);
 
-// tovsolve's settings when it solves `atonce` puzzles at a time: with a core
-// to spare for each, the search and the SAT solver run at once.
-SolveSettings programsettings(std::size_t atonce);

@@ -57,33 +57,42 @@ Verdict Contest::searchthensat()
 
 Verdict Contest::taketurns()
 {
-    // Turns are measured in line solves and conflicts, so that a puzzle
-    // takes the same turns on every machine. A conflict costs about as much
-    // time as a thousand line solves, so the two get about equal time: on
-    // the tournament puzzles either may be the faster by far, and equal
-    // shares cost least in all.
-    constexpr long LINESOLVES_PER_CONFLICT = 1000;
-    long lineturn = 50 * LINESOLVES_PER_CONFLICT;
-    long conflicts = 50;
+    // Turns are measured in line solves and conflicts, not in time, so that
+    // a puzzle takes the same turns on every run and every machine, and gets
+    // the same verdict line. A conflict costs about as much time as a
+    // thousand line solves (most of them answered from the line cache). The
+    // sizes are those that cost least on the tournament and random sets
+    // (bench/tovsolve/NOTES.md): a first turn of the search long enough for
+    // the puzzles it settles in a few guesses, which are most, then turns of
+    // the SAT solver worth about ten times the search's, both doubling, since
+    // on the hard tail the solver, given what the root's probes prove, most
+    // often decides first.
+    long lineturn = 400000;
+    long conflicts = 4000;
     // With one solution in hand, what is left is a second one near it,
     // which the SAT solver's windows find soon, or the proof that there is
     // none, where learning clauses beats searching: the SAT solver then
     // takes the first turn, and turns eight times as long.
-    bool searchfirst = solutions.empty();
-    for (;;) {
-        if (searchfirst) {
-            tell(Phase::search);
-            search.run(LONG_MAX, search.linesolves() + lineturn);
-            if (search.timedout() || search.complete() || solutions.enough())
-                return finish(Method::search, search.complete());
-        }
-        searchfirst = true;
-        long satturn = solutions.empty() ? conflicts : conflicts * 8;
-        tell(Phase::sat);
-        SatSearch::Turn turn = sat.run(solutions, satturn);
-        if (turn != SatSearch::Turn::budget)
-            return finish(Method::sat, turn == SatSearch::Turn::exact);
+    auto satturn = [&] { return solutions.empty() ? conflicts : conflicts * 8; };
+    bool searchdecided = false;
+    auto searchturn = [&] {
+        tell(Phase::search);
+        search.run(LONG_MAX, search.linesolves() + lineturn);
+        searchdecided = search.timedout() || search.complete() || solutions.enough();
+        return searchdecided;
+    };
+    if (solutions.empty() && searchturn())
+        return finish(Method::search, search.complete());
+    tell(Phase::sat);
+    SatSearch::Turn turn = sat.run(solutions, satturn(), [&]() -> long {
         lineturn *= 2;
         conflicts *= 2;
-    }
+        if (searchturn())
+            return 0;
+        tell(Phase::sat);
+        return satturn();
+    });
+    if (searchdecided)
+        return finish(Method::search, search.complete());
+    return finish(Method::sat, turn == SatSearch::Turn::exact);
 }

@@ -1,7 +1,7 @@
 // The three ways the depth-first search and the SAT solver share what line
 // logic and probing leave open, each ending in the verdict: at once on two
 // threads, the search for a number of guesses and then the SAT solver, or
-// turns of each, twice as long every time.
+// (by default) turns of each on the one thread, twice as long every time.
 #pragma once
 
 #include "puzzles/verdict.h"
@@ -25,13 +25,15 @@ struct Contest {
     Solutions& solutions;
     Verdict& verdict;
 
-    // Unless a number of guesses is set: the two at once, each on a thread
-    // of its own, the first to decide stopping the other.
+    // Asked for (SolveSettings::together) and no number of guesses set: the
+    // two at once, each on a thread of its own, the first to decide stopping
+    // the other.
     Verdict together();
     // With a number of guesses set: the search for that many, then the SAT
     // solver alone for the rest of the time.
     Verdict searchthensat();
-    // Without: turns of each, measured in line solves and conflicts.
+    // Otherwise: turns of each on the calling thread, measured in line
+    // solves and conflicts.
     Verdict taketurns();
 
 private:

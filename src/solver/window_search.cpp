@@ -16,9 +16,9 @@ WindowSearch::Found WindowSearch::look(const Window& window, long maxguesses)
     // lines through it can settle anything.
     grid.dirtyrows = grid.dirtycols = 0;
     for (int r = window.top; r < window.top + window.side && r < model_.height; ++r)
-        grid.dirtyrows |= Mask(1) << r;
+        grid.dirtyrows |= onebit<Mask>(r);
     for (int c = window.left; c < window.left + window.side && c < model_.width; ++c)
-        grid.dirtycols |= Mask(1) << c;
+        grid.dirtycols |= onebit<Mask>(c);
     search_.start(grid);
     search_.run(search_.guesses() + maxguesses);
     if (solutions_.enough())

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace plat {
@@ -9,8 +10,13 @@ namespace plat {
 namespace {
 
 // One conversion through iconv; nothing when any byte cannot be converted.
+// Plain ASCII is the same in both encodings, and is most of what is
+// converted (names, titles), so it is copied without opening iconv, which
+// loads a conversion module on first use.
 std::optional<std::string> convert(const char* to, const char* from, std::string_view text)
 {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;

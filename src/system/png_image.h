@@ -16,6 +16,10 @@ struct GreyImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> levels;  // index y * width + x
+    // Pixels a side of the square blocks its writer drew it in, as the file
+    // records it (CELL_KEYWORD); 0 when it records none. Only a hint: the
+    // pixels may have been changed since.
+    int cell = 0;
 
     std::uint8_t at(int x, int y) const { return levels[static_cast<std::size_t>(y) * width + x]; }
 };
@@ -26,6 +30,7 @@ struct BitImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bits;
+    int cell = 0;  // the block size recorded with it, when above 0
 
     std::size_t rowbytes() const { return (static_cast<std::size_t>(width) + 7) / 8; }
     bool black(int x, int y) const { return bits[y * rowbytes() + x / 8] >> (7 - x % 8) & 1; }
@@ -33,6 +38,10 @@ struct BitImage {
 };
 
 BitImage whiteimage(int width, int height);
+
+// The text chunk's keyword, and the PBM header comment's first words, that
+// record the block size of an image drawn in blocks.
+inline constexpr const char* CELL_KEYWORD = "Tovarin cell";
 
 // The largest image side read: the pixels of a larger one are never
 // inflated.

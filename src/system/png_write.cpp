@@ -4,8 +4,8 @@ namespace plat {
 
 void keep_png_error(png_structp png, png_const_charp message)
 {
-    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
-    png_longjmp(png, 1);
+    *static_cast<std::string*>(libpng().png_get_error_ptr(png)) = message;
+    libpng().png_longjmp(png, 1);
 }
 
 void ignore_png_warning(png_structp, png_const_charp) {}
@@ -14,7 +14,7 @@ namespace png_detail {
 
 void append_bytes(png_structp png, png_bytep data, png_size_t length)
 {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+    static_cast<std::string*>(libpng().png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
 
 void flush_nothing(png_structp) {}

@@ -2,7 +2,7 @@
 // its bytes gathered in memory, so that a file is replaced whole afterwards.
 #pragma once
 
-#include <png.h>
+#include "system/png_calls.h"
 
 #include <csetjmp>
 #include <string>
@@ -33,11 +33,11 @@ void flush_nothing(png_structp png);
 class WriteStruct {
 public:
     explicit WriteStruct(std::string& error)
-        : png(png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, keep_png_error, ignore_png_warning)),
-          info(png ? png_create_info_struct(png) : nullptr)
+        : png(libpng().png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, keep_png_error, ignore_png_warning)),
+          info(png ? libpng().png_create_info_struct(png) : nullptr)
     {
     }
-    ~WriteStruct() { png_destroy_write_struct(&png, &info); }
+    ~WriteStruct() { libpng().png_destroy_write_struct(&png, &info); }
     WriteStruct(const WriteStruct&) = delete;
     WriteStruct& operator=(const WriteStruct&) = delete;
 
@@ -50,6 +50,8 @@ public:
 template <typename Write>
 bool encode_png(std::string& bytes, std::string& error, Write&& write)
 {
+    if (!libpng_loaded(error))
+        return false;
     png_detail::WriteStruct made(error);
     if (!made.info) {
         error = _("out of memory");
@@ -57,10 +59,10 @@ bool encode_png(std::string& bytes, std::string& error, Write&& write)
     }
     bytes.clear();
     volatile bool ok = false;  // survives the longjmp of a libpng error
-    if (setjmp(png_jmpbuf(made.png)) == 0) {
-        png_set_write_fn(made.png, &bytes, png_detail::append_bytes, png_detail::flush_nothing);
+    if (setjmp(png_jump(made.png)) == 0) {
+        libpng().png_set_write_fn(made.png, &bytes, png_detail::append_bytes, png_detail::flush_nothing);
         write(made.png, made.info);
-        png_write_end(made.png, made.info);
+        libpng().png_write_end(made.png, made.info);
         ok = true;
     }
     return ok;

@@ -28,10 +28,12 @@ enum State { FREE, CLAIMED, SET };
 struct Slot {
     std::atomic<int> state{FREE};
     std::atomic<int> readers{0};
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
 
-Slot slots[SLOTS];
+// Set up at compile time: a table made at start would touch every one of
+// its pages, a page fault each, in every run of every program.
+constinit Slot slots[SLOTS];
 std::atomic<pid_t> child_group{0};
 std::atomic<pid_t> child_alone{0};
 

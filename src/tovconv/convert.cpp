@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "cli/replacing.h"
 #include "foreign/file_puzzle.h"
 #include "foreign/formats.h"
 #include "foreign/preview.h"
 #include "foreign/puzzle_io.h"
 #include "foreign/screen_fit.h"
+#include "foreign/standard_streams.h"
+#include "system/encoding.h"
 #include "system/file_identity.h"
 #include "system/language.h"
 #include "puzzles/puzzle_of_file.h"
@@ -28,12 +31,19 @@ std::string misplaced(const Options& options, PuzzleFormat in, PuzzleFormat out)
 {
     if (options.index && in != PuzzleFormat::xml)
         return plat::formatted(_("--index chooses a puzzle of an XML puzzle set, and the input is %s"), formatname(in));
-    if ((options.fitwidth || options.threshold >= 0) && !isimage(in))
-        return plat::formatted(_("%s reads an image, and the input is %s"), options.fitwidth ? "--fit" : "--threshold",
-                               formatname(in));
+    if ((options.fitwidth || options.threshold >= 0 || options.cell) && !isimage(in))
+        return plat::formatted(_("%s reads an image, and the input is %s"),
+                               options.fitwidth ? "--fit" : options.cell ? "--cell" : "--threshold", formatname(in));
     if (options.scale && !isimage(out))
         return plat::formatted(_("--scale sizes an image written, and the output is %s"), formatname(out));
     return textproblem(options.title.has_value(), options.author.has_value(), out);
+}
+
+// What a puzzle of standard input is called in a file of tov's written from
+// it: its title.
+std::string streamstem(const FilePuzzle& file)
+{
+    return file.fromtovarin ? plat::sjis_to_utf8_lossy(file.title) : file.puzzle.title;
 }
 
 bool needspicture(PuzzleFormat out)
@@ -56,29 +66,42 @@ Conversion convert(const Options& options)
     };
     const std::string& input = options.input;
     const std::string& output = options.output;
-    PuzzleFormat in = formatof(input, false);
-    PuzzleFormat out = formatof(output, true);
-    if (input == "-")
-        return fail(1, _("the input is read from a file; name it"));
-    if (in == PuzzleFormat::none)
+    // "-": standard input, of the kind --from names or its content tells;
+    // standard output, the preview or the kind --to names.
+    const bool fromstdin = input == STREAM_NAME;
+    const bool tostdout = output == STREAM_NAME && options.to != PuzzleFormat::none;
+    PuzzleFormat in = fromstdin ? options.from : formatof(input, false);
+    PuzzleFormat out = tostdout ? options.to : formatof(output, true);
+    if (in == PuzzleFormat::none && !fromstdin)
         return fail(1, plat::formatted(_("%s: no format tovconv reads by its name (%s)"), input.c_str(), KNOWN));
     if (out == PuzzleFormat::none)
         return fail(1, plat::formatted(_("%s: no format tovconv writes by its name (%s, or - for a preview)"),
                                        output.c_str(), KNOWN));
-    if (std::string problem = misplaced(options, in, out); !problem.empty())
-        return fail(1, problem);
-    if (out != PuzzleFormat::preview && samefile(input, output))
+    if (!tostdout)
+        if (std::string problem = tovnameproblem(output, out); !problem.empty())
+            return fail(1, problem);
+    if (in != PuzzleFormat::none)
+        if (std::string problem = misplaced(options, in, out); !problem.empty())
+            return fail(1, problem);
+    const bool tofile = out != PuzzleFormat::preview && !tostdout;
+    if (tofile && !fromstdin && samefile(input, output))
         return fail(1, plat::formatted(_("%s is the input itself; name another output"), output.c_str()));
 
-    OpenedPuzzles opened = openpuzzle(input, in, options.foreign());
+    OpenedPuzzles opened = fromstdin ? openstdin(in, options.foreign()) : openpuzzle(input, in, options.foreign());
     if (!opened.ok())
         return fail(1, opened.error);
     FilePuzzle file = std::move(opened.puzzles.front());
+    if (in == PuzzleFormat::none)
+        if (std::string problem = misplaced(options, file.format, out); !problem.empty())
+            return fail(1, problem);
     if (std::string mismatch = gamemismatch(file, input); !mismatch.empty())
         return fail(1, mismatch);
-    if (!file.puzzlefile.empty() && out != PuzzleFormat::preview && samefile(file.puzzlefile, output))
+    if (!file.puzzlefile.empty() && tofile && samefile(file.puzzlefile, output))
         return fail(1, plat::formatted(_("%s is the puzzle of the saved game %s; name another output"), output.c_str(),
                                        input.c_str()));
+    if (tofile)
+        if (std::string problem = cli::replace_problem(output, options.force); !problem.empty())
+            return fail(1, problem);
     if (options.title)
         file.puzzle.title = *options.title;
     if (options.author) {
@@ -108,6 +131,8 @@ Conversion convert(const Options& options)
     std::string error;
     if (out == PuzzleFormat::preview)
         done.preview = previewtext(file.puzzle);
+    else if (tostdout)
+        error = writestdout(file, out, streamfilename(fromstdin ? streamstem(file) : input, out), options.foreign());
     else
         error = writepuzzle(file, output, out, options.foreign());
     for (const std::string& warning : file.warnings)
@@ -117,7 +142,7 @@ Conversion convert(const Options& options)
     // Play mode and tovsolve judge the first 20 runs of each line of a
     // picture, as a clue file holds no more.
     if (out == PuzzleFormat::picture && file.puzzle.goal)
-        if (auto warning = overlongwarning(*file.puzzle.goal))
+        if (auto warning = overlong_warning(*file.puzzle.goal))
             done.messages.push_back(output + ": " + *warning);
     if (istovarin(out))
         if (auto problem = screenproblem(file.puzzle))

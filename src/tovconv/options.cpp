@@ -3,6 +3,8 @@
 #include "cli/parser.h"
 #include "cli/readers.h"
 #include "foreign/nonogram.h"
+#include "foreign/standard_streams.h"
+#include "system/png_image.h"
 #include "system/language.h"
 
 namespace tovconv {
@@ -10,8 +12,8 @@ namespace tovconv {
 const cli::Help HELP = {
     N_("Usage: tovconv [options] INPUT OUTPUT\n"
        "Converts a puzzle between tov's files and the formats of other nonogram programs;\n"
-       "each side's format follows its name:\n"
-       "  .dat .gam .num  a picture file, saved game or clue file (told apart as tov does)\n"
+       "each side's format follows the extension of its own name, in either case:\n"
+       "  .dat .gam .num  a picture file, saved game or clue file\n"
        "  .non            the .non format     .xml  webpbn's puzzle XML (black and white)\n"
        "  .png .pbm       an image            -     (OUTPUT) a text preview on standard output\n"
        "Options:\n"),
@@ -20,6 +22,20 @@ const cli::Help HELP = {
     17,
 };
 
+namespace {
+
+cli::Reader kindreader(PuzzleFormat& format)
+{
+    return [&format](const std::string& option, const std::string& value) {
+        std::string problem = kindproblem(option, value);
+        if (problem.empty())
+            format = formatnamed(value);
+        return problem;
+    };
+}
+
+}  // namespace
+
 std::vector<cli::Option> optiontable(Options& options)
 {
     return {
@@ -27,8 +43,14 @@ std::vector<cli::Option> optiontable(Options& options)
          cli::seconds(options.seconds)},
         {"first", 0, "", N_("when the clues have several solutions, write the first found"), cli::flag(options.first)},
         {"index", 0, "N", N_("the Nth puzzle of an XML puzzle set (default 1)"), cli::count(options.index, 1)},
-        {"fit", 0, "WxH", N_("scale an image larger than W x H down to fit, keeping its shape"),
+        {"fit", 0, "WxH",
+         N_("scale a picture of more than W x H cells down to fit, keeping\n"
+            "its shape"),
          cli::size(options.fitwidth, options.fitheight, 1, FOREIGN_LIMITS.maxside)},
+        {"cell", 0, "N",
+         N_("an image read has cells of N pixels a side (default: found from\n"
+            "its square blocks)"),
+         cli::count(options.cell, 1, plat::MAXIMAGESIDE)},
         {"threshold", 0, "N", N_("a pixel darker than N (0 to 255, default 128) is a filled cell"),
          cli::count(options.threshold, 0, 255)},
         {"scale", 0, "N", N_("pixels a cell of an image written (1 to 64, default 8)"), cli::count(options.scale, 1, 64)},
@@ -38,6 +60,13 @@ std::vector<cli::Option> optiontable(Options& options)
          N_("its author in a .non, .xml or tov's file written (default the\n"
             "input's; an image gives none)"),
          cli::text(options.author)},
+        {"from", 0, "KIND",
+         N_("the kind of INPUT - on standard input: dat, gam, num, non, xml,\n"
+            "png or pbm (default: told by its content)"),
+         kindreader(options.from)},
+        {"to", 0, "KIND", N_("OUTPUT - is a puzzle of this kind on standard output, not the preview"),
+         kindreader(options.to)},
+        {"force", 'f', "", N_("replace an OUTPUT that exists"), cli::flag(options.force)},
         {"help", 'h', "", N_("this text"), cli::flag(options.help)},
         {"version", 0, "", N_("the program's name and version"), cli::flag(options.version)},
     };
@@ -56,6 +85,12 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
         return names.size() < 2 ? _("name the INPUT and the OUTPUT") : _("more than an INPUT and an OUTPUT given");
     options.input = names[0];
     options.output = names[1];
+    if (options.from != PuzzleFormat::none && options.input != STREAM_NAME)
+        return plat::formatted(_("--from tells the kind of standard input (INPUT -), and the input is %s"),
+                               options.input.c_str());
+    if (options.to != PuzzleFormat::none && options.output != STREAM_NAME)
+        return plat::formatted(_("--to tells the kind of standard output (OUTPUT -), and the output is %s"),
+                               options.output.c_str());
     return {};
 }
 

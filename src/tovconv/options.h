@@ -21,12 +21,24 @@ struct Options {
     int fitheight = 0;
     int threshold = -1;   // --threshold: below it a pixel is filled (-1: not given, 128)
     int scale = 0;        // --scale: pixels a cell of an image written (0: not given, 8)
+    int cell = 0;         // --cell: pixels a cell of an image read (0: not given, found)
     std::optional<std::string> title;   // --title: the puzzle's title written, in UTF-8
     std::optional<std::string> author;  // --author: its author written, in UTF-8
+    bool force = false;   // -f: an existing OUTPUT is replaced
+    PuzzleFormat from = PuzzleFormat::none;  // --from: the kind of INPUT - (none: told by its content)
+    PuzzleFormat to = PuzzleFormat::none;    // --to: the kind of OUTPUT - (none: the preview)
     bool help = false;
     bool version = false;
 
-    ForeignSettings foreign() const { return {index, fitwidth, fitheight, threshold, scale}; }
+    ForeignSettings foreign() const
+    {
+        return {.index = index,
+                .fitwidth = fitwidth,
+                .fitheight = fitheight,
+                .threshold = threshold,
+                .scale = scale,
+                .cell = cell};
+    }
 };
 
 // The option table over `options`, each row with its help line.

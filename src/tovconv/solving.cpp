@@ -10,8 +10,8 @@ namespace tovconv {
 
 Solving findgoal(FilePuzzle& file, const std::string& name, const Options& options)
 {
-    Puzzle puzzle = puzzleoffile(file, name);
-    if (auto problem = limitproblem(puzzle))
+    Puzzle puzzle = puzzle_of_file(file, name);
+    if (auto problem = limit_problem(puzzle))
         return {1, plat::formatted(_("%s holds clues but no picture, and the solver cannot take it: %s"), name.c_str(),
                                    problem->c_str())};
     SolveSettings settings;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "solver/deadline.h"
+#include "tovgen/line_logic.h"
 
 namespace tovgen {
 
@@ -136,7 +138,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
 {
     const Look& look = request.look;
     const Picture drawn = picture;
-    verdict = solvepuzzle(drawnpuzzle(picture), settings);
+    verdict = solvepuzzle(drawn_puzzle(picture), settings);
     int steers = 0;
     std::vector<int> stalled;  // cells whose change left the solver undecided, for these two solutions
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
@@ -151,7 +153,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
                 return false;
             int cell = cells[random.below(static_cast<int>(cells.size()))];
             flip(picture, cell, look.symmetric);
-            Verdict tried = solvepuzzle(drawnpuzzle(picture), settings);
+            Verdict tried = solvepuzzle(drawn_puzzle(picture), settings);
             if (tried.answer == Answer::undecided) {
                 // Another of the cells where the two solutions differ may
                 // mend the picture into one the solver decides in time.
@@ -172,13 +174,95 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             return false;
         int cell = cells[random.below(static_cast<int>(cells.size()))];
         flip(picture, cell, look.symmetric);
-        Verdict tried = solvepuzzle(drawnpuzzle(picture), settings);
+        Verdict tried = solvepuzzle(drawn_puzzle(picture), settings);
         if (keep(tried, verdict, request.level))
             verdict = std::move(tried);
         else
             flip(picture, cell, look.symmetric);
     }
     return reached(picture, verdict, request.level);
+}
+
+constexpr int TRIEDCELLS = 4000;
+// Up to 16 x 16 a random walk seldom meets a hard puzzle (at 10 x 10 it
+// finds one for two seeds of nine within its pictures); from 20 x 15 on it
+// does within a picture or two, faster than trying every cell.
+constexpr int SMALLBOARD = 256;
+
+
+// Cells tried for each change towards hard: on the smallest boards every
+// candidate, where hard puzzles are fewest; on larger ones fewer, as each
+// try costs the solver more.
+std::size_t triesfor(const Look& look)
+{
+    return static_cast<std::size_t>(std::max(3, TRIEDCELLS / std::max(1, look.width * look.height)));
+}
+
+// Where hard puzzles are rare enough to be sought cell by cell. On larger
+// boards search is needed often, a random change soon leads to it, and a
+// try costs the solver more.
+bool smallboard(const Look& look) { return look.width * look.height <= SMALLBOARD; }
+
+// A change tried on the way to a hard puzzle, and what the solver says of it.
+struct Step {
+    int cell = -1;
+    Verdict verdict;
+    int open = -1;  // unsettled cells, for a unique puzzle
+};
+
+// Towards hard: a unique puzzle probing settles is changed a cell at a
+// time, each time by the cell on the edge of a shape that leaves line
+// logic the most cells open while the puzzle stays unique; a puzzle with
+// several solutions is mended by the cell where two of them differ that
+// does the same. Where no change keeps it unique, one that leaves several
+// solutions is taken and mended next. The first change that makes it
+// unique and hard ends the search.
+bool settlehard(Picture& picture, Verdict& verdict, const Request& request, Random& random,
+                const SolveSettings& settings, const Deadline& deadline)
+{
+    const Look& look = request.look;
+    const Picture drawn = picture;
+    verdict = solvepuzzle(drawn_puzzle(picture), settings);
+    for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
+        if (reached(picture, verdict, Level::hard))
+            return true;
+        if (cellsdiffering(picture, drawn) > farthestfor(look))
+            return false;
+        std::vector<int> cells;
+        if (verdict.answer == Answer::multiple)
+            cells = differingcells(picture, verdict.solutions[0], verdict.solutions[1]);
+        else if (verdict.answer == Answer::unique)
+            cells = edgecells(picture);
+        // In an order of the seed's, so that among equals the same request
+        // takes the same cell.
+        for (std::size_t i = cells.size(); i > 1; --i)
+            std::swap(cells[i - 1], cells[random.below(static_cast<int>(i))]);
+        cells.resize(std::min(cells.size(), triesfor(look)));
+        Step best, several;
+        for (int cell : cells) {
+            if (deadline.passed())
+                return false;
+            flip(picture, cell, look.symmetric);
+            Step tried{cell, solvepuzzle(drawn_puzzle(picture), settings)};
+            if (reached(picture, tried.verdict, Level::hard)) {
+                verdict = std::move(tried.verdict);
+                return true;
+            }
+            if (tried.verdict.answer == Answer::unique && fillsenough(picture))
+                tried.open = openafterlinelogic(picture);
+            flip(picture, cell, look.symmetric);
+            if (tried.open > best.open)
+                best = std::move(tried);
+            else if (tried.verdict.answer == Answer::multiple && several.cell < 0)
+                several = std::move(tried);
+        }
+        Step& taken = best.cell >= 0 ? best : several;
+        if (taken.cell < 0)
+            return false;
+        flip(picture, taken.cell, look.symmetric);
+        verdict = std::move(taken.verdict);
+    }
+    return reached(picture, verdict, Level::hard);
 }
 
 }  // namespace
@@ -198,7 +282,10 @@ Made makepuzzle(const Request& request)
         Picture picture = drawpicture(look, random);
         ++made.pictures;
         Verdict verdict;
-        if (settle(picture, verdict, request, random, settings, deadline)) {
+        bool settled = request.level == Level::hard && smallboard(look)
+                           ? settlehard(picture, verdict, request, random, settings, deadline)
+                           : settle(picture, verdict, request, random, settings, deadline);
+        if (settled) {
             made.picture = std::move(picture);
             made.verdict = std::move(verdict);
             return made;

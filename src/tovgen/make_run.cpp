@@ -7,8 +7,9 @@
 
 #include "cli/program.h"
 #include "cli/progress.h"
-#include "foreign/screen_fit.h"
+#include "cli/replacing.h"
 #include "tovgen/batch.h"
+#include "tovgen/deliver.h"
 #include "tovgen/output.h"
 #include "tovgen/report.h"
 
@@ -35,6 +36,13 @@ int makerun(const Options& options)
         names[k] = options.count == 1 || options.output == "-" ? options.output
                                                                : numberedname(options.output, k + 1, options.count);
     }
+    // Every name the batch may write is free, or -f lets it be replaced,
+    // before any time goes into making.
+    for (const std::string& name : names)
+        if (std::string problem = cli::replace_problem(name, options.force); !problem.empty()) {
+            complain(problem);
+            return 1;
+        }
     // On a terminal: the puzzles made of how many, or for one what the
     // solver is doing with the picture it tries.
     std::atomic<std::size_t> finished{0};
@@ -52,33 +60,16 @@ int makerun(const Options& options)
         }
         return now;
     });
-    int status = 0;
-    makeall(requests, cli::jobs_at_once("tovgen", options.jobs), [&](std::size_t k, const Made& made) {
-        cli::ProgressLine::Hold hold(progress);
+    // Every puzzle is made before any is written, so that the ones that
+    // could not be made are told first, and those made are numbered on
+    // from 1 without a gap.
+    std::vector<Made> made(requests.size());
+    makeall(requests, cli::jobs_at_once("tovgen", options.jobs), [&](std::size_t k, const Made& one) {
         ++finished;
-        const std::string& name = names[k];
-        if (!made.picture) {
-            complain(notfound(name, requests[k], made));
-            status = 1;
-            return;
-        }
-        std::string preview;
-        std::vector<std::string> warnings;
-        std::string error = writepuzzle(*made.picture, name, options.texts, preview, warnings);
-        for (const std::string& warning : warnings)
-            complain(warning);
-        if (!error.empty()) {
-            complain(error);
-            status = 1;
-            return;
-        }
-        if (auto problem = screenproblem(nonogramof(*made.picture)))
-            complain(name + ": " + *problem);
-        tellwritten(name, preview,
-                    reportline(name, tovsolveverdict(*made.picture, name), options.level, requests[k].seed));
+        made[k] = one;
     });
     progress.stop();
-    return status;
+    return deliver(made, requests, names, options, complain, tellwritten);
 }
 
 }  // namespace tovgen

@@ -13,7 +13,8 @@ namespace tovgen {
 
 const cli::Help HELP = {
     N_("Usage: tovgen [-s COLSxROWS] [--level LEVEL] [--seed N] [--density D] [--symmetric]\n"
-       "              [-n COUNT] [-j N] [-t SECONDS] [--title TEXT] [--author TEXT] OUTPUT\n"
+       "              [-n COUNT] [-j N] [-t SECONDS] [--title TEXT] [--author TEXT] [-f]\n"
+       "              OUTPUT\n"
        "Makes a random puzzle with exactly one solution, proved by the solver, and writes\n"
        "it in the format OUTPUT's name says (.dat .num .non .xml .png .pbm, or - for a\n"
        "preview).\n"),
@@ -61,7 +62,8 @@ std::vector<cli::Option> optiontable(Options& options)
         {"symmetric", 0, "", N_("the picture is mirrored left to right"), cli::flag(options.look.symmetric)},
         {"", 'n', "COUNT",
          N_("COUNT puzzles, OUTPUT's name numbered (p-001.dat, ...); puzzle K\n"
-            "has the seed N + K - 1"),
+            "has the seed N + K - 1. Those not made are told before any is\n"
+            "written, and the others numbered on without a gap"),
          cli::count(options.count, 1, 9999)},
         {"", 'j', "N", N_("make N puzzles at a time (default 1)"), cli::count(options.jobs, 1, 256)},
         {"", 't', "SECONDS", N_("time for finding each puzzle before giving up (default 60)"),
@@ -70,6 +72,7 @@ std::vector<cli::Option> optiontable(Options& options)
          cli::text(options.texts.title)},
         {"author", 0, "TEXT", N_("the author of a .non, .xml or tov's file written (default none)"),
          cli::text(options.texts.author)},
+        {"force", 'f', "", N_("replace files that exist"), cli::flag(options.force)},
         {"help", 'h', "", N_("this text"), cli::flag(options.help)},
         {"version", 0, "", N_("the program's name and version"), cli::flag(options.version)},
     };

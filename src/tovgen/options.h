@@ -23,6 +23,7 @@ struct Options {
     int jobs = 1;   // -j
     double seconds = 60;  // -t: for each puzzle
     Texts texts;          // --title, --author
+    bool force = false;   // -f: existing files are replaced
     bool help = false;
     bool version = false;
 };

@@ -35,6 +35,8 @@ std::optional<std::string> outputproblem(const std::string& output, const Texts&
     if (format == PuzzleFormat::savedgame)
         return plat::formatted(_("%s: a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)"),
                                output.c_str());
+    if (std::string problem = tovnameproblem(output, format); !problem.empty())
+        return problem;
     if (std::string problem = textproblem(texts.title.has_value(), texts.author.has_value(), format); !problem.empty())
         return problem;
     return std::nullopt;
@@ -59,11 +61,11 @@ std::string writepuzzle(const Picture& picture, const std::string& name, const T
 
 Verdict tovsolveverdict(const Picture& picture, const std::string& name)
 {
-    LoadResult loaded;
+    LoadedPuzzles loaded = std::vector<Puzzle>();
     if (formatof(name, false, SOLVER_READS) != PuzzleFormat::none)
-        loaded = loadpuzzle(name);
-    Puzzle puzzle = loaded.ok() && loaded.puzzles.size() == 1 ? std::move(loaded.puzzles.front()) : cluesof(picture);
-    return solvepuzzle(puzzle, programsettings(1));
+        loaded = load_puzzle(name);
+    Puzzle puzzle = loaded && loaded->size() == 1 ? std::move(loaded->front()) : clues_of(picture);
+    return solvepuzzle(puzzle, SolveSettings());
 }
 
 }  // namespace tovgen

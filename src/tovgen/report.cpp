@@ -37,7 +37,7 @@ std::string notfound(const std::string& name, const Request& request, const Made
 
 std::string reportline(const std::string& name, const Verdict& verdict, Level level, std::uint64_t seed)
 {
-    return verdictline(name, verdict) + ", " + levelname(level) + ", seed " + std::to_string(seed) + "\n";
+    return verdict_line(name, verdict) + ", " + levelname(level) + ", seed " + std::to_string(seed) + "\n";
 }
 
 void tellwritten(const std::string& name, const std::string& preview, const std::string& line)

@@ -35,8 +35,10 @@ namespace {
 std::string beyond_words(Beyond beyond)
 {
     switch (beyond) {
-    case Beyond::side: return "too large for tovsolve (more than " + std::to_string(MAXSIDE) + " a side)";
-    case Beyond::runs: return "too many runs in a line for tovsolve (more than " + std::to_string(MAXRUNS) + ")";
+    case Beyond::side:
+        return "too large for tovsolve (more than " + std::to_string(SOLVABLE_LIMITS.maxside) + " a side)";
+    case Beyond::runs:
+        return "too many runs in a line for tovsolve (more than " + std::to_string(SOLVABLE_LIMITS.maxruns) + ")";
     // A run longer than its line.
     case Beyond::runlength: return "no picture fits";
     case Beyond::within: break;

@@ -82,12 +82,8 @@ bool write_output(const std::string& output, const std::string& bytes)
     return true;
 }
 
-int deliver(const std::string& output, const Renderer& render, std::size_t pages)
+int deliver(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
-    std::string paper_note;
-    Paper paper = system_paper(paper_note);
-    if (!paper_note.empty())
-        note(paper_note);
     return output.empty() ? print_or_save(render, pages, paper) : write_named_output(output, render, pages, paper);
 }
 

@@ -25,8 +25,8 @@ std::string read_by_the_run(const std::string& output);
 // is told.
 bool write_output(const std::string& output, const std::string& bytes);
 
-// The `pages` made by `render` on the system's paper, to `output` or, when
-// it is empty, to the printer or a file here. Returns the program's status.
-int deliver(const std::string& output, const Renderer& render, std::size_t pages);
+// The `pages` made by `render` on `paper`, to `output` or, when it is
+// empty, to the printer or a file here. Returns the program's status.
+int deliver(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper);
 
 }  // namespace tovprint

@@ -1,27 +1,36 @@
 // The command line of tovprint.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/help.h"
 #include "cli/parser.h"
+#include "foreign/formats.h"
 
 namespace tovprint {
 
 struct Options {
     bool help = false;
     bool version = false;
-    bool solution = false;             // --solution: the answers on pages of their own
+    bool solution = false;             // --solution: the answers, gathered after the puzzles
     std::string screen;                // the screen PNG named on the command line, or empty
     std::vector<std::string> puzzles;  // the puzzle files named, in order
     std::string output;                // -o OUT, or empty
+    int index = 0;                     // --index: the puzzle of each XML set (0: every one)
+    PuzzleFormat from = PuzzleFormat::none;  // --from: the kind of the puzzle "-" (none: told by its content)
+    std::optional<std::string> paper;  // --paper NAME
+    bool landscape = false;            // --landscape: every page across
+    int per_page = 0;                  // --per-page N: at most N puzzles a page; 0 for no cap
+    bool strict = false;               // --strict: a puzzle not of exactly one picture is an error
 };
 
-// A name ending in .png is a screen; one that names a puzzle file by its
-// letters, as tov tells the kinds (a picture, saved game or clue file), or
-// ends in .non or .xml is a puzzle; any other name is a screen.
+// "-" (standard input) and a name whose extension tells a puzzle file (.dat
+// .gam .num .non .xml .pbm) are puzzles; so is a .png that records the cell size of a picture drawn in
+// blocks, as the images tovconv and tovgen write do and tov's screens do
+// not. Any other name is a screen.
 bool names_a_puzzle(std::string_view name);
 
 // The option table over `options`, each row with its help line.

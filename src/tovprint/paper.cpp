@@ -1,8 +1,11 @@
 #include "tovprint/paper.h"
 
+#include <paper.h>
+
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <utility>
 
 #include "system/language.h"
 
@@ -10,65 +13,94 @@ namespace tovprint {
 
 namespace {
 
+// libpaper's tables stand from paperinit() to paperdone(); each call here
+// opens and closes them, so that no state outlives it.
+class PaperTables {
+public:
+    PaperTables() { paperinit(); }
+    ~PaperTables() { paperdone(); }
+    PaperTables(const PaperTables&) = delete;
+    PaperTables& operator=(const PaperTables&) = delete;
+};
+
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string_view trimmed(std::string_view text)
+std::string trimmed(std::string text)
 {
-    while (!text.empty() && is_blank(text.front()))
-        text.remove_prefix(1);
     while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+        text.pop_back();
+    std::size_t first = 0;
+    while (first < text.size() && is_blank(text[first]))
+        ++first;
+    return text.substr(first);
 }
 
-bool same_letters(std::string_view a, std::string_view b)
+std::string names_known()
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        if (x != b[i])
-            return false;
-    }
-    return true;
+    std::string names;
+    for (const struct paper* p = paperfirst(); p; p = papernext(p))
+        names += (names.empty() ? "" : ", ") + std::string(papername(p));
+    return names;
 }
 
 }  // namespace
 
-std::string papersize_setting(const char* environment, std::string_view papersize_file)
+std::string known_papers()
 {
-    if (environment && !trimmed(environment).empty())
-        return std::string(trimmed(environment));
-    std::istringstream lines{std::string(papersize_file)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string_view content = line;
-        content = content.substr(0, content.find('#'));
-        std::istringstream words{std::string(content)};
-        std::string word;
-        if (words >> word)
-            return word;
+    PaperTables tables;
+    return names_known();
+}
+
+bool paper_named(const std::string& name, const std::string& source, Paper& paper, std::string& error)
+{
+    PaperTables tables;
+    const std::string wanted = trimmed(name);
+    const struct paper* found = wanted.empty() ? nullptr : paperinfo(wanted.c_str());
+    if (!found) {
+        error = plat::formatted(_("paper \"%s\" (%s) is not known; the papers known are %s"), wanted.c_str(),
+                                source.c_str(), names_known().c_str());
+        return false;
     }
-    return {};
+    paper.name = papername(found);
+    // In whole points, as PostScript's paper sizes have them (A4 595 x
+    // 842): within a tenth of a millimetre, and a screen's pixels fall on
+    // whole device pixels of the page as they did.
+    paper.width = std::round(paperpswidth(found));
+    paper.height = std::round(paperpsheight(found));
+    return true;
 }
 
-Paper paper_named(std::string_view name, std::string& note)
+bool chosen_paper(const std::optional<std::string>& option, Paper& paper, std::string& error)
 {
-    name = trimmed(name);
-    if (same_letters(name, "letter"))
-        return LETTER;
-    if (!name.empty() && !same_letters(name, "a4"))
-        note = plat::formatted(_("paper size \"%s\" is not known; the page is A4"), std::string(name).c_str());
-    return A4;
+    if (option)
+        return paper_named(*option, "--paper", paper, error);
+    if (const char* size = std::getenv("PAPERSIZE"); size && !trimmed(size).empty())
+        return paper_named(size, "PAPERSIZE", paper, error);
+    std::string name, file;
+    {
+        PaperTables tables;
+        // With PAPERSIZE unset or blank, the system's name is the paper
+        // file's, or none.
+        std::unique_ptr<char, decltype(&std::free)> system(systempapername(), &std::free);
+        if (system)
+            name = system.get();
+        if (const char* path = systempapersizefile())
+            file = path;
+        if (name.empty() || trimmed(name).empty()) {
+            if (const char* fallback = defaultpapername())
+                name = fallback;
+            file = _("libpaper's default");
+        }
+    }
+    return paper_named(name, file.empty() ? std::string("/etc/papersize") : file, paper, error);
 }
 
-Paper system_paper(std::string& note)
+Paper across(const Paper& paper)
 {
-    std::ifstream file("/etc/papersize");
-    std::ostringstream contents;
-    if (file)
-        contents << file.rdbuf();
-    return paper_named(papersize_setting(std::getenv("PAPERSIZE"), contents.str()), note);
+    Paper turned = paper;
+    if (turned.width < turned.height)
+        std::swap(turned.width, turned.height);
+    return turned;
 }
 
 }  // namespace tovprint

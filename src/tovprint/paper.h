@@ -1,28 +1,30 @@
-// The paper the page is made for: A4, or US Letter where the system says so.
+// The paper the pages are made for, as libpaper knows its sizes.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tovprint {
 
 struct Paper {
-    std::string_view name;
-    double width = 0, height = 0;  // in points, 72 to the inch
+    std::string name;              // as libpaper spells it: "a4", "letter"
+    double width = 0, height = 0;  // in whole points, 72 to the inch, upright
 };
 
-inline constexpr Paper A4{"A4", 595, 842};
-inline constexpr Paper LETTER{"Letter", 612, 792};
+// The paper libpaper knows by `name`, in any case. False for a name it does
+// not know, with a message in `error` that names every one it knows;
+// `source` tells where the name was given ("--paper", "PAPERSIZE").
+bool paper_named(const std::string& name, const std::string& source, Paper& paper, std::string& error);
 
-// The system's paper name: PAPERSIZE when set, otherwise the first word of
-// /etc/papersize that is not in a comment; empty when neither says.
-std::string papersize_setting(const char* environment, std::string_view papersize_file);
+// The paper of the run: `option` (--paper) when given, an empty one too,
+// otherwise PAPERSIZE, then the paper file libpaper reads (PAPERCONF, else
+// /etc/papersize), then libpaper's own default.
+bool chosen_paper(const std::optional<std::string>& option, Paper& paper, std::string& error);
 
-// "a4" or "letter" in any case; empty gives A4. Any other name gives A4 with
-// a note in `note`, so that a user sees why the page is not the size asked.
-Paper paper_named(std::string_view name, std::string& note);
+// Every paper name libpaper knows, in its order, joined by ", ".
+std::string known_papers();
 
-// Both of the above, on this system's PAPERSIZE and /etc/papersize.
-Paper system_paper(std::string& note);
+// The paper turned to lie across: its longer side the width.
+Paper across(const Paper& paper);
 
 }  // namespace tovprint

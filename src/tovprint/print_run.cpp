@@ -28,7 +28,7 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-int print_screen(const std::string& screen_path, const std::string& output)
+int print_screen(const std::string& screen_path, const std::string& output, const Paper& paper)
 {
     if (names_web_page(output))
         return fail(plat::formatted(_("%s: a screen holds no puzzle to play: a web page needs puzzle files"),
@@ -42,10 +42,10 @@ int print_screen(const std::string& screen_path, const std::string& output)
         return fail(plat::formatted(_("%s: the screen is empty: nothing to print"), screen_path.c_str()));
     return deliver(
         output,
-        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
             return render_page(drawing, paper, format, bytes, why);
         },
-        1);
+        1, paper);
 }
 
 // A web page no browser opens whole is not written.
@@ -60,14 +60,15 @@ std::string too_large(const std::string& output)
 // Every puzzle read, or none: a book with a puzzle missing is not printed,
 // and the reading stops as soon as a web page of them would be too large.
 bool read_all(const std::vector<std::string>& names, const std::string& output, bool answers,
-              std::vector<Printable>& printables, std::string& error)
+              std::vector<Printable>& printables, std::string& error, int index = 0,
+              PuzzleFormat from = PuzzleFormat::none)
 {
     const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
     std::vector<std::string> warnings;
     std::size_t least = 0;
     for (const std::string& name : names) {
         const std::size_t before = printables.size();
-        if (!read_printable(name, printables, warnings, error, medium))
+        if (!read_printable(name, printables, warnings, error, medium, index, from))
             return false;
         if (medium == Medium::web_page) {
             least += book_data_least_size(std::span<const Printable>(printables).subspan(before), answers);
@@ -83,9 +84,14 @@ bool read_all(const std::vector<std::string>& names, const std::string& output, 
 }
 
 // The solver decides each puzzle once: the page tells how, and with `answers`
-// the same verdict gives the answer.
-int write_web_book(std::vector<Printable>& printables, bool answers, const std::string& output)
+// the same verdict gives the answer. The page carries the pages tovprint's
+// PDF of the same puzzles on the same paper has, for the browser to print;
+// a book whose clues fit no page is still written to play, and the run says
+// that it does not print.
+int write_web_book(std::vector<Printable>& printables, const BookSettings& paper, bool strict,
+                   const std::string& output)
 {
+    const bool answers = paper.answers;
     if (!plat::run_input_at(output).empty())
         return fail(read_by_the_run(output));
     // What the page would surely take is told before the puzzles are
@@ -98,10 +104,20 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     std::string error;
     for (std::size_t i = 0; i < printables.size(); ++i) {
         decided.push_back(decided_words(printables[i].puzzle, verdicts[i], settings.seconds));
+        if (const std::string doubted = doubt(i + 1, printables[i], verdicts[i], settings.seconds);
+            strict && !doubted.empty())
+            return fail(strictly_refused(doubted));
         if (answers && !take_answer(printables[i], verdicts[i], settings.seconds, error))
             return fail(error);
     }
-    const std::string page = web_page(printables, decided, answers);
+    PaperBook pages;
+    std::string unprinted;
+    if (!plan_paper_book(printables, verdicts, settings.seconds, paper, pages, unprinted)) {
+        pages.pages.clear();
+        unprinted = plat::formatted(_("%s; the web page plays, but does not print"), unprinted.c_str());
+        note(unprinted);
+    }
+    const std::string page = web_page(printables, decided, answers, pages, unprinted);
     if (page.size() > WEB_BOOK_LIMIT)
         return fail(too_large(output));
     if (!write_output(output, page))
@@ -110,22 +126,26 @@ int write_web_book(std::vector<Printable>& printables, bool answers, const std::
     return 0;
 }
 
-int print_puzzles(std::vector<Printable>& printables, bool answers, const std::string& output)
+int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
+                  const Paper& paper)
 {
+    const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
     if (names_web_page(output))
-        return write_web_book(printables, answers, output);
+        return write_web_book(printables, settings, options.strict, output);
+    PaperBook book;
+    std::vector<std::string> notes;
     std::string error;
-    if (answers)
-        for (Printable& printable : printables)
-            if (!find_answer(printable, error))
-                return fail(error);
-    std::vector<SheetPage> pages = pages_of(printables, answers);
+    const bool made = make_paper_book(printables, settings, options.strict, book, notes, error);
+    for (const std::string& line : notes)
+        note(line);
+    if (!made)
+        return fail(error);
     return deliver(
         output,
-        [&](const Paper& paper, Format format, std::string& bytes, std::string& why) {
-            return render_book(pages, paper, format, bytes, why);
+        [&](const Paper&, Format format, std::string& bytes, std::string& why) {
+            return render_book(book, format, bytes, why);
         },
-        pages.size());
+        book.pages.size(), paper);
 }
 
 }  // namespace
@@ -145,22 +165,29 @@ int print_run(const Options& options)
         if (!name.empty())
             plat::note_run_input(name);
 
-    std::vector<Printable> printables;
+    // A web page's print has the pages of the same paper.
     std::string error;
+    Paper paper;
+    if (!chosen_paper(options.paper, paper, error))
+        return fail(error);
+    if (options.landscape)
+        paper = across(paper);
+
+    std::vector<Printable> printables;
     if (!options.puzzles.empty()) {
-        if (!read_all(options.puzzles, output, options.solution, printables, error))
+        if (!read_all(options.puzzles, output, options.solution, printables, error, options.index, options.from))
             return fail(error);
-        return print_puzzles(printables, options.solution, output);
+        return print_puzzles(printables, options, output, paper);
     }
     if (!options.screen.empty())
-        return print_screen(options.screen, output);
+        return print_screen(options.screen, output, paper);
 
     // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
     std::string puzzle = environment("TOV_PUZZLE");
     std::string screen = environment("TOV_SCREEN");
     if (!puzzle.empty()) {
         if (read_all({puzzle}, output, options.solution, printables, error))
-            return print_puzzles(printables, options.solution, output);
+            return print_puzzles(printables, options, output, paper);
         if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);
         note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
@@ -170,7 +197,7 @@ int print_run(const Options& options)
                       "TOV_SCREEN (tov -p does)"));
     if (options.solution)
         return fail(no_answer);
-    return print_screen(screen, output);
+    return print_screen(screen, output, paper);
 }
 
 }  // namespace tovprint

@@ -50,7 +50,8 @@ bool fonts_found(std::string& error)
 
 bool has_more_runs_than_solver(const std::vector<Runs>& lines)
 {
-    return std::any_of(lines.begin(), lines.end(), [](const Runs& runs) { return runs.size() > MAXRUNS; });
+    const auto most = static_cast<std::size_t>(SOLVABLE_LIMITS.maxruns);
+    return std::any_of(lines.begin(), lines.end(), [most](const Runs& runs) { return runs.size() > most; });
 }
 
 std::string no_picture_fits(const Puzzle& puzzle)
@@ -70,10 +71,10 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
     if (beyond == Beyond::side)
         error = plat::formatted(_("%s: the board is %d x %d, too large for tovsolve (at most %d a side) to find its "
                                   "answer, and the file gives none"),
-                                puzzle.name.c_str(), puzzle.width, puzzle.height, MAXSIDE);
+                                puzzle.name.c_str(), puzzle.width, puzzle.height, SOLVABLE_LIMITS.maxside);
     else if (beyond == Beyond::runs)
         error = plat::formatted(_("%s: %s, so tovsolve cannot find its answer, and the file gives none"),
-                                puzzle.name.c_str(), limitproblem(puzzle).value_or("").c_str());
+                                puzzle.name.c_str(), limit_problem(puzzle).value_or("").c_str());
     else
         error = no_picture_fits(puzzle);
     return false;
@@ -82,17 +83,17 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
 }  // namespace
 
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error, Medium medium)
+                    std::string& error, Medium medium, int index, PuzzleFormat from)
 {
     const bool paper = medium == Medium::paper;
-    LoadResult loaded = loadpuzzle(name, paper ? SOLVABLE_LIMITS : FOREIGN_LIMITS);
-    if (!loaded.ok()) {
-        error = loaded.error;
+    LoadedPuzzles loaded = load_puzzle(name, FOREIGN_LIMITS, index, from);
+    if (!loaded) {
+        error = loaded.error();
         return false;
     }
     if (paper && !fonts_found(error))
         return false;
-    for (Puzzle& puzzle : loaded.puzzles) {
+    for (Puzzle& puzzle : *loaded) {
         if (puzzle.width == 0 || puzzle.height == 0) {
             error = plat::formatted(_("%s: the board is %d x %d cells: nothing to print"), puzzle.name.c_str(),
                                     puzzle.width, puzzle.height);
@@ -102,7 +103,7 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
             warnings.push_back(puzzle.name + ": " + warning);
         Printable printable;
         printable.title = printed_text(shown_title(puzzle));
-        printable.author = printed_text(puzzle.shownauthor);
+        printable.author = printed_text(puzzle.shown_author);
         if (paper) {
             tell_missing(puzzle.name, printable.title, Weight::bold, warnings);
             tell_missing(puzzle.name, printable.author, Weight::regular, warnings);
@@ -115,9 +116,9 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
 
 Beyond beyond_solver(const Puzzle& puzzle)
 {
-    if (!limitproblem(puzzle))
+    if (!limit_problem(puzzle))
         return Beyond::within;
-    if (puzzle.width > MAXSIDE || puzzle.height > MAXSIDE)
+    if (puzzle.width > SOLVABLE_LIMITS.maxside || puzzle.height > SOLVABLE_LIMITS.maxside)
         return Beyond::side;
     if (has_more_runs_than_solver(puzzle.rows) || has_more_runs_than_solver(puzzle.cols))
         return Beyond::runs;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foreign/formats.h"
 #include "puzzles/puzzle.h"
 #include "puzzles/verdict.h"
 
@@ -18,16 +19,19 @@ struct Printable {
     std::optional<Picture> answer;  // once found
 };
 
-// Where the puzzles go. Paper takes the boards the solver holds and needs
-// fonts for its text; a web page takes another program's boards as large as
-// their readers do, and the browser brings its own fonts.
+// Where the puzzles go. Both take another program's boards as large as
+// their readers do; paper needs fonts for its text, and a web page's
+// browser brings its own.
 enum class Medium { paper, web_page };
 
 // Appends the puzzle of a picture file, clue file, saved game (its puzzle,
 // found as tov finds it), .non file or XML puzzle named `name`, with what it
 // notes in `warnings`. Returns false with the reason in `error`.
+// `index` chooses the puzzle of an XML set; 0 reads every one. "-" is
+// standard input, of the kind `from` names or its content tells.
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error, Medium medium = Medium::paper);
+                    std::string& error, Medium medium = Medium::paper, int index = 0,
+                    PuzzleFormat from = PuzzleFormat::none);
 
 // What keeps the solver from a puzzle read for a web page, beyond its
 // limits: a side longer than its grid, a line of more runs than it reads, or

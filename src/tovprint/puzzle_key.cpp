@@ -27,4 +27,17 @@ std::string clue_text(const Puzzle& puzzle)
 
 std::string puzzle_key(const Puzzle& puzzle) { return sha256_hex(clue_text(puzzle)); }
 
+std::string book_key(const std::vector<std::string>& puzzle_keys)
+{
+    std::string text;
+    for (const std::string& key : puzzle_keys)
+        text += key + '\n';
+    return sha256_hex(text).substr(0, 16);
+}
+
+std::string storage_key(const std::string& book, std::size_t place, const std::string& puzzle_key)
+{
+    return "tovarin/" + book + "/" + std::to_string(place) + "/" + puzzle_key;
+}
+
 }  // namespace tovprint

@@ -25,7 +25,46 @@ std::string html_text(const std::string& text)
     return html;
 }
 
+// Each line of `text` without its leading blanks, less the lines `dropped`
+// says to drop; every line kept ends with a line end.
+template <typename Drop>
+std::string kept_lines(std::string_view text, Drop dropped)
+{
+    std::string kept;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos)
+            continue;
+        line.remove_prefix(first);
+        if (!dropped(line))
+            kept.append(line).append("\n");
+    }
+    return kept;
+}
+
 }  // namespace
+
+std::string compact_script(std::string_view script)
+{
+    return kept_lines(script, [](std::string_view line) { return line.starts_with("//"); });
+}
+
+std::string compact_style(std::string_view style)
+{
+    std::string bare;
+    for (std::size_t at = 0; at < style.size();) {
+        const std::size_t open = style.find("/*", at);
+        bare.append(style.substr(at, open == std::string_view::npos ? std::string_view::npos : open - at));
+        if (open == std::string_view::npos)
+            break;
+        const std::size_t close = style.find("*/", open + 2);
+        at = close == std::string_view::npos ? style.size() : close + 2;
+    }
+    return kept_lines(bare, [](std::string_view) { return false; });
+}
 
 std::string book_title(const std::vector<Printable>& printables)
 {
@@ -33,18 +72,20 @@ std::string book_title(const std::vector<Printable>& printables)
 }
 
 std::string web_page(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
-                     bool solutions)
+                     bool solutions, const PaperBook& paper, const std::string& unprinted)
 {
     const std::string title = book_title(printables);
-    const std::string_view script = player_script(), style = book_style();
+    const std::string script = compact_script(player_script()), style = compact_style(book_style());
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + content_policy(script, style) + "\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + html_text(title) + "</title>\n";
-    page += "<style>" + std::string(style) + "</style>\n</head>\n<body>\n<main id=\"tov-root\"></main>\n";
-    page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title) +
+    page += "<style>" + style + "</style>\n</head>\n<body>\n";
+    page += "<noscript><p class=\"tov-noscript\">Playing these puzzles needs JavaScript.</p></noscript>\n";
+    page += "<main id=\"tov-root\"></main>\n";
+    page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title, paper, unprinted) +
             "</script>\n";
-    page += "<script>" + std::string(script) + "</script>\n</body>\n</html>\n";
+    page += "<script>" + script + "</script>\n</body>\n</html>\n";
     return page;
 }
 

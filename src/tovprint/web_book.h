@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tovprint/book.h"
 #include "tovprint/printable.h"
 
 namespace tovprint {
@@ -20,11 +22,19 @@ inline constexpr std::size_t WEB_BOOK_LIMIT = std::size_t{64} << 20;
 // The puzzle's own title for a book of one, else "Tovarin puzzles".
 std::string book_title(const std::vector<Printable>& printables);
 
+// The text the page carries of a script and of a style: each line without
+// its indentation, and without the lines that are empty or only a comment
+// ("//" in a script; in a style every /* */ comment goes); the rest of a
+// line stays as it is, and every line keeps its line end.
+std::string compact_script(std::string_view script);
+std::string compact_style(std::string_view style);
+
 // The page's HTML: book_data() of the printables (with `decided` for each,
-// and their answers with `solutions`) in its JSON block, the player's
-// script and the style inline, and a Content-Security-Policy that lets
+// and their answers with `solutions`, and the pages of `paper` for its
+// print, or why it has none) in its JSON block, the player's
+// script and the style inline (compacted), and a Content-Security-Policy that lets
 // nothing else load or run.
 std::string web_page(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
-                     bool solutions);
+                     bool solutions, const PaperBook& paper, const std::string& unprinted);
 
 }  // namespace tovprint

@@ -4,35 +4,36 @@
 
 #include "system/language.h"
 
-PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell)
+PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell,
+                       int index, PuzzleFormat from)
 {
     for (const Input& input : inputs) {
         Source source;
         if (input.taai) {
-            TaaiCheck check = checktaai(input.name);
-            if (!check.ok()) {
-                tell(check.error);
+            plat::Expected<TaaiSummary, std::string> check = check_taai(input.name);
+            if (!check) {
+                tell(check.error());
                 failed_ = true;
                 continue;
             }
             source.taai = input.name;
-            source.count = check.count;
+            source.count = check->count;
             if (count_ == 0)
-                firstname_ = check.firstname;
+                firstname_ = check->first_name;
         } else {
-            LoadResult loaded = loadpuzzle(input.name);
-            if (!loaded.ok()) {
-                tell(loaded.error);
+            LoadedPuzzles loaded = load_puzzle(input.name, SOLVABLE_LIMITS, index, from);
+            if (!loaded) {
+                tell(loaded.error());
                 failed_ = true;
                 continue;
             }
-            for (const Puzzle& puzzle : loaded.puzzles)
+            for (const Puzzle& puzzle : *loaded)
                 for (const std::string& warning : puzzle.warnings)
                     tell(puzzle.name + ": " + warning);
-            source.count = loaded.puzzles.size();
+            source.count = loaded->size();
             if (count_ == 0 && source.count > 0)
-                firstname_ = loaded.puzzles.front().name;
-            source.puzzles = std::move(loaded.puzzles);
+                firstname_ = loaded->front().name;
+            source.puzzles = std::move(*loaded);
         }
         count_ += source.count;
         sources_.push_back(std::move(source));
@@ -51,14 +52,13 @@ std::optional<Puzzle> PuzzleFeed::next(const std::function<void(const std::strin
         }
         if (!reading_)
             reading_.emplace(source.taai);
-        std::optional<Puzzle> puzzle = reading_->next();
-        if (puzzle && source.given < source.count) {
+        plat::Expected<std::optional<Puzzle>, std::string> puzzle = reading_->next();
+        if (puzzle && *puzzle && source.given < source.count) {
             ++source.given;
-            return puzzle;
+            return std::move(*puzzle);
         }
-        if (!reading_->ok() || puzzle || source.given < source.count) {
-            tell(reading_->ok() ? plat::formatted(_("%s: changed while it was read"), source.taai.c_str())
-                                : reading_->error());
+        if (!puzzle || *puzzle || source.given < source.count) {
+            tell(puzzle ? plat::formatted(_("%s: changed while it was read"), source.taai.c_str()) : puzzle.error());
             failed_ = true;
         }
     }

@@ -18,7 +18,10 @@ class PuzzleFeed {
 public:
     // Reads every input through; `tell` takes each error and warning found,
     // in the order of the inputs, as a message for standard error.
-    PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell);
+    // `index`: the puzzle of each XML set, 0 for every one; `from` the kind
+    // of standard input ("-"), none to tell it by its content.
+    PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell, int index = 0,
+               PuzzleFormat from = PuzzleFormat::none);
 
     // Whether an input could not be read.
     bool failed() const { return failed_; }

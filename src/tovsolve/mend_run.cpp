@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/progress.h"
+#include "cli/replacing.h"
 #include "solver/fix.h"
 #include "puzzles/inputs.h"
 #include "puzzles/solution_file.h"
@@ -23,8 +24,8 @@ std::string changetext(const CellChange& change)
 int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string& path)
 {
     std::vector<std::string> warnings;
-    std::string error = writesolution(puzzle, picture, path, warnings);
-    return toldwriting(error, warnings) ? 0 : 1;
+    plat::Expected<void, std::string> written = write_solution(puzzle, picture, path, warnings);
+    return toldwriting(written, warnings) ? 0 : 1;
 }
 
 }  // namespace
@@ -32,12 +33,12 @@ int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string
 int mendrun(const Options& options)
 {
     const std::string& name = options.inputs.front().name;
-    LoadResult loaded = loadpuzzle(name);
-    if (!loaded.ok()) {
-        std::cerr << complaint(loaded.error);
+    LoadedPuzzles loaded = load_puzzle(name, SOLVABLE_LIMITS, options.index, options.from);
+    if (!loaded) {
+        std::cerr << complaint(loaded.error());
         return 1;
     }
-    const Puzzle& puzzle = loaded.puzzles.front();
+    const Puzzle& puzzle = loaded->front();
     if (!puzzle.drawn) {
         std::cerr << complaint(plat::formatted(_("%s holds clues, not a picture; --fix mends a picture file"), name.c_str()));
         return 1;
@@ -46,14 +47,16 @@ int mendrun(const Options& options)
         std::cerr << complaint(plat::formatted(_("--fix %s is the picture's own file"), options.fix.c_str()));
         return 1;
     }
-    if (std::string problem = solutionproblem("--fix", options.fix); !problem.empty()) {
+    plat::Expected<void, std::string> holds = solution_problem("--fix", options.fix);
+    std::string problem = holds ? cli::replace_problem(options.fix, options.force) : holds.error();
+    if (!problem.empty()) {
         std::cerr << complaint(problem);
         return 1;
     }
     for (const std::string& warning : puzzle.warnings)
         std::cerr << complaint(puzzle.name + ": " + warning);
     // The mending judges whole lines, which play mode would show cut short.
-    if (overlongwarning(*puzzle.drawn)) {
+    if (overlong_warning(*puzzle.drawn)) {
         std::cerr << complaint(plat::formatted(_("%s not written: --fix mends a picture whose lines hold at most 20 runs"),
                                                options.fix.c_str()));
         return 1;
@@ -65,7 +68,7 @@ int mendrun(const Options& options)
     cli::ProgressLine progress("tovsolve", [&] { return mend; });
     Mending mending = mendpicture(*puzzle.drawn, options.seconds);
     progress.stop();
-    std::string shown = puzzle.name + ": " + answername(mending.before);
+    std::string shown = puzzle.name + ": " + answer_name(mending.before);
     if (mending.before == Answer::unique) {
         // The copy is written as any picture is, so that its title names the
         // copy and a game saved from it finds it; it is told once it is.

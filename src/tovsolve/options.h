@@ -7,6 +7,7 @@
 
 #include "cli/help.h"
 #include "cli/parser.h"
+#include "foreign/formats.h"
 
 struct Input {
     std::string name;
@@ -21,7 +22,12 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<long> guessesbeforesat;  // unset: the two engines take turns
+    bool together = false;  // --together: the two engines at once, on two threads
     std::string fix;  // --fix: where the mended picture goes
+    bool force = false;  // -f: an existing -o or --fix file is replaced
+    int index = 0;       // --index: the puzzle of each XML set (0: every one)
+    PuzzleFormat from = PuzzleFormat::none;  // --from: the kind of standard input (none: told by its content)
+    PuzzleFormat to = PuzzleFormat::none;    // --to: the kind of -o - (none: a picture)
     std::vector<Input> inputs;
 };
 

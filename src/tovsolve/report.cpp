@@ -30,19 +30,19 @@ std::string drawing(const Verdict& verdict)
 
 std::string verdicttext(const std::string& name, const Verdict& verdict, bool verbose)
 {
-    std::string text = verdictline(name, verdict) + "\n";
+    std::string text = verdict_line(name, verdict) + "\n";
     if (verbose)
         text += drawing(verdict);
     return text;
 }
 
-bool toldwriting(const std::string& error, const std::vector<std::string>& warnings)
+bool toldwriting(const plat::Expected<void, std::string>& written, const std::vector<std::string>& warnings)
 {
     for (const std::string& warning : warnings)
         std::cerr << complaint(warning);
-    if (error.empty())
+    if (written)
         return true;
-    std::cerr << complaint(error);
+    std::cerr << complaint(written.error());
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "solver/solve.h"
 #include "puzzles/verdict_text.h"
+#include "system/expected.h"
 
 // "tovsolve: " and a message for standard error, ended by a line end. Names
 // and lines from files in it have their control bytes shown as escapes.
@@ -19,7 +20,7 @@ std::string verdicttext(const std::string& name, const Verdict& verdict, bool ve
 
 // Tells a solution or picture written: its warnings, then its error, each
 // as a complaint. True when there was no error.
-bool toldwriting(const std::string& error, const std::vector<std::string>& warnings);
+bool toldwriting(const plat::Expected<void, std::string>& written, const std::vector<std::string>& warnings);
 
 // Precedence when puzzles differ: an error, then none, then multiple, then
 // undecided, then 0 for all unique.

@@ -8,9 +8,11 @@
 
 #include "cli/program.h"
 #include "cli/progress.h"
+#include "cli/replacing.h"
 #include "puzzles/inputs.h"
 #include "solver/parallel.h"
 #include "puzzles/solution_file.h"
+#include "foreign/standard_streams.h"
 #include "system/file_identity.h"
 #include "system/language.h"
 #include "system/standard_output.h"
@@ -34,7 +36,9 @@ std::string outputproblem(const Options& options, std::size_t count, bool failed
         return _("-o writes one puzzle's solution; give one puzzle");
     if (sameasinput(options.output, options.inputs))
         return plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
-    return solutionproblem("-o", options.output);
+    if (plat::Expected<void, std::string> holds = solution_problem("-o", options.output, options.to); !holds)
+        return holds.error();
+    return cli::replace_problem(options.output, options.force);
 }
 
 }  // namespace
@@ -42,7 +46,9 @@ std::string outputproblem(const Options& options, std::size_t count, bool failed
 int solverun(const Options& options)
 {
     RunStatus status;
-    PuzzleFeed feed(options.inputs, [](const std::string& message) { std::cerr << complaint(message); });
+    PuzzleFeed feed(
+        options.inputs, [](const std::string& message) { std::cerr << complaint(message); }, options.index,
+        options.from);
     status.error = feed.failed();
     const std::size_t count = feed.count();
     if (!options.output.empty()) {
@@ -54,8 +60,9 @@ int solverun(const Options& options)
 
     const int jobs = cli::jobs_at_once("tovsolve", options.jobs);
     const int working = static_cast<int>(std::min<std::size_t>(jobs, count));
-    SolveSettings settings = programsettings(working);
+    SolveSettings settings;
     settings.seconds = options.seconds;
+    settings.together = options.together;
     settings.guessesbeforesat = options.guessesbeforesat;
     // On a terminal: the puzzles told of how many, or for one puzzle what
     // the solver is doing.
@@ -85,7 +92,12 @@ int solverun(const Options& options)
     solveall(next, settings, working, [&](const Puzzle& puzzle, const Verdict& verdict) {
         cli::ProgressLine::Hold hold(progress);
         ++told;
-        plat::write_stdout(verdicttext(puzzle.name, verdict, options.verbose));
+        // The solution goes to standard output with -o -, so the verdict
+        // goes beside the messages instead.
+        if (options.output == STREAM_NAME)
+            std::cerr << verdicttext(puzzle.name, verdict, options.verbose);
+        else
+            plat::write_stdout(verdicttext(puzzle.name, verdict, options.verbose));
         status.add(verdict.answer);
         if (options.output.empty())
             return;
@@ -95,8 +107,9 @@ int solverun(const Options& options)
             return;
         }
         std::vector<std::string> warnings;
-        std::string error = writesolution(puzzle, verdict.solutions.front(), options.output, warnings);
-        if (!toldwriting(error, warnings))
+        plat::Expected<void, std::string> written =
+            write_solution(puzzle, verdict.solutions.front(), options.output, warnings, options.to);
+        if (!toldwriting(written, warnings))
             status.error = true;
     });
     progress.stop();

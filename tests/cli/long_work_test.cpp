@@ -184,8 +184,9 @@ TEST(LongWork, WorkOfLessThanHalfASecondShowsNothingOnATerminal)
     dir.write("cup.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
     const std::vector<std::string> commands[] = {
         {TOVSOLVE_PROGRAM, "cup.non"},
-        {TOVSOLVE_PROGRAM, "--fix", "cup.dat", "cup.non"},
-        {TOVGEN_PROGRAM, "-s", "5x5", "--seed", "1", "five.dat"},
+        // Each run replaces what the one before wrote.
+        {TOVSOLVE_PROGRAM, "-f", "--fix", "cup.dat", "cup.non"},
+        {TOVGEN_PROGRAM, "-f", "-s", "5x5", "--seed", "1", "five.dat"},
     };
     for (const auto& args : commands) {
         Ran ran = run(in(dir, args, true));

@@ -81,7 +81,7 @@ TEST(Programs, Tovsolve)
         {{"--taai=cup.non"}, 1, "", "tovsolve: cup.non: line 1: \"width 2\" is no clue line\n"},
         // Nothing after "--" is an option: a puzzle named --help.
         {{"--", "--help"}, 1, "",
-         "tovsolve: --help: not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non or .xml)\n"},
+         "tovsolve: --help: not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non, .xml, .png or .pbm)\n"},
     });
     check("tovsolve", TOVSOLVE_PROGRAM, cases);
 }
@@ -231,7 +231,8 @@ TEST(Programs, AFullStandardOutputIsAnErrorThatNamesItsReason)
             Command command = tov.command(c.args);
             command.args[0] = c.path;
             command.output = output;
-            std::filesystem::remove(tov.at("mended.dat"));
+            for (const char* written : {"mended.dat", "made.dat"})
+                std::filesystem::remove(tov.at(written));
             Ran ran = run(command);
             const bool tofull = output == "/dev/full";
             EXPECT_EQ(ran.status, tofull ? 1 : c.status) << shown << " > " << output << "\n" << ran.err;

@@ -60,11 +60,18 @@ class DesktopFilesTest(unittest.TestCase):
         self.assertTrue(os.path.isfile(path), "not installed: " + path)
         return path
 
-    def entry(self):
+    def entry(self, suffix=""):
         parser = configparser.RawConfigParser(delimiters=("=",), comment_prefixes=("#",))
         parser.optionxform = str  # keys are case sensitive
-        parser.read(self.installed("share", "applications", APP_ID + ".desktop"), encoding="utf-8")
+        parser.read(self.installed("share", "applications", APP_ID + suffix + ".desktop"), encoding="utf-8")
         return parser["Desktop Entry"]
+
+    def mime_types(self):
+        """The types the installed MIME package defines, each with its globs."""
+        path = self.installed("share", "mime", "packages", APP_ID + ".xml")
+        ns = "{http://www.freedesktop.org/standards/shared-mime-info}"
+        return {t.get("type"): [g.get("pattern") for g in t.iter(ns + "glob")]
+                for t in ET.parse(path).getroot().iter(ns + "mime-type")}
 
     def test_menu_entry_is_valid_and_starts_a_new_picture_in_the_games(self):
         path = self.installed("share", "applications", APP_ID + ".desktop")
@@ -95,6 +102,70 @@ class DesktopFilesTest(unittest.TestCase):
         self.assertIn("tov", binaries)
         for program in binaries:
             self.installed("bin", program)
+
+    def test_metainfo_provides_all_five_programs_and_the_types_tov_opens(self):
+        component = ET.parse(self.installed("share", "metainfo", APP_ID + ".metainfo.xml")).getroot()
+        self.assertEqual(sorted(b.text for b in component.iter("binary")),
+                         ["tov", "tovconv", "tovgen", "tovprint", "tovsolve"])
+        described = " ".join("".join(e.itertext()) for e in component.find("description"))
+        for name in ("tovsolve", "tovgen", "tovconv", "tovprint", "web book"):
+            self.assertIn(name, described)
+        opened = self.entry(".Play")["MimeType"].rstrip(";").split(";")
+        self.assertEqual(sorted(m.text for m in component.iter("mediatype")), sorted(opened))
+
+    def test_files_open_in_tov_from_an_entry_of_their_own(self):
+        path = self.installed("share", "applications", APP_ID + ".Play.desktop")
+        checked = subprocess.run(["desktop-file-validate", path], capture_output=True, text=True, timeout=60)
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+        entry = self.entry(".Play")
+        self.assertEqual(entry["Exec"], "tov %f")
+        # The menu keeps the entry that starts a new picture.
+        self.assertEqual(entry["NoDisplay"], "true")
+        self.assertEqual(entry["Icon"], APP_ID)
+        types = self.mime_types()
+        self.assertEqual(sorted(entry["MimeType"].rstrip(";").split(";")),
+                         ["application/x-tovarin-clues", "application/x-tovarin-game",
+                          "application/x-tovarin-picture"])
+        for kind in entry["MimeType"].rstrip(";").split(";"):
+            self.assertIn(kind, types)
+
+    def test_mime_package_tells_each_kind_by_name_and_by_content(self):
+        # A MIME database of the package alone, over the system's, as the
+        # system builds it from the installed package.
+        share = os.path.join(self.tmp, "mime-share")
+        os.makedirs(os.path.join(share, "mime", "packages"), exist_ok=True)
+        shutil.copy(self.installed("share", "mime", "packages", APP_ID + ".xml"),
+                    os.path.join(share, "mime", "packages"))
+        env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.tmp, "no-home"),
+                   XDG_DATA_DIRS=share + ":/usr/share")
+        built = subprocess.run(["update-mime-database", os.path.join(share, "mime")], env=env,
+                               capture_output=True, text=True, timeout=60)
+        self.assertEqual((built.returncode, built.stderr), (0, ""))
+        files = os.path.join(self.tmp, "mime-files")
+        os.makedirs(os.path.join(files, "games"), exist_ok=True)
+        examples = os.path.join(self.usr, "share", "tovarin", "examples")
+        non = 'title "cup"\nwidth 6\nheight 3\nrows\n2,2\n4\n2\ncolumns\n1\n2\n2\n2\n2\n1\n'
+        cases = [  # (name, bytes, type)
+            ("bird.dat", "bird.dat", "application/x-tovarin-picture"),
+            ("games/BIRD.NUM", "bird.num", "application/x-tovarin-clues"),
+            ("bird.gam", "bird.gam", "application/x-tovarin-game"),
+            ("cup.non", non, "application/x-nonogram-non"),
+            # Without a name that tells, the content does.
+            ("picture", "bird.dat", "application/x-tovarin-picture"),
+            ("clues", "bird.num", "application/x-tovarin-clues"),
+            ("puzzle", non, "application/x-nonogram-non"),
+        ]
+        for name, source, kind in cases:
+            path = os.path.join(files, name)
+            if source.endswith((".dat", ".num", ".gam")):
+                shutil.copy(os.path.join(examples, source), path)
+            else:
+                with open(path, "w") as f:
+                    f.write(source)
+            told = subprocess.run(["gio", "info", "--attributes=standard::content-type", path], env=env,
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(told.returncode, 0, told.stderr)
+            self.assertIn("standard::content-type: " + kind + "\n", told.stdout, name)
 
     def test_icon_is_there_in_every_size_and_scales_without_blur(self):
         svg = self.installed("share", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")

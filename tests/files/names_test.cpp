@@ -10,7 +10,7 @@ struct KindCase {
     int kind;
 };
 
-TEST(Names, FilekindSumsTheWeightOfEachPatternFoundOnce)
+TEST(Names, FilekindSumsTheWeightOfEachPatternFoundOnceInTheFilesOwnName)
 {
     const KindCase cases[] = {
         {"", 0},
@@ -23,7 +23,11 @@ TEST(Names, FilekindSumsTheWeightOfEachPatternFoundOnce)
         {"PIC.NUM", 3},
         {"pic.Dat", 0},       // mixed case finds nothing
         {"data", 1},          // anywhere, without an extension
-        {"dat/pic", 1},       // in a directory part too
+        {"dat/pic", 0},       // a folder's name never counts
+        {"data/pic.num", 3},
+        {"/games/numbers/pic.dat", 1},
+        {"a.dat/pic", 0},
+        {"pic.gam/", 0},      // no own name at all
         {"number.dat", 4},    // several kinds: none known
         {"update.gam", 3},    // taken for a clue file
         {"gamma.num", 5},

@@ -33,7 +33,8 @@ TEST(MakeRun, ThePrintProgramIsTheBuildsOwn)
                   dir.path);
     EXPECT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(read_file(dir / "bird.pdf").substr(0, 5), "%PDF-") << ran.describe();
-    EXPECT_TRUE(contains(ran.out + ran.err, "tovprint: page written to " + dir / "bird.pdf")) << ran.describe();
+    // The 50 x 30 bird takes two pages at cells a pencil can fill.
+    EXPECT_TRUE(contains(ran.out + ran.err, "tovprint: 2 pages written to " + dir / "bird.pdf")) << ran.describe();
 }
 
 }  // namespace

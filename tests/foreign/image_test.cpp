@@ -122,6 +122,109 @@ TEST(Images, AnImageLargerThanAPuzzleNeedsFitting)
               "the image is 201 x 1 pixels; a puzzle is at most 200 x 200 cells (--fit scales it down)");
 }
 
+// An image given as rows of '#' (black) and '.' (white) pixels.
+plat::GreyImage pixels(const std::vector<std::string>& rows)
+{
+    std::vector<std::vector<int>> levels;
+    for (const std::string& row : rows) {
+        levels.emplace_back();
+        for (char ch : row)
+            levels.back().push_back(ch == '#' ? 0 : 255);
+    }
+    return greyimage(levels);
+}
+
+plat::GreyImage greyof(const plat::BitImage& bits)
+{
+    plat::GreyImage image;
+    std::string error;
+    EXPECT_TRUE(readpbm(pbmbytes(bits), image, error)) << error;
+    return image;
+}
+
+TEST(Blocks, TheBlockSizeIsTheLargestGridOfWholeSquareBlocks)
+{
+    struct Case {
+        const char* name;
+        plat::GreyImage image;
+        int size;
+    };
+    const Case cases[] = {
+        {"a pixel a cell", pixels({"#.", ".#"}), 1},
+        {"2 x 2 blocks", pixels({"##..", "##..", "..##", "..##"}), 2},
+        {"runs of 2 and 4 on a side of 6", pixels({"####..", "####..", "......", "......", "##..##", "##..##"}), 2},
+        {"blocks off the grid's corner", pixels({".##.", ".##.", ".##.", ".##."}), 1},
+        {"wide blocks are not square", pixels({"##..", "..##"}), 1},
+        {"tall blocks are not square", pixels({"#.", "#.", ".#", ".#"}), 1},
+        {"white, 4 x 6: the sides alone", pixels({"....", "....", "....", "....", "....", "...."}), 2},
+        {"the cup at 3 pixels a cell", greyof(imageofpicture(picture({"##..##", ".####.", "..##.."}), 3)), 3},
+        {"2 x 2 cells at 5 pixels, all filled", greyof(imageofpicture(picture({"##", "##"}), 5)), 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(blocksize(c.image, 128), c.size) << c.name;
+}
+
+TEST(Blocks, AnImageIsReadAtItsRecordedElseItsFoundElseTheGivenBlockSize)
+{
+    const std::vector<std::string> full = {"####", "####", "####", "####"};
+    plat::GreyImage written = greyof(imageofpicture(picture(full), 8));
+    ASSERT_EQ(written.cell, 8);
+    // All black, 32 x 32: read at the size it records, not as one block.
+    EXPECT_EQ(cellsof(written), full);
+    // The same pixels with nothing recorded are one cell.
+    plat::GreyImage bare = written;
+    bare.cell = 0;
+    EXPECT_EQ(cellsof(bare), (std::vector<std::string>{"#"}));
+    // --cell says it.
+    ImageReading given;
+    given.cell = 16;
+    EXPECT_EQ(cellsof(bare, given), (std::vector<std::string>{"##", "##"}));
+
+    // A recorded size the pixels no longer keep (drawn over since) gives
+    // way to the blocks found.
+    plat::GreyImage drawn = pixels({"##..", "##..", "....", "...."});
+    drawn.cell = 4;
+    EXPECT_EQ(cellsof(drawn), (std::vector<std::string>{"#.", ".."}));
+
+    // --cell averages each block, so a speck of noise is no matter.
+    plat::GreyImage noisy = pixels({"##..", "#...", "....", "...#"});
+    given.cell = 2;
+    EXPECT_EQ(cellsof(noisy, given), (std::vector<std::string>{"#.", ".."}));
+    given.cell = 3;
+    EXPECT_EQ(pictureofimage(noisy, given).error,
+              "the image is 4 x 4 pixels, which cells of 3 pixels a side do not fill");
+
+    // A picture of more cells than a puzzle holds is refused in cells.
+    plat::GreyImage wide = greyof(imageofpicture(picture({std::string(201, '#')}), 2));
+    EXPECT_EQ(pictureofimage(wide, {}).error,
+              "the image is 201 x 1 cells of 2 pixels; a puzzle is at most 200 x 200 cells (--fit scales it down)");
+}
+
+TEST(Blocks, BothImageFormatsRecordTheBlockSizeTheyAreDrawnIn)
+{
+    plat::BitImage bits = imageofpicture(picture({"#.", ".#"}), 3);
+    EXPECT_EQ(pbmbytes(bits).substr(0, 22), "P4\n# Tovarin cell 3\n6 ");
+    std::string bytes, error;
+    ASSERT_TRUE(plat::encode_bit_png(bits, bytes, error)) << error;
+    plat::GreyImage image;
+    ASSERT_TRUE(plat::decode_grey_png(bytes, image, error)) << error;
+    EXPECT_EQ(image.cell, 3);
+
+    // Another writer's comments are comments only.
+    const std::pair<const char*, int> comments[] = {
+        {"P1\n# Tovarin cell 2\n2 2\n1100", 2},
+        {"P1\n#   Tovarin cell   12\n2 2\n1100", 12},
+        {"P1\n# Tovarin cellar 2\n2 2\n1100", 0},
+        {"P1\n# Tovarin cell 2x\n2 2\n1100", 0},
+        {"P1\n# Tovarin cell 99999\n2 2\n1100", 0},
+        {"P1\n# made by hand\n2 2\n1100", 0},
+    };
+    for (auto [text, cell] : comments) {
+        ASSERT_TRUE(readpbm(text, image, error)) << text << ": " << error;
+        EXPECT_EQ(image.cell, cell) << text;
+    }
+}
+
 // An RGBA PNG written with libpng: black, white, transparent black, and
 // black at a quarter's cover.
 std::string rgbapng()

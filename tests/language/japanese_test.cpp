@@ -68,13 +68,13 @@ TEST(Languages, EachLocaleGivesEveryProgramItsLanguage)
 {
     TempDir dir;
     write_file(dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\nme\r\n");
-    write_file(dir / "wide.non", "width 81\nheight 1\n");
+    write_file(dir / "wide.non", "width 201\nheight 1\n");
     write_file(dir / "print.script", endnosave() + "key y\n");
     const Said cases[] = {
         {"tovsolve", {}, "tovsolve: no puzzle file given\nTry 'tovsolve --help'.\n",
          "tovsolve: 問題ファイルが指定されていません\n詳しくは 'tovsolve --help' を見てください.\n", false},
-        {"tovsolve", {"wide.non"}, "tovsolve: wide.non: line 1: width 81 is more than 80\n",
-         "tovsolve: wide.non: 1 行目: width 81 は 80 を超えています\n", false},
+        {"tovsolve", {"wide.non"}, "tovsolve: wide.non: line 1: width 201 is more than 200\n",
+         "tovsolve: wide.non: 1 行目: width 201 は 200 を超えています\n", false},
         {"tovconv", {"a.dat"}, "tovconv: name the INPUT and the OUTPUT\n", "tovconv: INPUT と OUTPUT を指定してください\n",
          false},
         {"tovgen", {}, "tovgen: no OUTPUT file named\n", "tovgen: OUTPUT のファイル名が指定されていません\n", false},
@@ -120,7 +120,7 @@ TEST(Languages, TovsolvesVerdictLinesAreNotTranslated)
     write_file(dir / "one.dat", "one.dat\r\n  1,  1\r\n40\r\nme\r\n");
     const std::vector<std::vector<std::string>> commands = {
         {TOVSOLVE_PROGRAM, "one.non", "two.non", "none.non"},
-        {TOVSOLVE_PROGRAM, "--fix", "mended.dat", "one.dat"},
+        {TOVSOLVE_PROGRAM, "-f", "--fix", "mended.dat", "one.dat"},
     };
     for (const auto& args : commands) {
         Ran own = run(args, {{"LANG", "C.UTF-8"}}, dir.path);

@@ -103,15 +103,15 @@ struct Said {
 TEST(Catalogue, EveryProgramSaysItsTextsThroughTheCatalogueBesideIt)
 {
     Tree tree;
-    write_file(tree.dir / "wide.non", "width 81\nheight 1\n");
+    write_file(tree.dir / "wide.non", "width 201\nheight 1\n");
     write_file(tree.dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\nme\r\n");
     write_file(tree.dir / "b.dat", "b.dat\r\n  1,  1\r\n40\r\nme\r\n");
     write_file(tree.dir / "script", "");
     write_file(tree.dir / "one.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n");
     const Said cases[] = {
         {"tovsolve", {}, true, "tovsolve: no puzzle file given\n", "tovsolve: NO PUZZLE FILE GIVEN\n"},
-        {"tovsolve", {"wide.non"}, true, "tovsolve: wide.non: line 1: width 81 is more than 80\n",
-         "tovsolve: wide.non: LINE 1: width 81 IS MORE THAN 80\n"},
+        {"tovsolve", {"wide.non"}, true, "tovsolve: wide.non: line 1: width 201 is more than 200\n",
+         "tovsolve: wide.non: LINE 1: width 201 IS MORE THAN 200\n"},
         {"tovprint", {""}, true, "tovprint: a file's name is empty\n", "tovprint: A FILE'S NAME IS EMPTY\n"},
         {"tovprint", {"-o", "book.pdf", "a.dat", "b.dat"}, false, "tovprint: 2 pages written to book.pdf\n",
          "TOVPRINT: 2 PAGES WRITTEN TO book.pdf\n"},

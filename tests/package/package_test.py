@@ -24,7 +24,7 @@ DEB = SOURCE = None
 
 # Where the package may put files, below /usr.
 PLACES = ("bin/", "share/man/man", "share/doc/tovarin/", "share/tovarin/", "share/applications/",
-          "share/metainfo/", "share/icons/hicolor/", "share/locale/")
+          "share/metainfo/", "share/mime/packages/", "share/icons/hicolor/", "share/locale/")
 WRONG = "\t\t\t\t\t\t\t\t間違っています!\n"
 MATCH = "\t\t\t\t\t\t\t\t一致しました！\n"
 
@@ -46,6 +46,14 @@ def members():
 def needed_libraries(binary):
     dynamic = subprocess.run(["readelf", "-d", binary], capture_output=True, text=True, check=True).stdout
     return re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", dynamic)
+
+
+def opened_libraries(binary):
+    """The libraries a program opens itself on first use: the sonames it
+    holds as text (libpng16.so.16), as dpkg-shlibdeps never sees them."""
+    with open(binary, "rb") as f:
+        text = f.read()
+    return sorted({name.decode() for name in re.findall(rb"lib[A-Za-z0-9_+-]+\.so\.[0-9]+", text)})
 
 
 def package_of(library):
@@ -106,12 +114,23 @@ class PackageTest(unittest.TestCase):
             top = f.readline()
         self.assertTrue(top.startswith("tovarin (%s) " % field("Version")), top)
 
+    def test_description_names_every_program_and_the_web_book(self):
+        description = field("Description")
+        for program in ("tov ", "tovsolve", "tovgen", "tovconv", "tovprint", "web book", "file manager"):
+            self.assertIn(program, description)
+        # The MIME package goes in as a source for the database the system
+        # builds itself, never as the database.
+        files = members()
+        self.assertIn("usr/share/mime/packages/io.github.tovarin.Tovarin.xml", files)
+        self.assertFalse([p for p in files if p.startswith("usr/share/mime/") and "/packages" not in p])
+
     def test_depends_on_every_library_its_programs_load(self):
         depends = {re.split(r"[ (]", d.strip())[0] for d in field("Depends").split(",")}
         self.assertIn("unifont", depends)  # the window's font file
         root = self.unpack()
         for program in os.listdir(os.path.join(root, "usr/bin")):
-            for library in needed_libraries(os.path.join(root, "usr/bin", program)):
+            binary = os.path.join(root, "usr/bin", program)
+            for library in needed_libraries(binary) + opened_libraries(binary):
                 holders = package_of(library)
                 self.assertTrue(holders, "%s: no installed package holds %s" % (program, library))
                 self.assertTrue(holders & depends, "%s loads %s of %s, not in Depends: %s"

@@ -44,9 +44,10 @@ TEST(ReadOnlyOutput, EveryProgramRefusesToReplaceAFileTheUserMayNotWrite)
         std::vector<std::string> args;
         const char* output;
     } cases[] = {
-        {{"tovconv", dir / "bird.dat", dir / "prot.non"}, "prot.non"},
-        {{"tovgen", "-s", "5x5", "--seed", "1", dir / "prot.dat"}, "prot.dat"},
-        {{"tovsolve", "-o", dir / "prot.num", dir / "bird.num"}, "prot.num"},
+        // -f: the file exists, and its replacement is what is refused.
+        {{"tovconv", "-f", dir / "bird.dat", dir / "prot.non"}, "prot.non"},
+        {{"tovgen", "-f", "-s", "5x5", "--seed", "1", dir / "prot.dat"}, "prot.dat"},
+        {{"tovsolve", "-f", "-o", dir / "prot.num", dir / "bird.num"}, "prot.num"},
         {{"tovprint", "-o", dir / "prot.pdf", dir / "bird.dat"}, "prot.pdf"},
     };
     for (const auto& c : cases) {

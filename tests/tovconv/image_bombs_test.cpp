@@ -70,7 +70,9 @@ TEST(ImageBombs, APngIsReadNoFurtherThanItsPixels)
         TempDir dir;
         write_file(dir / "bomb.png", c.file);
         Command command;
-        command.args = {TOVCONV_PROGRAM, "bomb.png", "bomb.dat"};
+        // All black, the image's blocks could be of any size: --cell 1 reads
+        // it a pixel a cell.
+        command.args = {TOVCONV_PROGRAM, "--cell", "1", "bomb.png", "bomb.dat"};
         command.dir = dir.path;
         command.limit = 10s;
         const Ran ran = run(command);

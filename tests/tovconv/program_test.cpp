@@ -47,6 +47,10 @@ protected:
         write_file(dir / "none.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n2\n1\n");
         write_file(dir / "hard.non", nonof(randomrows(30, 30, 5)));
         write_file(dir / "wide.non", nonof(randomrows(81, 2, 1)));
+        std::string singles;
+        for (int i = 0; i < 60; ++i)
+            singles += "#.";
+        write_file(dir / "broad.non", nonof({std::string(120, '#'), singles}));
         std::string alternating;
         for (int i = 0; i < 41; ++i)
             alternating += i % 2 ? '.' : '#';
@@ -93,8 +97,10 @@ TEST_F(Program, ExitStatusesAndWhatItSays)
                                       "clues only\n", "none.xml"},
         {{"wide.non", "wide.num"}, 1, "wide.num: tov's files hold boards of at most 80 x 80, and the puzzle is 81 x 2",
          ""},
-        {{"wide.non", "wide.xml"}, 0, "wide.non holds clues but no picture, and the solver cannot take it: the board "
-                                      "is 81 x 2; at most 80 x 80 fits; wide.xml holds its clues only\n", "wide.xml"},
+        // Wider than tov's files hold, and a row of 60 runs: solved for a picture.
+        {{"broad.non", "broad.png"}, 0, "", "broad.png"},
+        {{"broad.non", "broad.dat"}, 1,
+         "tovconv: broad.dat: tov's files hold boards of at most 80 x 80, and the puzzle is 120 x 2\n", ""},
         {{"many.non", "many.num"}, 1, "tovconv: many.num: row 1 has 21 runs; a clue list holds at most 20\n", ""},
         {{"many.non", "many.xml"}, 0, "", "many.xml"},
         {{"alt.dat", "alt2.dat"}, 0, "tovconv: alt2.dat: 2 lines of the picture have more than 20 runs (row 1, row 2); "
@@ -204,7 +210,7 @@ TEST_F(Program, IndexChoosesThePuzzleOfAnXmlSet)
     write_file(dir / "set.xml", "<puzzleset>\n<puzzle><solution><image>|X.|</image></solution></puzzle>\n"
                                 "<puzzle><solution><image>|.X|\n|XX|</image></solution></puzzle>\n</puzzleset>\n");
     for (auto [index, cells] : {std::pair{"1", std::vector<std::string>{"#."}}, {"2", {".#", "##"}}}) {
-        Ran ran = tovconv({"--index", index, "set.xml", "chosen.dat"}, dir.path);
+        Ran ran = tovconv({"-f", "--index", index, "set.xml", "chosen.dat"}, dir.path);
         ASSERT_EQ(ran.status, 0) << ran.describe();
         EXPECT_EQ(cellsoffile(dir / "chosen.dat"), cells) << index;
     }
@@ -212,16 +218,22 @@ TEST_F(Program, IndexChoosesThePuzzleOfAnXmlSet)
               "tovconv: set.xml: no puzzle 3; the file holds 2\n");
 }
 
-TEST_F(Program, AnExistingOutputIsReplaced)
+TEST_F(Program, AnExistingOutputIsReplacedOnlyWithForce)
 {
     write_file(dir / "cup.num", "an old file");
     write_file(dir / "cup.non", "an old file");
     for (const char* output : {"cup.num", "cup.non"}) {
         Ran ran = tovconv({"cup.dat", output}, dir.path);
-        EXPECT_EQ(ran.status, 0) << ran.describe();
-        EXPECT_NE(read_file(dir / output), "an old file") << output;
+        EXPECT_EQ(ran.status, 1) << ran.describe();
+        EXPECT_EQ(ran.err, "tovconv: " + std::string(output) + " exists; give -f to replace it\n");
+        EXPECT_EQ(read_file(dir / output), "an old file") << output;
     }
-    EXPECT_EQ(read_file(dir / "cup.num"), example("cup.num"));
+    for (const char* force : {"-f", "--force"}) {
+        write_file(dir / "cup.num", "an old file");
+        Ran ran = tovconv({force, "cup.dat", "cup.num"}, dir.path);
+        EXPECT_EQ(ran.status, 0) << ran.describe();
+        EXPECT_EQ(read_file(dir / "cup.num"), example("cup.num"));
+    }
 }
 
 TEST_F(Program, CarriesTextsBetweenShiftJisAndUtf8)
@@ -252,7 +264,7 @@ TEST_F(Program, CarriesTextsBetweenShiftJisAndUtf8)
     };
     for (const Case& c : cases) {
         write_file(dir / "t.non", "title \"Ignored\"\nby \"" + c.by + "\"\nwidth 1\nheight 1\nrows\n1\ncolumns\n1\n");
-        Ran ran = tovconv({"t.non", "t.num"}, dir.path);
+        Ran ran = tovconv({"-f", "t.non", "t.num"}, dir.path);
         ASSERT_EQ(ran.status, 0) << ran.describe();
         EXPECT_EQ(ran.err, c.said) << c.by;
         // The clue file's title is its own name.

@@ -52,7 +52,7 @@ TEST(Making, EachLevelIsTheSolversOwn)
         ASSERT_TRUE(made.picture);
         EXPECT_EQ(made.picture->width, c.width);
         EXPECT_EQ(made.picture->height, c.height);
-        Verdict verdict = solvepuzzle(cluesof(*made.picture), SolveSettings{});
+        Verdict verdict = solvepuzzle(clues_of(*made.picture), SolveSettings{});
         EXPECT_EQ(verdict.answer, Answer::unique);
         EXPECT_EQ(levelof(verdict.method), c.level);
         EXPECT_EQ(verdict.solutions.front(), *made.picture);
@@ -139,7 +139,7 @@ TEST(Making, LargeBoardsAndHardPuzzlesComeFromAFewPictures)
         ASSERT_TRUE(made.picture);
         EXPECT_LE(made.pictures, 8);
         EXPECT_LT(edgeshare(*made.picture), 0.25);
-        Verdict verdict = solvepuzzle(cluesof(*made.picture), SolveSettings{});
+        Verdict verdict = solvepuzzle(clues_of(*made.picture), SolveSettings{});
         EXPECT_EQ(verdict.answer, Answer::unique);
         EXPECT_EQ(levelof(verdict.method), c.level);
     }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
-
 #include "support/program.h"
 #include "support/temp_dir.h"
 
@@ -66,28 +63,13 @@ TEST(Program, TellsHowThePuzzleIsDecidedAsTovsolveDoes)
         {"25x25", "hard", "5", "h5.non"}, {"20x15", "medium", "1", "m1.num"}, {"20x15", "easy", "2", "e2.dat"},
     };
     for (const Case& c : cases) {
-        // Run at once, the search and the SAT solver now and then finish
-        // about together and the other decides, the more so on a busy
-        // machine: both programs are asked a few times, until an account of
-        // one is an account of the other.
-        std::set<std::string> told, given;
-        bool same = false;
-        for (int attempt = 0; attempt < 8 && !same; ++attempt) {
-            Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
-            ASSERT_EQ(made.status, 0) << made.describe();
-            Ran solved = tovsolve({c.name}, dir.path);
-            ASSERT_EQ(solved.status, 0) << solved.describe();
-            told.insert(account(made.out));
-            given.insert(account(solved.out));
-            same = std::any_of(told.begin(), told.end(), [&](const std::string& one) { return given.count(one); });
-        }
-        std::string both = "tovgen:";
-        for (const std::string& one : told)
-            both += " [" + one + "]";
-        both += "; tovsolve:";
-        for (const std::string& one : given)
-            both += " [" + one + "]";
-        EXPECT_TRUE(same) << both;
+        // The engines take turns counted in their own steps, so both
+        // programs tell the same on the first try, on a busy machine too.
+        Ran made = tovgen({"-s", c.size, "--level", c.level, "--seed", c.seed, c.name}, dir.path);
+        ASSERT_EQ(made.status, 0) << made.describe();
+        Ran solved = tovsolve({c.name}, dir.path);
+        ASSERT_EQ(solved.status, 0) << solved.describe();
+        EXPECT_EQ(account(made.out), account(solved.out)) << made.describe() << solved.describe();
     }
 }
 
@@ -126,7 +108,7 @@ TEST(Program, WritesTheFormatTheNameSays)
         EXPECT_EQ(made.status, 0) << name << made.err;
         EXPECT_TRUE(exists(dir / name)) << name;
     }
-    EXPECT_EQ(read_file(dir / "p.pbm").rfind("P4\n64 48\n", 0), 0u);  // 8 pixels a cell
+    EXPECT_EQ(read_file(dir / "p.pbm").rfind("P4\n# Tovarin cell 8\n64 48\n", 0), 0u);  // 8 pixels a cell
     EXPECT_NE(read_file(dir / "p.non").find("width 8\nheight 6\n"), std::string::npos);
     Ran solved = tovsolve({"p.num", "p.non"}, dir.path);
     EXPECT_EQ(solved.status, 0) << solved.describe();

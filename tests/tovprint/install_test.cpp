@@ -92,7 +92,7 @@ TEST(Install, PutsProgramsManualPagesAndExamplesUnderDestdir)
     ASSERT_TRUE(plat::read_screen_png(dir / "tov-screen.png", tov_screen, error)) << error;
     // tov names the puzzle it played, which tovprint prints from its clues.
     std::string text = page_text(words_of(dir / "tov-page.pdf"), 1);
-    EXPECT_TRUE(text.starts_with("cup sample · 6 × 3 ")) << text;
+    EXPECT_TRUE(text.starts_with("1. cup sample · 6 × 3 ")) << text;
 }
 
 }  // namespace

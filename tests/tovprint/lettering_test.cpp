@@ -49,7 +49,7 @@ TEST_P(TitleAndAuthor, PrintedWholeAndWithoutAWarning)
     Ran ran = print_non(dir, c.text, c.text);
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
-    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with(c.text + " " + c.text + " · 2 × 1 "))
+    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("1. " + c.text + " " + c.text + " · 2 × 1 "))
         << page_text(words_of(dir / "page.pdf"), 1);
 }
 
@@ -69,9 +69,9 @@ TEST(TitleAndAuthor, BidiControlsKeepToTheirText)
         const char* name;
         std::string title, author, line;
     } cases[] = {
-        {"author closing its isolate", "t", "\u2069\u202Eme", "t me · 2 × 1 "},
-        {"title overriding", "\u202Eline logic", "me", "line logic me · 2 × 1 "},
-        {"override in the author", "t", "m\u202Ee", "t me · 2 × 1 "},
+        {"author closing its isolate", "t", "\u2069\u202Eme", "1. t me · 2 × 1 "},
+        {"title overriding", "\u202Eline logic", "me", "1. line logic me · 2 × 1 "},
+        {"override in the author", "t", "m\u202Ee", "1. t me · 2 × 1 "},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -85,11 +85,11 @@ TEST(TitleAndAuthor, BidiControlsKeepToTheirText)
 TEST(TitleAndAuthor, TovsOwnFileKeepsItsShiftJisAuthor)
 {
     TempDir dir;
-    write_file(dir / "cup.num", clue_file("cup.num", {"#.", ".#"}, "\x8E\x52\x93\x63"));  // 山田
+    write_file(dir / "cup.num", clue_file("cup.num", {"##", ".#"}, "\x8E\x52\x93\x63"));  // 山田
     Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "cup.num"}, no_printer());
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
-    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("cup 山田 · 2 × 2 "));
+    EXPECT_TRUE(page_text(words_of(dir / "page.pdf"), 1).starts_with("1. cup 山田 · 2 × 2 "));
 }
 
 TEST(TitleAndAuthor, ACharacterNoFontHasIsNamedOnceInAWarningAndTheRestPrinted)
@@ -106,7 +106,8 @@ TEST(TitleAndAuthor, ACharacterNoFontHasIsNamedOnceInAWarningAndTheRestPrinted)
     EXPECT_EQ(ran.err, "tovprint: " + (dir / "p.non") + ": no installed font has the character U+10FFFD of \"" +
                            author + "\"\n");
     const std::string text = page_text(words_of(dir / "page.pdf"), 1);
-    EXPECT_TRUE(text.starts_with("heart Ann ")) << text;
+    EXPECT_TRUE(text.starts_with("1. heart ")) << text;
+    EXPECT_NE(text.find(" Ann "), std::string::npos) << text;
     EXPECT_NE(text.find(" 山 · 2 × 1 "), std::string::npos) << text;
 }
 
@@ -179,7 +180,7 @@ TEST(TitleAndAuthor, ControlCharactersAreEscapesOnThePageAsInTheMessages)
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.err, "");
     const std::string text = page_text(words_of(dir / "page.pdf"), 1);
-    EXPECT_TRUE(text.starts_with("a\\x85b c\\x9b31md · 2 × 1 ")) << text;
+    EXPECT_TRUE(text.starts_with("1. a\\x85b c\\x9b31md · 2 × 1 ")) << text;
 
     Ran missing = run({TOVPRINT, "-o", dir / "page.pdf", dir / "x\u009b31m.non"}, no_printer());
     EXPECT_EQ(missing.status, 1);

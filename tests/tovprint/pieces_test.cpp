@@ -1,9 +1,14 @@
 // The command line, the paper setting and lpstat's answer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "tovprint/destination.h"
 #include "tovprint/options.h"
 #include "tovprint/paper.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -25,7 +30,7 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
         {{"-h"}, true, "", "", true},
         {{"--help"}, true, "", "", true},
         {{"--", "-o"}, true, "-o", "", false},  // a screen named -o
-        {{"-"}, true, "-", "", false},
+        {{"-"}, true, "", "", false},  // a puzzle, from standard input
         {{"-o"}, false, "", "", false},
         {{"-o", ""}, false, "", "", false},
         {{"-q"}, false, "", "", false},
@@ -49,9 +54,10 @@ TEST(Options, ReadTheScreenTheOutputAndHelp)
 TEST(Options, TellPuzzlesFromScreensByTheirNames)
 {
     const std::pair<const char*, bool> names[] = {
-        {"cup.dat", true},      {"cup.num", true},     {"cup.gam", true},     {"DATA", true},
-        {"puzzle.non", true},   {"PUZZLE.NON", true},  {"data/cup", true},    {"screen.png", false},
-        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", false}, {"-", false},
+        {"cup.dat", true},      {"cup.num", true},     {"cup.gam", true},      {"DATA", false},
+        {"puzzle.non", true},   {"PUZZLE.NON", true},  {"data/cup", false},    {"screen.png", false},
+        {"cup.dat.PNG", false}, {"screen", false},     {"number.dat", true},   {"-", true},
+        {"data/cup.num", true}, {"games/s.png", false}, {"a.dat/screen", false}, {"CUP.GAM", true},
     };
     for (auto [name, puzzle] : names)
         EXPECT_EQ(tovprint::names_a_puzzle(name), puzzle) << name;
@@ -92,6 +98,7 @@ TEST(Options, ANameOfAnotherKindIsRefusedNamingTheKindsRead)
     const std::pair<const char*, bool> names[] = {
         {"two.taai", false}, {"book.html", false}, {"dir.d/page.pdf", false}, {"cup.DAT", true},
         {"screen", true},    {"screen.PNG", true}, {"dir.d/screen", true},    {".hidden", true},
+        {"cup.pbm", true},
     };
     for (auto [name, read] : names) {
         tovprint::Options options;
@@ -99,45 +106,95 @@ TEST(Options, ANameOfAnotherKindIsRefusedNamingTheKindsRead)
         EXPECT_EQ(error.empty(), read) << name << ": " << error;
         if (!read) {
             EXPECT_EQ(error, std::string(name) + ": tovprint reads pictures (.dat), clue files (.num), saved games "
-                                                 "(.gam), .non files, puzzle XML (.xml) and screens of tov (.png), "
-                                                 "not this kind of file");
+                                                 "(.gam), .non files, puzzle XML (.xml), images of puzzles (.pbm, "
+                                                 ".png) and screens of tov (.png), not this kind of file");
         }
     }
 }
 
-struct PaperCase {
-    const char* environment;  // nullptr: PAPERSIZE unset
-    const char* file;         // /etc/papersize
-    const char* paper;
-    bool noted;
-};
-
-TEST(Paper, PapersizeThenTheSystemFileThenA4)
+TEST(Paper, EverySizeLibpaperKnowsByItsNameInAnyCase)
 {
-    const PaperCase cases[] = {
-        {nullptr, "", "A4", false},
-        {nullptr, "letter\n", "Letter", false},
-        {nullptr, "# the system's paper\n\n  Letter  \n", "Letter", false},
-        {nullptr, "a4\n", "A4", false},
-        {"letter", "a4\n", "Letter", false},
-        {"a4", "letter\n", "A4", false},
-        {"", "letter\n", "Letter", false},
-        {"  ", "letter\n", "Letter", false},
-        {"LETTER", "", "Letter", false},
-        {"legal", "", "A4", true},
-        {nullptr, "a5 # small\n", "A4", true},
+    struct Case {
+        const char* name;
+        const char* spelled;  // as libpaper spells it
+        double width, height;
     };
-    for (const PaperCase& c : cases) {
-        std::string note;
-        tovprint::Paper paper = tovprint::paper_named(tovprint::papersize_setting(c.environment, c.file), note);
-        std::string shown = std::string(c.environment ? c.environment : "(unset)") + " / " + c.file;
-        EXPECT_EQ(paper.name, c.paper) << shown;
-        EXPECT_EQ(!note.empty(), c.noted) << shown << ": " << note;
+    const Case cases[] = {
+        {"a4", "a4", 595, 842},         {"A4", "a4", 595, 842},          {" a3\n", "a3", 842, 1191},
+        {"A5", "a5", 420, 595},         {"letter", "letter", 612, 792},  {"Legal", "legal", 612, 1008},
+        {"tabloid", "tabloid", 792, 1224}, {"b5", "b5", 499, 709},
+    };
+    for (const Case& c : cases) {
+        tovprint::Paper paper;
+        std::string error;
+        ASSERT_TRUE(tovprint::paper_named(c.name, "--paper", paper, error)) << c.name << ": " << error;
+        EXPECT_EQ(paper.name, c.spelled);
+        EXPECT_EQ(paper.width, c.width) << c.name;
+        EXPECT_EQ(paper.height, c.height) << c.name;
     }
-    EXPECT_EQ(tovprint::A4.width, 595);
-    EXPECT_EQ(tovprint::A4.height, 842);
-    EXPECT_EQ(tovprint::LETTER.width, 612);
-    EXPECT_EQ(tovprint::LETTER.height, 792);
+    const tovprint::Paper turned = tovprint::across({"a4", 595, 842});
+    EXPECT_EQ(turned.width, 842);
+    EXPECT_EQ(turned.height, 595);
+}
+
+TEST(Paper, AnUnknownNameIsRefusedWithEveryNameKnown)
+{
+    for (const char* name : {"a44", "", "   "}) {
+        tovprint::Paper paper;
+        std::string error;
+        EXPECT_FALSE(tovprint::paper_named(name, "PAPERSIZE", paper, error)) << name;
+        EXPECT_NE(error.find("(PAPERSIZE) is not known"), std::string::npos) << error;
+        EXPECT_NE(error.find(tovprint::known_papers()), std::string::npos) << error;
+    }
+    const std::string known = tovprint::known_papers();
+    for (const char* name : {"a3, ", "a4, ", "a5, ", "letter, ", "legal, ", "tabloid, "})
+        EXPECT_NE(known.find(name), std::string::npos) << name << " in " << known;
+}
+
+TEST(Paper, TheOptionThenPapersizeThenThePaperFileThenLibpapersDefault)
+{
+    TempDir dir;
+    write_file(dir / "papersize", "# the system's paper\n\n  letter  \n");
+    struct Case {
+        std::optional<std::string> option;
+        const char* papersize;  // nullptr: unset
+        const char* file;       // PAPERCONF, nullptr: a file that is not there
+        const char* paper;      // nullptr: libpaper's default
+    };
+    const Case cases[] = {
+        {"a3", "a5", "papersize", "a3"},
+        {std::nullopt, "a5", "papersize", "a5"},
+        {std::nullopt, nullptr, "papersize", "letter"},
+        {std::nullopt, "", "papersize", "letter"},
+        {std::nullopt, " ", "papersize", "letter"},
+        {std::nullopt, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.option.value_or("(none)") + " / " + (c.papersize ? c.papersize : "(unset)") + " / " +
+                                  (c.file ? c.file : "(none)");
+        if (c.papersize)
+            setenv("PAPERSIZE", c.papersize, 1);
+        else
+            unsetenv("PAPERSIZE");
+        setenv("PAPERCONF", (dir / (c.file ? c.file : "absent")).c_str(), 1);
+        tovprint::Paper paper;
+        std::string error;
+        ASSERT_TRUE(tovprint::chosen_paper(c.option, paper, error)) << shown << ": " << error;
+        if (c.paper)
+            EXPECT_EQ(paper.name, c.paper) << shown;
+        else
+            EXPECT_FALSE(paper.name.empty()) << shown;
+    }
+    setenv("PAPERSIZE", "nonesuch", 1);
+    tovprint::Paper paper;
+    std::string error;
+    EXPECT_FALSE(tovprint::chosen_paper(std::nullopt, paper, error));
+    EXPECT_NE(error.find("\"nonesuch\" (PAPERSIZE) is not known"), std::string::npos) << error;
+    // --paper= given empty names no paper: it is not passed over.
+    EXPECT_FALSE(tovprint::chosen_paper(std::string(), paper, error));
+    EXPECT_NE(error.find("\"\" (--paper) is not known"), std::string::npos) << error;
+    unsetenv("PAPERSIZE");
+    unsetenv("PAPERCONF");
 }
 
 TEST(Lpstat, DefaultDestinationIsTheNameAfterTheLabel)

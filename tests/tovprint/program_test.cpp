@@ -80,30 +80,43 @@ TEST(Tovprint, CellsAreWhiteInsideTheGrid)
 }
 
 struct PaperCase {
+    std::vector<std::string> options;
     const char* papersize;
-    const char* size;
-    bool noted;
+    const char* size;  // as pdfinfo gives it; "" when the paper is refused
 };
 
-TEST(Tovprint, PaperFollowsPapersize)
+TEST(Tovprint, ScreenIsPrintedOnThePaperOfTheOptionOrPapersizeAndAnUnknownOneIsRefused)
 {
     const PaperCase cases[] = {
-        {"a4", "595 x 842", false},
-        {"letter", "612 x 792", false},
-        {"Letter", "612 x 792", false},
-        {"A4", "595 x 842", false},
-        {"legal", "595 x 842", true},
+        {{}, "a4", "595 x 842"},
+        {{}, "Letter", "612 x 792"},
+        {{}, "legal", "612 x 1008"},
+        {{"--paper=a3"}, "letter", "842 x 1191"},
+        {{"--paper", "A5", "--landscape"}, "a4", "595 x 420"},
+        {{}, "a44", ""},
+        {{"--paper=nonesuch"}, "a4", ""},
     };
     TempDir dir;
     plat::ScreenImage screen = puzzle_screen(patterned_picture(10, 10));
     save_screen(dir / "screen.png", screen);
     for (const PaperCase& c : cases) {
-        Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "screen.png"}, {{"PATH", "/nonexistent"},
-                                                                              {"PAPERSIZE", c.papersize}});
-        ASSERT_EQ(ran.status, 0) << c.papersize << ": " << ran.err;
-        EXPECT_EQ(pdf_page_size(dir / "page.pdf"), c.size) << c.papersize;
-        EXPECT_EQ(ran.err.find(c.papersize) != std::string::npos, c.noted) << c.papersize << ": " << ran.err;
-        EXPECT_TRUE(page_shows(screen, render_pdf(dir / "page.pdf", 72), 1, false)) << c.papersize;
+        std::vector<std::string> args{TOVPRINT, "-o", dir / "page.pdf"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(dir / "screen.png");
+        std::filesystem::remove(dir / "page.pdf");
+        Ran ran = run(args, {{"PATH", "/nonexistent"}, {"PAPERSIZE", c.papersize}});
+        const std::string shown = c.papersize + std::string(" ") + (c.options.empty() ? "" : c.options[0]);
+        if (!*c.size) {
+            EXPECT_EQ(ran.status, 1) << shown;
+            EXPECT_NE(ran.err.find("is not known; the papers known are a4, letter, "), std::string::npos)
+                << shown << ": " << ran.err;
+            EXPECT_FALSE(exists(dir / "page.pdf")) << shown;
+            continue;
+        }
+        ASSERT_EQ(ran.status, 0) << shown << ": " << ran.err;
+        EXPECT_EQ(ran.err, "") << shown;
+        EXPECT_EQ(pdf_page_size(dir / "page.pdf"), c.size) << shown;
+        EXPECT_TRUE(page_shows(screen, render_pdf(dir / "page.pdf", 72), 1, false)) << shown;
     }
 }
 

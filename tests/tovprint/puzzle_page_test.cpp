@@ -14,7 +14,8 @@
 #include "support/program.h"
 #include "support/temp_dir.h"
 #include "screens.h"
-#include "tovprint/sheet.h"
+#include "book_pages.h"
+#include "tovprint/book_layout.h"
 
 namespace {
 
@@ -46,75 +47,59 @@ struct PageCase {
     const char* name;
     const char* file;
     Rows picture;
-    const char* header;  // the words above the grid
+    const char* header;  // the words above the board on its first page
+    bool multiple;       // its clues fit more than one picture
 };
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 const PageCase PAGES[] = {
     // The title is the puzzle's name, without the extension of its file.
-    {"Picture", "cup.dat", CUP, "cup sample · 6 × 3"},
-    {"ClueFileWithAnEmptyRow", "lines.num", LINES, "lines me · 3 × 3"},
-    {"SavedGameShowsItsPuzzle", "cup.gam", CUP, "cup sample · 6 × 3"},
-    {"FiftyByThirty", "wide.dat", fifty_by_thirty(), "wide tester · 50 × 30"},
+    {"Picture", "cup.dat", CUP, "1. cup sample · 6 × 3", false},
+    {"ClueFileWithAnEmptyRow", "lines.num", LINES, "1. lines me · 3 × 3", false},
+    {"SavedGameShowsItsPuzzle", "cup.gam", CUP, "1. cup sample · 6 × 3", false},
+    // Too wide for A4 at 5 mm cells, and its clues too many for a narrow
+    // page: in parts across the paper, each with its own clues, and its
+    // warning under the title.
+    {"FiftyByThirtyInParts", "wide.dat", fifty_by_thirty(),
+     "1. wide tester · 50 × 30 · part 1 of 3: columns 1 to 17, rows 1 to 30 More than one picture fits these clues: "
+     "solvers will find more than one answer.",
+     true},
 };
 
 class PuzzlePage : public testing::TestWithParam<PageCase> {};
 
-TEST_P(PuzzlePage, TitleAuthorAndSizeAboveAndEveryClueNumberAsTextInItsOwnCell)
+TEST_P(PuzzlePage, NumberTitleAuthorAndSizeAboveRowCluesLeftColumnCluesOnTopEachNumberInItsCell)
 {
     const PageCase& c = GetParam();
     TempDir dir;
     write_puzzles(dir);
     Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / c.file}, no_printer(), dir.path);
     ASSERT_EQ(ran.status, 0) << ran.describe();
-    EXPECT_EQ(ran.out, "tovprint: page written to " + (dir / "page.pdf") + "\n");
-    EXPECT_EQ(ran.err, "");
+    const std::vector<tovprint::PagePlan> pages = planned({c.picture}, false, A4, c.multiple);
+    const std::string told = pages.size() == 1 ? "tovprint: page written to "
+                                               : "tovprint: " + std::to_string(pages.size()) + " pages written to ";
+    EXPECT_EQ(ran.out, told + (dir / "page.pdf") + "\n");
+    EXPECT_EQ(ran.err, c.multiple ? "tovprint: puzzle 1, " + (dir / c.file) +
+                                        ": multiple: the page prints, but solvers will find more than one answer\n"
+                                  : "");
+    ASSERT_EQ(page_count(dir / "page.pdf"), static_cast<int>(pages.size()));
 
     const Puzzle puzzle = puzzle_of(c.picture);
-    const tovprint::Sheet sheet = tovprint::lay_out(puzzle, tovprint::A4);
-    std::vector<Word> words = words_of(dir / "page.pdf");
+    const std::vector<Word> words = words_of(dir / "page.pdf");
     EXPECT_TRUE(page_text(words, 1).starts_with(std::string(c.header) + " ")) << page_text(words, 1);
-    const std::size_t header_words = std::count(c.header, c.header + std::strlen(c.header), ' ') + 1;
-    ASSERT_GT(words.size(), header_words);
-    for (std::size_t i = 0; i < header_words; ++i)
-        EXPECT_LT(words[i].bottom, sheet.top) << words[i].text << " is not above the grid";
-
-    // Each number's box lies within its cell, and nothing else stands in
-    // the clue cells: two numbers run together would be one word in one
-    // cell's place.
-    struct Expected {
-        std::string text;
-        double left, top;
-    };
-    std::vector<Expected> expected;
-    for (int r = 0; r < puzzle.height; ++r) {
-        Runs runs = puzzle.rows[r].empty() ? Runs{0} : puzzle.rows[r];
-        for (std::size_t k = 0; k < runs.size(); ++k)
-            expected.push_back({std::to_string(runs[k]), sheet.clue_left(int(k)), sheet.top + r * sheet.cell});
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        ASSERT_EQ(pages[p].boards.size(), 1u);
+        const tovprint::PlacedBoard& b = pages[p].boards[0];
+        const int page = static_cast<int>(p) + 1;
+        EXPECT_GE(b.cell, tovprint::MIN_PUZZLE_CELL) << "page " << page;
+        EXPECT_TRUE(clues_in_their_cells(words, page, b, puzzle)) << "page " << page;
+        // The heading stands above the column clues.
+        for (const Word* w : words_in(words, page, 0, 0, pages[p].width, b.col_clue_top(0)))
+            EXPECT_LT(w->bottom, b.col_clue_top(0)) << w->text;
+        EXPECT_EQ(foot_of(words, page, pages[p].height),
+                  pages.size() == 1 ? "" : std::to_string(page) + " / " + std::to_string(pages.size()));
     }
-    for (int col = 0; col < puzzle.width; ++col) {
-        Runs runs = puzzle.cols[col].empty() ? Runs{0} : puzzle.cols[col];
-        for (std::size_t k = 0; k < runs.size(); ++k)
-            expected.push_back({std::to_string(runs[k]), sheet.left + col * sheet.cell, sheet.clue_top(int(k))});
-    }
-    const double slack = sheet.cell * 0.05;
-    auto within = [&](const Word& w, double left, double top) {
-        return w.left >= left - slack && w.right <= left + sheet.cell + slack && w.top >= top - slack &&
-               w.bottom <= top + sheet.cell + slack;
-    };
-    std::vector<bool> used(words.size());
-    int missing = 0;
-    for (const Expected& e : expected) {
-        bool found = false;
-        for (std::size_t i = header_words; i < words.size() && !found; ++i)
-            if (!used[i] && words[i].text == e.text && within(words[i], e.left, e.top))
-                found = used[i] = true;
-        if (!found && ++missing <= 5)
-            ADD_FAILURE() << e.text << " is not in its cell at " << e.left << ", " << e.top;
-    }
-    EXPECT_EQ(missing, 0);
-    EXPECT_EQ(words.size() - header_words, expected.size()) << page_text(words, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, PuzzlePage, testing::ValuesIn(PAGES),
@@ -137,24 +122,30 @@ int dark_run(const GrayImage& page, int x, int y, bool across)
 TEST(PuzzlePage, EveryFifthGridLineAndTheBorderAreHeavyAndTheCellsWhite)
 {
     const Rows twelve_by_eleven = patterned_picture(11, 12);
-    for (const Rows& rows : {twelve_by_eleven, fifty_by_thirty()}) {
+    const Rows thirty_by_twenty = patterned_picture(20, 30);
+    for (const Rows& rows : {twelve_by_eleven, thirty_by_twenty}) {
         TempDir dir;
         write_file(dir / "grid.dat", board_file("grid.dat", rows, "me"));
-        ASSERT_EQ(run({TOVPRINT, "-o", dir / "page.pdf", dir / "grid.dat"}, no_printer()).status, 0);
-        const Puzzle puzzle = puzzle_of(rows);
-        const tovprint::Sheet s = tovprint::lay_out(puzzle, tovprint::A4);
+        Ran ran = run({TOVPRINT, "-o", dir / "page.pdf", dir / "grid.dat"}, no_printer());
+        ASSERT_EQ(ran.status, 0) << ran.describe();
+        // A warning line under the title moves the board down.
+        const bool warned = ran.err.find(": multiple: ") != std::string::npos;
+        const std::vector<tovprint::PagePlan> pages = planned({rows}, false, A4, warned);
+        ASSERT_EQ(pages.size(), 1u);
+        const tovprint::PlacedBoard& s = pages[0].boards[0];
+        const int cols = s.part.cols.count, lines_down = s.part.rows.count;
         const double k = 300.0 / 72;
         GrayImage page = render_pdf(dir / "page.pdf", 300);
-        ASSERT_NEAR(page.width, s.width * k, 1);
-        const std::string size = std::to_string(s.cols) + " x " + std::to_string(s.rows);
+        ASSERT_NEAR(page.width, pages[0].width * k, 2);
+        const std::string size = std::to_string(cols) + " x " + std::to_string(lines_down);
 
         // Each line measured halfway along its first cell.
         auto line_widths = [&](bool vertical) {
             std::vector<int> widths;
-            const int lines = vertical ? s.cols : s.rows;
+            const int lines = vertical ? cols : lines_down;
             for (int i = 0; i <= lines; ++i) {
-                double along = vertical ? s.top + s.cell / 2 : s.left + s.cell / 2;
-                double across = vertical ? s.left + i * s.cell : s.top + i * s.cell;
+                double along = vertical ? s.grid_top + s.cell / 2 : s.grid_left + s.cell / 2;
+                double across = vertical ? s.grid_left + i * s.cell : s.grid_top + i * s.cell;
                 int x = int((vertical ? across : along) * k), y = int((vertical ? along : across) * k);
                 widths.push_back(dark_run(page, x, y, vertical));
             }
@@ -166,7 +157,7 @@ TEST(PuzzlePage, EveryFifthGridLineAndTheBorderAreHeavyAndTheCellsWhite)
             int thickest_thin = 0, thinnest_heavy = 1000;
             for (int i = 0; i <= count; ++i) {
                 EXPECT_GE(widths[i], 1) << size << ": line " << i << " is missing";
-                if (tovprint::heavy_line(i, count))
+                if (i % 5 == 0 || i == count)
                     thinnest_heavy = std::min(thinnest_heavy, widths[i]);
                 else
                     thickest_thin = std::max(thickest_thin, widths[i]);
@@ -175,9 +166,11 @@ TEST(PuzzlePage, EveryFifthGridLineAndTheBorderAreHeavyAndTheCellsWhite)
                 << size << (vertical ? " columns" : " rows") << ": heavy " << thinnest_heavy << ", thin "
                 << thickest_thin;
         }
-        for (int r = 0; r < s.rows; ++r)
-            for (int c = 0; c < s.cols; ++c)
-                ASSERT_EQ(page.at(int((s.left + (c + 0.5) * s.cell) * k), int((s.top + (r + 0.5) * s.cell) * k)), 255)
+        for (int r = 0; r < lines_down; ++r)
+            for (int c = 0; c < cols; ++c)
+                ASSERT_EQ(page.at(int((s.grid_left + (c + 0.5) * s.cell) * k),
+                                  int((s.grid_top + (r + 0.5) * s.cell) * k)),
+                          255)
                     << size << ": cell " << c << ", " << r;
     }
 }
@@ -192,7 +185,7 @@ void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class AnswerPage : public testing::TestWithParam<AnswerCase> {};
 
-TEST_P(AnswerPage, FollowsThePuzzleWithTheAnswersCellsFilled)
+TEST_P(AnswerPage, FollowsThePuzzleUnderItsNumberAndTitleWithTheAnswersCellsFilledSmaller)
 {
     const AnswerCase& c = GetParam();
     TempDir dir;
@@ -202,18 +195,26 @@ TEST_P(AnswerPage, FollowsThePuzzleWithTheAnswersCellsFilled)
     EXPECT_EQ(ran.out, "tovprint: 2 pages written to " + (dir / "page.pdf") + "\n");
     ASSERT_EQ(page_count(dir / "page.pdf"), 2);
     std::vector<Word> words = words_of(dir / "page.pdf");
-    EXPECT_TRUE(page_text(words, 1).starts_with(c.title + " sample · 6 × 3 ")) << page_text(words, 1);
-    EXPECT_EQ(page_text(words, 1).find("solution"), std::string::npos) << page_text(words, 1);
-    EXPECT_TRUE(page_text(words, 2).starts_with(c.title + " sample · 6 × 3 · solution ")) << page_text(words, 2);
+    EXPECT_TRUE(page_text(words, 1).starts_with("1. " + c.title + " sample · 6 × 3 ")) << page_text(words, 1);
+    EXPECT_EQ(foot_of(words, 1, 842), "1 / 2");
+    EXPECT_EQ(page_text(words, 2), "Solutions 1. " + c.title + " 2 / 2");
 
-    const tovprint::Sheet s = tovprint::lay_out(puzzle_of(CUP), tovprint::A4);
+    const std::vector<tovprint::PagePlan> pages = planned({CUP}, true);
+    ASSERT_EQ(pages.size(), 2u);
+    const tovprint::PlacedBoard &s = pages[0].boards[0], &a = pages[1].boards[0];
+    EXPECT_LT(a.cell, s.cell);
+    EXPECT_GE(a.cell, tovprint::MIN_ANSWER_CELL);
     const double k = 150.0 / 72;
     GrayImage puzzle = render_pdf(dir / "page.pdf", 150, 1), answer = render_pdf(dir / "page.pdf", 150, 2);
-    for (int r = 0; r < s.rows; ++r)
-        for (int col = 0; col < s.cols; ++col) {
-            int x = int((s.left + (col + 0.5) * s.cell) * k), y = int((s.top + (r + 0.5) * s.cell) * k);
-            EXPECT_EQ(puzzle.at(x, y), 255) << "puzzle page, cell " << col << ", " << r;
-            EXPECT_EQ(answer.at(x, y) < 64, CUP[r][col] == '#') << "answer page, cell " << col << ", " << r;
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(puzzle.at(int((s.grid_left + (col + 0.5) * s.cell) * k), int((s.grid_top + (r + 0.5) * s.cell) * k)),
+                      255)
+                << "puzzle page, cell " << col << ", " << r;
+            EXPECT_EQ(answer.at(int((a.grid_left + (col + 0.5) * a.cell) * k), int((a.grid_top + (r + 0.5) * a.cell) * k)) <
+                          64,
+                      CUP[r][col] == '#')
+                << "answer page, cell " << col << ", " << r;
         }
 }
 
@@ -222,31 +223,6 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, AnswerPage,
                                          AnswerCase{"ClueFileSolved", "cup.num", "cup"},
                                          AnswerCase{"SavedGamesPuzzle", "cup.gam", "cup"}),
                          [](const auto& tested) { return std::string(tested.param.name); });
-
-TEST(Book, APuzzleAPageAndWithSolutionTheAnswersAtTheBack)
-{
-    TempDir dir;
-    write_puzzles(dir);
-    const std::vector<std::string> files{dir / "cup.dat", dir / "lines.num", dir / "wide.dat"};
-    const char* const titles[] = {"cup", "lines", "wide"};
-    for (bool answers : {false, true}) {
-        std::vector<std::string> args{TOVPRINT, "-o", dir / "book.pdf"};
-        if (answers)
-            args.push_back("--solution");
-        args.insert(args.end(), files.begin(), files.end());
-        Ran ran = run(args, no_printer());
-        ASSERT_EQ(ran.status, 0) << ran.describe();
-        const int pages = answers ? 6 : 3;
-        EXPECT_EQ(ran.out, "tovprint: " + std::to_string(pages) + " pages written to " + (dir / "book.pdf") + "\n");
-        ASSERT_EQ(page_count(dir / "book.pdf"), pages);
-        std::vector<Word> words = words_of(dir / "book.pdf");
-        for (int page = 1; page <= pages; ++page) {
-            std::string text = page_text(words, page);
-            EXPECT_TRUE(text.starts_with(std::string(titles[(page - 1) % 3]) + " ")) << page << ": " << text;
-            EXPECT_EQ(text.find("· solution") != std::string::npos, page > 3) << page << ": " << text;
-        }
-    }
-}
 
 struct PaperCase {
     const char* name;
@@ -264,6 +240,18 @@ Rows largest()
     for (int r = 0; r < 80; ++r)
         for (int c = 0; c < 80; ++c)
             if ((r % 4 < 2) != (c % 4 < 2))
+                rows[r][c] = '#';
+    return rows;
+}
+
+// Bands four cells long, 40 x 12: too wide for A4 upright at 5 mm cells,
+// within it across.
+Rows wide_bands()
+{
+    Rows rows(12, std::string(40, '.'));
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 40; ++c)
+            if ((c / 4) % 2 == r % 2)
                 rows[r][c] = '#';
     return rows;
 }
@@ -299,8 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
     Puzzles, PuzzlePaper,
     testing::Values(PaperCase{"SmallOnA4", CUP, "a4", "595 x 842"},
                     PaperCase{"SmallOnLetter", CUP, "letter", "612 x 792"},
-                    PaperCase{"WideOnA4", fifty_by_thirty(), "a4", "842 x 595"},
-                    PaperCase{"WideOnLetter", fifty_by_thirty(), "letter", "792 x 612"},
+                    PaperCase{"WideOnA4", wide_bands(), "a4", "842 x 595"},
+                    PaperCase{"WideOnLetter", wide_bands(), "letter", "792 x 612"},
+                    PaperCase{"WideInPartsOnA4", fifty_by_thirty(), "a4", "595 x 842"},
                     PaperCase{"TallOnA4", patterned_picture(50, 30), "a4", "595 x 842"},
                     PaperCase{"LargestOnA4", largest(), "a4", "595 x 842"}),
     [](const auto& tested) { return std::string(tested.param.name); });
@@ -309,7 +298,8 @@ TEST(PuzzlePage, PngIsTheSheetAt300Dpi)
 {
     TempDir dir;
     write_puzzles(dir);
-    for (auto [file, width, height] : {std::tuple{"cup.dat", 2479, 3508}, std::tuple{"wide.dat", 3508, 2479}}) {
+    write_file(dir / "bands.dat", board_file("bands.dat", wide_bands(), "me"));
+    for (auto [file, width, height] : {std::tuple{"cup.dat", 2479, 3508}, std::tuple{"bands.dat", 3508, 2479}}) {
         Ran ran = run({TOVPRINT, "-o", dir / "page.png", dir / file}, no_printer());
         ASSERT_EQ(ran.status, 0) << ran.describe();
         GrayImage page = load_png(dir / "page.png");
@@ -354,7 +344,7 @@ TEST_P(PrintsFromTheEnvironment, ThePuzzleTovNamesElseItsScreen)
     EXPECT_EQ(ran.err, c.note);
     std::string text = page_text(words_of(dir / "page.pdf"), 1);
     if (c.puzzle_page)
-        EXPECT_TRUE(text.starts_with("cup sample · 6 × 3")) << text;
+        EXPECT_TRUE(text.starts_with("1. cup sample · 6 × 3")) << text;
     else
         EXPECT_TRUE(page_shows(screen, render_pdf(dir / "page.pdf", 144), 2, false));
 }

@@ -128,12 +128,12 @@ TEST_P(PrintsThePuzzle, FromItsCluesWhenAFileHoldsIt)
 INSTANTIATE_TEST_SUITE_P(
     Modes, PrintsThePuzzle,
     testing::Values(PuzzleRun{"Play", {"cup.dat"}, "click 20 4\nrclick 600 390\nkey n\nkey y\n",
-                              "cup sample · 6 × 3", ""},
+                              "1. cup sample · 6 × 3", ""},
                     PuzzleRun{"EditSaved", {"-e", "cup.dat"}, "click 20 4\nrclick 600 390\nkey y\nkey y\n",
-                              "cup sample · 6 × 3", "3"},
+                              "1. cup sample · 6 × 3", "3"},
                     PuzzleRun{"NewSaved", {"-n", "bird"},
                               "line 3\nline 6\nclick 20 4\nclick 4 4\nclick 12 12\nrclick 600 390\nkey y\nkey y\n",
-                              "bird 6 × 3", "0"}),
+                              "1. bird 6 × 3", "0"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 class TovHandsOver : public PrintsFromTov {};

@@ -6,6 +6,7 @@
 
 #include "puzzle_files.h"
 #include "tovprint/printable.h"
+#include "tovprint/web_book.h"
 #include "web_page.h"
 
 namespace {
@@ -23,6 +24,7 @@ const std::string SHELL = R"(<!DOCTYPE html>
 <style>CSS</style>
 </head>
 <body>
+<noscript><p class="tov-noscript">Playing these puzzles needs JavaScript.</p></noscript>
 <main id="tov-root"></main>
 <script type="application/json" id="tov-book">JSON</script>
 <script>JS</script>
@@ -54,14 +56,38 @@ TEST(WebBook, PageIsTheShellWithThePlayerAndStyleThatItsPolicyNames)
     EXPECT_EQ(book.ran.err, "");
     EXPECT_EQ(book.page.shell, SHELL);
     EXPECT_EQ(book.page.title, "Tovarin puzzles");
-    EXPECT_EQ(book.page.style, read_file(WEB_DIR + "/book.css"));
-    EXPECT_EQ(book.page.script, joined_scripts());
+    EXPECT_EQ(book.page.style, tovprint::compact_style(read_file(WEB_DIR + "/book.css")));
+    EXPECT_EQ(book.page.script, tovprint::compact_script(joined_scripts()));
     EXPECT_EQ(book.page.policy, "default-src 'none'; script-src 'sha256-" + python_sha256_base64(book.page.script) +
                                     "'; style-src 'sha256-" + python_sha256_base64(book.page.style) +
                                     "'; img-src data:");
     EXPECT_TRUE(python_reads_json(book.page.data)) << book.page.data;
     ASSERT_TRUE(book.data) << book.page.data;
     EXPECT_EQ((*book.data)["title"].text, "Tovarin puzzles");
+}
+
+// What the page carries of its script and style: no indentation, no
+// comment line, no blank line, and every other byte as it was.
+TEST(WebBook, ScriptAndStyleGoWithoutIndentationCommentsAndBlankLines)
+{
+    const std::pair<std::string, std::string> scripts[] = {
+        {"", ""},
+        {"a();\n", "a();\n"},
+        {"// a comment\n    f(1);  // kept: the line holds code\n\n\t\r\n", "f(1);  // kept: the line holds code\n"},
+        {"    const url = \"http://x\";\n", "const url = \"http://x\";\n"},
+        {"  s = '  inner  ';", "s = '  inner  ';\n"},
+        {"a\r\n  // b\r\nc", "a\r\nc\n"},
+    };
+    for (const auto& [script, compact] : scripts)
+        EXPECT_EQ(tovprint::compact_script(script), compact) << script;
+    const std::pair<std::string, std::string> styles[] = {
+        {"/* head */\na { b: c; }\n", "a { b: c; }\n"},
+        {"a { /* inline */ b: c; }\n", "a {  b: c; }\n"},
+        {"/* a\n   comment over lines */\n    x { }\n\n", "x { }\n"},
+        {"a { }\n/* never closed", "a { }\n"},
+    };
+    for (const auto& [style, compact] : styles)
+        EXPECT_EQ(tovprint::compact_style(style), compact) << style;
 }
 
 TEST(WebBook, OneNamedTheWayTheOtherOutputsAreIsWritten)

@@ -1,6 +1,6 @@
-// Boards of other programs' files larger than the solver holds: a web page
-// takes them as their readers do, up to 200 x 200, and never solves them; a
-// PDF or an image still refuses them.
+// Boards of other programs' files as large as their readers take them, up
+// to 200 x 200 and 200 runs a line: a web page holds them and the solver
+// decides them; so does paper (its pages are tested with the book's).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,9 +48,9 @@ struct LargeCase {
     std::string file;
     std::string bytes;
     Puzzle clues;
-    Rows picture;  // the goal its file gives; empty when it gives none
+    Rows picture;  // the answer --solution gives; empty when no picture fits
     std::string decided;
-    std::string refused;  // without a goal, what --solution says (DIR/ the test's folder)
+    std::string refused;  // when no picture fits, what --solution says (DIR/ the test's folder)
 };
 
 void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.name; }
@@ -62,13 +62,7 @@ std::string in_dir(const TempDir& dir, std::string text)
     return text;
 }
 
-const char* const TOO_LARGE = "too large for tovsolve (more than 80 a side)";
-const char* const TOO_LARGE_TO_ANSWER =
-    "tovprint: DIR/large.non: the board is 200 x 200, too large for tovsolve (at most 80 a side) to find its answer, "
-    "and the file gives none\n";
-
-// 60 wide, a row of 30 runs: within the grid, but more runs a line than
-// tovsolve reads.
+// 60 wide, a row of 30 runs: more runs a line than tov's own files hold.
 const Rows MANY_RUNS = {std::string(60, '.'), large_picture(60, 2)[1]};
 
 Puzzle run_too_long()
@@ -85,10 +79,11 @@ const Puzzle RUN_TOO_LONG = run_too_long();
 
 class LargeBoard : public testing::TestWithParam<LargeCase> {};
 
-// In a book beside a puzzle the solver decides, the large board has its
-// size and clues, the words of why tovsolve does not decide it, and with
-// --solution the answer its file gives; without one the book is refused.
-TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
+// In a book beside a small puzzle, the large board has its size, its clues
+// and how the solver decides it, and with --solution its answer, found by
+// the solver where its file gives none; with no picture that fits, the book
+// is refused.
+TEST_P(LargeBoard, IsDecidedOnThePageWithItsAnswer)
 {
     const LargeCase& c = GetParam();
     TempDir dir;
@@ -99,8 +94,12 @@ TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
     WebBook book = write_web_book(dir, {cup, large});
     ASSERT_EQ(book.ran.status, 0) << book.ran.describe();
     EXPECT_EQ(book.ran.out, "tovprint: 2 puzzles written to " + (dir / "book.html") + "\n");
-    EXPECT_EQ(book.ran.err, "");
     ASSERT_TRUE(book.data) << book.ran.describe();
+    // A row of 100 runs fits no paper across even in the smallest type: the
+    // page plays, and the run says that it does not print.
+    const Json& print = (*book.data)["print"];
+    EXPECT_EQ(book.ran.err, print.has("pages") ? "" : "tovprint: " + print["error"].text + "\n");
+    EXPECT_EQ(print.has("pages"), expected.width < 200) << c.name;
     const Json& puzzles = (*book.data)["puzzles"];
     ASSERT_EQ(puzzles.items.size(), 2u);
     EXPECT_EQ(puzzles[0]["decided"].text, "line logic");
@@ -117,6 +116,9 @@ TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
     if (!c.picture.empty()) {
         ASSERT_EQ(answered.ran.status, 0) << answered.ran.describe();
         ASSERT_TRUE(answered.data) << answered.ran.describe();
+        const Json& answered_print = (*answered.data)["print"];
+        EXPECT_EQ(answered.ran.err,
+                  answered_print.has("pages") ? "" : "tovprint: " + answered_print["error"].text + "\n");
         const Json& both = (*answered.data)["puzzles"];
         EXPECT_EQ(strings_of(both[0]["solution"]), CUP);
         EXPECT_EQ(strings_of(both[1]["solution"]), c.picture);
@@ -132,25 +134,17 @@ TEST_P(LargeBoard, IsOnThePageWithTheAnswerItsFileGives)
 INSTANTIATE_TEST_SUITE_P(
     WebBook, LargeBoard,
     testing::Values(
-        LargeCase{"NonFile", "large.non", non_text(LARGE, false), puzzle_of(LARGE), {}, TOO_LARGE,
-                  TOO_LARGE_TO_ANSWER},
-        LargeCase{"NonFileWithGoal", "large.non", non_text(LARGE, true), puzzle_of(LARGE), LARGE, TOO_LARGE, ""},
-        LargeCase{"Xml", "large.xml", xml_text(LARGE, false), puzzle_of(LARGE), {}, TOO_LARGE,
-                  "tovprint: DIR/large.xml: the board is 200 x 200, too large for tovsolve (at most 80 a side) to "
-                  "find its answer, and the file gives none\n"},
-        LargeCase{"XmlWithGoal", "large.xml", xml_text(LARGE, true), puzzle_of(LARGE), LARGE, TOO_LARGE, ""},
-        // Wider than the grid only.
+        LargeCase{"NonFile", "large.non", non_text(LARGE, false), puzzle_of(LARGE), LARGE, "line logic", ""},
+        LargeCase{"NonFileWithGoal", "large.non", non_text(LARGE, true), puzzle_of(LARGE), LARGE, "line logic", ""},
+        LargeCase{"Xml", "large.xml", xml_text(LARGE, false), puzzle_of(LARGE), LARGE, "line logic", ""},
+        LargeCase{"XmlWithGoal", "large.xml", xml_text(LARGE, true), puzzle_of(LARGE), LARGE, "line logic", ""},
         LargeCase{"Wide", "large.non", non_text(large_picture(200, 12), false), puzzle_of(large_picture(200, 12)),
-                  {}, TOO_LARGE,
-                  "tovprint: DIR/large.non: the board is 200 x 12, too large for tovsolve (at most 80 a side) to find "
-                  "its answer, and the file gives none\n"},
-        LargeCase{"TooManyRuns", "large.non", non_text(MANY_RUNS, false), puzzle_of(MANY_RUNS), {},
-                  "too many runs in a line for tovsolve (more than 20)",
-                  "tovprint: DIR/large.non: row 2 has 30 numbers; at most 20 fit a line, so tovsolve cannot find its "
-                  "answer, and the file gives none\n"},
-        LargeCase{"TooManyRunsWithGoal", "large.non", non_text(MANY_RUNS, true), puzzle_of(MANY_RUNS), MANY_RUNS,
-                  "too many runs in a line for tovsolve (more than 20)", ""},
-        // A run longer than tovsolve reads, in a line shorter than the run.
+                  large_picture(200, 12), "line logic", ""},
+        LargeCase{"ManyRuns", "large.non", non_text(MANY_RUNS, false), puzzle_of(MANY_RUNS), MANY_RUNS, "line logic",
+                  ""},
+        LargeCase{"ManyRunsWithGoal", "large.non", non_text(MANY_RUNS, true), puzzle_of(MANY_RUNS), MANY_RUNS,
+                  "line logic", ""},
+        // A run longer than its line.
         LargeCase{"RunLongerThanItsLine", "large.non", non_text(RUN_TOO_LONG, {}), RUN_TOO_LONG, {},
                   "no picture fits",
                   "tovprint: DIR/large.non: no picture fits the clues, so there is no answer to print\n"}),
@@ -190,15 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The 201st column's clues, on the line after the first 200.
         RefusalCase{"XmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false), "book.html",
                     "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"},
-        // Paper holds only what the solver does, as before.
-        RefusalCase{"Pdf", "large.non", non_text(LARGE, true), "book.pdf",
-                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
-        RefusalCase{"Png", "large.non", non_text(LARGE, true), "page.png",
-                    "tovprint: DIR/large.non: line 2: width 200 is more than 80\n"},
-        RefusalCase{"PdfOfXml", "large.xml", xml_text(LARGE, true), "book.pdf",
-                    "tovprint: DIR/large.xml: line 88: more than 80 lines\n"},
-        RefusalCase{"PdfOfTooManyRuns", "runs.non", non_text(MANY_RUNS, false), "book.pdf",
-                    "tovprint: DIR/runs.non: line 7: 30 numbers; at most 20 fit a line\n"}),
+        // Paper takes what the readers take, as the web page does.
+        RefusalCase{"PdfWiderThanTheReaderTakes", "wide.non", non_text(large_picture(201, 5), false), "book.pdf",
+                    "tovprint: DIR/wide.non: line 2: width 201 is more than 200\n"},
+        RefusalCase{"PngOfXmlWiderThanTheReaderTakes", "wide.xml", xml_text(large_picture(201, 5), false),
+                    "page.png", "tovprint: DIR/wide.xml: line 208: more than 200 lines\n"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // A book larger than browsers open is refused before anything is decided

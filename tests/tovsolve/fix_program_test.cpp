@@ -15,9 +15,9 @@ protected:
     std::string picturefile(const std::string& name, const std::vector<std::string>& rows)
     {
         std::string path = scratch / name;
-        Puzzle puzzle = cluesof(picture(rows));
+        Puzzle puzzle = clues_of(picture(rows));
         std::vector<std::string> warnings;
-        EXPECT_EQ(writesolution(puzzle, picture(rows), path, warnings), "");
+        EXPECT_EQ(error_of(write_solution(puzzle, picture(rows), path, warnings)), "");
         return path;
     }
     TempDir scratch;

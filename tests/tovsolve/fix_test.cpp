@@ -11,7 +11,7 @@ namespace {
 
 std::string cluetext(const Picture& pic)
 {
-    Puzzle puzzle = cluesof(pic);
+    Puzzle puzzle = clues_of(pic);
     std::string text;
     for (const auto* lines : {&puzzle.rows, &puzzle.cols}) {
         for (const Runs& runs : *lines) {

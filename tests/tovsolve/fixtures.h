@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzles/puzzle.h"
+#include "system/expected.h"
 
 Picture picture(const std::vector<std::string>& rows);
 std::vector<std::string> rowsof(const Picture& picture);
@@ -13,3 +14,11 @@ Picture randompicture(int width, int height, unsigned seed, int percentfilled = 
 // Solutions of the puzzle, counted up to `cap`, by trying every arrangement
 // of every row against the columns.
 int bruteforcecount(const Puzzle& puzzle, int cap = 3);
+
+// The message of a result that failed, or "" for one that holds its value,
+// so that a test compares what a program would print.
+template <typename T>
+std::string error_of(const plat::Expected<T, std::string>& result)
+{
+    return result ? std::string() : result.error();
+}

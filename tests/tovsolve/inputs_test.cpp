@@ -17,9 +17,9 @@ const std::vector<Runs> CUP_COLS{{1}, {2}, {2}, {2}, {2}, {1}};
 TEST(Inputs, PictureFileGivesTheCluesOfItsCells)
 {
     TempDir scratch;
-    LoadResult loaded = loadpuzzle(scratch.write("cup.dat", CUP_DAT));
-    ASSERT_TRUE(loaded.ok()) << loaded.error;
-    const Puzzle& puzzle = loaded.puzzles.at(0);
+    LoadedPuzzles loaded = load_puzzle(scratch.write("cup.dat", CUP_DAT));
+    ASSERT_TRUE(loaded.has_value()) << error_of(loaded);
+    const Puzzle& puzzle = loaded->at(0);
     EXPECT_EQ(puzzle.rows, CUP_ROWS);
     EXPECT_EQ(puzzle.cols, CUP_COLS);
     EXPECT_EQ(puzzle.title, "cup.dat");
@@ -30,11 +30,11 @@ TEST(Inputs, PictureFileGivesTheCluesOfItsCells)
 TEST(Inputs, ClueFileGivesItsLists)
 {
     TempDir scratch;
-    LoadResult loaded = loadpuzzle(scratch.write("cup.num", CUP_NUM));
-    ASSERT_TRUE(loaded.ok()) << loaded.error;
-    EXPECT_EQ(loaded.puzzles.at(0).rows, CUP_ROWS);
-    EXPECT_EQ(loaded.puzzles.at(0).cols, CUP_COLS);
-    EXPECT_EQ(loaded.puzzles.at(0).title, "cup.num");
+    LoadedPuzzles loaded = load_puzzle(scratch.write("cup.num", CUP_NUM));
+    ASSERT_TRUE(loaded.has_value()) << error_of(loaded);
+    EXPECT_EQ(loaded->at(0).rows, CUP_ROWS);
+    EXPECT_EQ(loaded->at(0).cols, CUP_COLS);
+    EXPECT_EQ(loaded->at(0).title, "cup.num");
 }
 
 TEST(Inputs, SavedGameFindsItsPuzzleBesideIt)
@@ -46,12 +46,12 @@ TEST(Inputs, SavedGameFindsItsPuzzleBesideIt)
         scratch.write("cup.dat", CUP_DAT);
         scratch.write("cup.num", CUP_NUM);
         std::string game = scratch.write("cup.gam", std::string(puzzlefile) + "\n  6,  3\n5a50\n9560\n0400\nsample\n");
-        LoadResult loaded = loadpuzzle(game);
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-        EXPECT_EQ(loaded.puzzles.at(0).rows, CUP_ROWS) << puzzlefile;
-        EXPECT_EQ(loaded.puzzles.at(0).cols, CUP_COLS) << puzzlefile;
-        EXPECT_EQ(loaded.puzzles.at(0).title, puzzlefile);
-        EXPECT_EQ(loaded.puzzles.at(0).name, game);
+        LoadedPuzzles loaded = load_puzzle(game);
+        ASSERT_TRUE(loaded.has_value()) << error_of(loaded);
+        EXPECT_EQ(loaded->at(0).rows, CUP_ROWS) << puzzlefile;
+        EXPECT_EQ(loaded->at(0).cols, CUP_COLS) << puzzlefile;
+        EXPECT_EQ(loaded->at(0).title, puzzlefile);
+        EXPECT_EQ(loaded->at(0).name, game);
     }
 }
 
@@ -60,11 +60,11 @@ TEST(Inputs, ANonFileIsToldByItsExtensionInEitherCase)
     TempDir scratch;
     const std::string cup = "width 6\nheight 3\nrows\n2,2\n4\n2\ncolumns\n1\n2\n2\n2\n2\n1\n";
     for (const char* name : {"cup.non", "CUP.NON", "cup.Non"}) {
-        LoadResult loaded = loadpuzzle(scratch.write(name, cup));
-        ASSERT_TRUE(loaded.ok()) << name << ": " << loaded.error;
-        EXPECT_EQ(loaded.puzzles.at(0).rows, CUP_ROWS) << name;
-        EXPECT_EQ(loaded.puzzles.at(0).cols, CUP_COLS) << name;
-        EXPECT_EQ(loaded.puzzles.at(0).origin, Origin::text) << name;
+        LoadedPuzzles loaded = load_puzzle(scratch.write(name, cup));
+        ASSERT_TRUE(loaded.has_value()) << name << ": " << error_of(loaded);
+        EXPECT_EQ(loaded->at(0).rows, CUP_ROWS) << name;
+        EXPECT_EQ(loaded->at(0).cols, CUP_COLS) << name;
+        EXPECT_EQ(loaded->at(0).origin, Origin::text) << name;
     }
 }
 
@@ -93,10 +93,10 @@ TEST(Inputs, PictureLinesOfMoreThanTwentyRunsKeepTheFirstTwentyAndWarnOnce)
     };
     TempDir scratch;
     for (const Case& c : cases) {
-        LoadResult loaded = loadpuzzle(scratch.write("wide.dat", c.text));
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-        EXPECT_EQ(loaded.puzzles.at(0).rows.at(0), Runs(20, 1));
-        EXPECT_EQ(loaded.puzzles.at(0).warnings, std::vector<std::string>{c.warning});
+        LoadedPuzzles loaded = load_puzzle(scratch.write("wide.dat", c.text));
+        ASSERT_TRUE(loaded.has_value()) << error_of(loaded);
+        EXPECT_EQ(loaded->at(0).rows.at(0), Runs(20, 1));
+        EXPECT_EQ(loaded->at(0).warnings, std::vector<std::string>{c.warning});
     }
 }
 
@@ -128,8 +128,8 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
         {scratch / "other.gam", scratch / "other.gam" + ": cannot open its puzzle lost.dat: No such file or directory"},
         {scratch / "loop.gam",
          scratch / "loop.gam" + ": the saved game names \"loop.gam\", which is neither a picture file nor a clue file"},
-        {scratch / "picture.png", scratch / "picture.png" +
-                                          ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non or .xml)"},
+        {scratch / "picture.bmp", scratch / "picture.bmp" +
+                                          ": not a puzzle file by its name (a picture .dat, saved game .gam, clue file .num, .non, .xml, .png or .pbm)"},
         {scratch / "empty.dat", scratch / "empty.dat" + ": no title and board size: not a puzzle file"},
         {scratch / "text.num", scratch / "text.num" + ": no title and board size: not a puzzle file"},
         {scratch / "text.gam",
@@ -143,9 +143,9 @@ TEST(Inputs, RefusesWhatCannotBeAPuzzle)
                                       ": cannot open its puzzle \\x1b]0;owned\\x07\\x1b[2J.dat: No such file or directory"},
     };
     for (const Case& c : cases) {
-        LoadResult loaded = loadpuzzle(c.name);
-        EXPECT_EQ(loaded.error, c.error);
-        EXPECT_TRUE(loaded.puzzles.empty());
+        LoadedPuzzles loaded = load_puzzle(c.name);
+        EXPECT_EQ(error_of(loaded), c.error);
+        EXPECT_FALSE(loaded.has_value());
     }
 }
 
@@ -155,10 +155,10 @@ TEST(Inputs, TaaiFileThatCannotBeReadSaysWhy)
     std::filesystem::create_directory(scratch / "folder");
     scratch.write("sparse", "");
     std::filesystem::resize_file(scratch / "sparse", std::uintmax_t{1} << 30);
-    EXPECT_EQ(checktaai(scratch / "folder").error, "cannot open " + scratch / "folder" + ": Is a directory");
-    EXPECT_EQ(checktaai(scratch / "missing").error,
-              "cannot open " + scratch / "missing" + ": No such file or directory");
-    EXPECT_EQ(checktaai(scratch / "sparse").error, scratch / "sparse" + ": larger than 4 MiB: not a puzzle file");
+    EXPECT_EQ(error_of(check_taai(scratch / "folder")), "cannot open " + scratch / "folder" + ": Is a directory");
+    EXPECT_EQ(error_of(check_taai(scratch / "missing")),
+               "cannot open " + scratch / "missing" + ": No such file or directory");
+    EXPECT_EQ(error_of(check_taai(scratch / "sparse")), scratch / "sparse" + ": larger than 4 MiB: not a puzzle file");
 }
 
 TEST(Inputs, APicturesOwnCellsComeWithItsPuzzle)
@@ -181,9 +181,9 @@ TEST(Inputs, APicturesOwnCellsComeWithItsPuzzle)
         {scratch / "odd.dat", picture({"#.#."})},
     };
     for (const Case& c : cases) {
-        LoadResult loaded = loadpuzzle(c.file);
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-        EXPECT_EQ(loaded.puzzles.at(0).drawn, c.drawn) << c.file;
+        LoadedPuzzles loaded = load_puzzle(c.file);
+        ASSERT_TRUE(loaded.has_value()) << error_of(loaded);
+        EXPECT_EQ(loaded->at(0).drawn, c.drawn) << c.file;
     }
 }
 

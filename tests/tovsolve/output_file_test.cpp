@@ -21,7 +21,7 @@ protected:
         // A unique picture (copied unchanged by --fix) and its clues.
         Picture cup = picture({"##..##", ".####.", "..##.."});
         std::vector<std::string> warnings;
-        ASSERT_EQ(writesolution(cluesof(cup), cup, scratch / "cup.dat", warnings), "");
+        ASSERT_EQ(error_of(write_solution(clues_of(cup), cup, scratch / "cup.dat", warnings)), "");
         Ran clues = tovsolve({"-o", scratch / "cup.num", scratch / "cup.dat"});
         ASSERT_EQ(clues.status, 0) << clues.describe();
     }
@@ -35,12 +35,39 @@ struct Kind {
 };
 
 const Kind KINDS[] = {
-    {"out.dat", "out.dat\r\n", true}, {"out.num", "out.num\r\n", true}, {"out.non", "width 6\n", true},
+    {"out.dat", "out.dat\r\n", true}, {"out.num", "out.num\r\n", true}, {"out.non", "title \"cup\"\nwidth 6\n", true},
     {"out.xml", "<?xml", true},       {"out.png", "\x89PNG", false},    {"out.pbm", "P", false},
     {"out", "out\r\n", false},  // a name of no kind is a picture, as it always was
 };
 
 }  // namespace
+
+// The title and the author reach every kind that holds them, as tovconv
+// carries them: tov's own files take their own name as their title.
+TEST_F(Output, TheSolutionKeepsTheTitleAndTheAuthorWhereTheKindHoldsThem)
+{
+    scratch.write("heart.non", "title \"Heart ♥\"\nby \"Zoë\"\nwidth 2\nheight 1\nrows\n1\ncolumns\n1\n0\n");
+    scratch.write("bird.num", "bird.num\r\n  2,  1\r\n1 0\r\n1 0\r\n0\r\n\x92\xb9\x8e\x52\r\n");  // 鳥山
+    struct Case {
+        const char* input;
+        const char* output;
+        std::string holds;
+    };
+    const Case cases[] = {
+        {"heart.non", "h.non", "title \"Heart ♥\"\nby \"Zoë\"\n"},
+        {"heart.non", "h.xml", "<title>Heart ♥</title>\n<author>Zoë</author>\n"},
+        {"bird.num", "b.non", "title \"bird\"\nby \"鳥山\"\n"},
+        {"bird.num", "b.xml", "<title>bird</title>\n<author>鳥山</author>\n"},
+        {"bird.num", "b.dat", "b.dat\r\n  2,  1\r\n40\r\n\x92\xb9\x8e\x52\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.input) + " -o " + c.output);
+        Ran ran = tovsolve({"-o", scratch / c.output, scratch / c.input});
+        ASSERT_EQ(ran.status, 0) << ran.describe();
+        std::string written = read_file(scratch / c.output);
+        EXPECT_NE(written.find(c.holds), std::string::npos) << written;
+    }
+}
 
 TEST_F(Output, TheSolutionAndTheFixedPictureAreOfTheKindTheNameSays)
 {
@@ -99,7 +126,7 @@ TEST_F(Output, AFixThatCannotBeWrittenSaysOnlyWhyAndLeavesTheOldFileWhole)
     rlimit small = saved;
     small.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Ran full = tovsolve({"--fix", old, scratch / "cup.dat"});
+    Ran full = tovsolve({"-f", "--fix", old, scratch / "cup.dat"});
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(full.signal, SIGXFSZ) << full.describe();
     EXPECT_EQ(full.out, "");
@@ -113,6 +140,9 @@ TEST_F(Output, AFixThroughALinkReplacesTheLinkAsEveryWriterDoes)
     const std::string link = scratch / "link.dat";
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
     Ran ran = tovsolve({"--fix", link, scratch / "cup.dat"});
+    EXPECT_EQ(ran.status, 1) << ran.describe();
+    EXPECT_EQ(ran.err, "tovsolve: " + link + " exists; give -f to replace it\n");
+    ran = tovsolve({"-f", "--fix", link, scratch / "cup.dat"});
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out, scratch / "cup.dat" + ": unique; copied unchanged to " + link + "\n");
     EXPECT_FALSE(std::filesystem::is_symlink(link));
@@ -129,7 +159,7 @@ TEST_F(Output, AFixOfAPictureWithLinesCutShortIsRefused)
         row += i % 2 ? '.' : '#';
     Picture alternating = picture({row, row});
     std::vector<std::string> warnings;
-    ASSERT_EQ(writesolution(cluesof(alternating), alternating, scratch / "alt.dat", warnings), "");
+    ASSERT_EQ(error_of(write_solution(clues_of(alternating), alternating, scratch / "alt.dat", warnings)), "");
     const std::string out = scratch / "out.dat";
     Ran ran = tovsolve({"--fix", out, scratch / "alt.dat"});
     EXPECT_EQ(ran.status, 1);

@@ -40,12 +40,12 @@ class Program : public ::testing::Test {
 protected:
     Program()
     {
-        unique = scratch.write("cup.non", non(cluesof(picture({"##..##", ".####.", "..##.."}))));
-        multiple = scratch.write("pair.non", non(cluesof(picture({"#.", ".#"}))));
+        unique = scratch.write("cup.non", non(clues_of(picture({"##..##", ".####.", "..##.."}))));
+        multiple = scratch.write("pair.non", non(clues_of(picture({"#.", ".#"}))));
         none = scratch.write("none.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n2\n1\n");
         // A clue file whose lists need more cells than the line has.
         toolong = scratch.write("long.num", "long.num\n  3,  1\n4 0\n1 0\n1 0\n1 0\nme\n");
-        hard = scratch.write("hard.non", non(cluesof(randompicture(30, 30, 5, 50))));
+        hard = scratch.write("hard.non", non(clues_of(randompicture(30, 30, 5, 50))));
         bad = scratch.write("bad.non", "width 2\n");
     }
 
@@ -78,6 +78,10 @@ TEST_F(Program, VerdictLinesAndExitStatus)
         {{"-t", "0", unique}, 1, "-t takes a number of seconds above 0", true},
         {{}, 1, "tovsolve: no puzzle file given", true},
         {{"-h"}, 0, "Usage: tovsolve", false},
+        {{"--together", multiple, unique}, 2, multiple + ": multiple (", false},
+        {{"--together", "--sat-after", "5", unique}, 1,
+         "--together runs the two at once and --sat-after one after the other; give one", true},
+        {{"--together", "--fix", scratch / "out.dat", unique}, 1, "--together is not for it", true},
     };
     for (const Case& c : cases) {
         Ran run = tovsolve(c.arguments);
@@ -104,6 +108,33 @@ TEST_F(Program, ParallelRunsReportInTheOrderGiven)
     std::size_t third = run.out.find(none + ":", second);
     std::size_t fourth = run.out.find(unique + ":", third);
     EXPECT_TRUE(first < second && second < third && third < fourth && fourth != std::string::npos) << run.out;
+}
+
+// A puzzle kind that needs no image and no XML loads neither library: the
+// loader's own account (LD_DEBUG) names every library it opens.
+TEST_F(Program, LoadsTheImageAndXmlLibrariesOnlyForAKindThatNeedsThem)
+{
+    const std::string xml = scratch.write(
+        "cup.xml", "<puzzleset><puzzle><clues type=\"rows\"><line><count>1</count></line></clues>"
+                   "<clues type=\"columns\"><line><count>1</count></line></clues></puzzle></puzzleset>\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        bool xml, png;
+    };
+    const Case cases[] = {
+        {{unique}, false, false},
+        {{"-o", scratch / "cup.dat", unique}, false, false},
+        {{xml}, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> command{TOVSOLVE_PROGRAM};
+        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+        Ran ran = run(command, {{"LD_DEBUG", "libs"}});
+        ASSERT_EQ(ran.status, 0) << ran.describe();
+        ASSERT_NE(ran.err.find("libstdc++"), std::string::npos) << ran.describe();
+        EXPECT_EQ(ran.err.find("libxml2.so") != std::string::npos, c.xml) << ran.describe();
+        EXPECT_EQ(ran.err.find("libpng") != std::string::npos, c.png) << ran.describe();
+    }
 }
 
 TEST_F(Program, DrawsTwoSolutionsWithTheirDifferencesMarked)
@@ -136,7 +167,7 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     EXPECT_EQ(board.cell[3][2], FILLED);
 
     // So does a puzzle of no file of the program's own, without its folders.
-    run = tovsolve({"-o", out, unique});
+    run = tovsolve({"-f", "-o", out, unique});
     ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     EXPECT_EQ(loadfile(board, out).title, "solved.dat");

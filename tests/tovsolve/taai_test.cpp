@@ -66,21 +66,31 @@ TEST(TaaiStream, SaysOfEveryFileWhatTheFileReadWholeSays)
     };
     for (const std::string& text : texts) {
         scratch.write("q.txt", text);
-        LoadResult whole = puzzlesof(readpuzzles(text, name, PuzzleFormat::taai, SOLVER_READING), name);
+        LoadedPuzzles whole = puzzles_of(readpuzzles(text, name, PuzzleFormat::taai, SOLVER_READING), name);
         const std::string shown = text.substr(0, 20) + "... of " + std::to_string(text.size()) + " bytes";
-        TaaiCheck check = checktaai(name);
-        EXPECT_EQ(check.error, whole.ok() ? "" : name + ": " + whole.error) << shown;
+        plat::Expected<TaaiSummary, std::string> check = check_taai(name);
+        EXPECT_EQ(error_of(check), whole.has_value() ? "" : name + ": " + error_of(whole)) << shown;
         TaaiPuzzles stream(name);
-        for (const Puzzle& expected : whole.puzzles) {
-            std::optional<Puzzle> puzzle = stream.next();
-            ASSERT_TRUE(puzzle) << shown;
-            EXPECT_EQ(puzzle->name, expected.name);
-            EXPECT_EQ(puzzle->rows, expected.rows) << expected.name;
-            EXPECT_EQ(puzzle->cols, expected.cols) << expected.name;
+        for (const Puzzle& expected : whole.value_or(std::vector<Puzzle>())) {
+            plat::Expected<std::optional<Puzzle>, std::string> puzzle = stream.next();
+            ASSERT_TRUE(puzzle && *puzzle) << shown << ": " << error_of(puzzle);
+            EXPECT_EQ((*puzzle)->name, expected.name);
+            EXPECT_EQ((*puzzle)->rows, expected.rows) << expected.name;
+            EXPECT_EQ((*puzzle)->cols, expected.cols) << expected.name;
         }
-        if (whole.ok()) {
-            EXPECT_EQ(check.count, whole.puzzles.size()) << shown;
-            EXPECT_FALSE(stream.next()) << shown;
+        plat::Expected<std::optional<Puzzle>, std::string> last = stream.next();
+        if (whole.has_value()) {
+            ASSERT_TRUE(check.has_value()) << shown;
+            EXPECT_EQ(check->count, whole->size()) << shown;
+            ASSERT_TRUE(last.has_value()) << shown << ": " << error_of(last);
+            EXPECT_FALSE(*last) << shown;
+        } else {
+            // Read on, the stream fails with the file's message, and goes on
+            // failing with it.
+            while (last && *last)
+                last = stream.next();
+            EXPECT_EQ(error_of(last), error_of(check)) << shown;
+            EXPECT_EQ(error_of(stream.next()), error_of(check)) << shown;
         }
     }
 }
@@ -91,7 +101,8 @@ TEST(TaaiStream, AFileBeyondTheLimitIsRefusedAsSuchWhateverItHolds)
     const std::string big = std::string(5 << 20, '\n');
     for (const std::string& text : {cells(2) + big, "x\n" + big, cells(2) + "$3\n" + big}) {
         scratch.write("q.txt", text);
-        EXPECT_EQ(checktaai(scratch / "q.txt").error, scratch / "q.txt" + ": larger than 4 MiB: not a puzzle file");
+        EXPECT_EQ(error_of(check_taai(scratch / "q.txt")),
+                  scratch / "q.txt" + ": larger than 4 MiB: not a puzzle file");
     }
 }
 
@@ -124,10 +135,11 @@ TEST(TaaiStream, AReadThatFailsIsToldAndOneInterruptedIsMadeAgain)
     for (const Case& c : cases) {
         failing = c.error;
         reads = 0;
-        TaaiCheck check = checktaai(name);
-        EXPECT_EQ(check.error, c.message);
+        plat::Expected<TaaiSummary, std::string> check = check_taai(name);
+        EXPECT_EQ(error_of(check), c.message);
         if (c.message.empty()) {
-            EXPECT_EQ(check.count, 20000u);
+            ASSERT_TRUE(check.has_value());
+            EXPECT_EQ(check->count, 20000u);
         }
     }
     plat::system_calls() = plat::real_system_calls();
@@ -182,7 +194,7 @@ TEST(TaaiProgram, ABadPuzzleLateInTheFileRefusesTheFileWhole)
     const std::string cup = scratch.write("cup.non", "width 1\nheight 1\nrows\n1\ncolumns\n1\n");
     const std::string late = scratch.write("late.txt", cells(5000) + "$5001\n1\n1\n1\n" + cells(10, 5002));
     const std::string message =
-        "tovsolve: " + late + ": line 15001: " + late + "#5001: 3 clue lines; a square board of at most 80 needs "
+        "tovsolve: " + late + ": line 15001: " + late + "#5001: 3 clue lines; a square board of at most 200 needs "
         "an even number\n";
     struct Case {
         std::vector<std::string> arguments;
@@ -209,8 +221,8 @@ TEST(TaaiProgram, ManyJobsReportAFileOfAnyLengthInItsOrder)
     // later ones are done first and wait for their turn.
     std::string text;
     for (int i = 1; i <= 1200; ++i)
-        text += i % 50 == 0 ? taai(cluesof(randompicture(20, 20, static_cast<unsigned>(i), 50)), i)
-                : i % 7 == 0 ? taai(cluesof(picture({"#.", ".#"})), i)
+        text += i % 50 == 0 ? taai(clues_of(randompicture(20, 20, static_cast<unsigned>(i), 50)), i)
+                : i % 7 == 0 ? taai(clues_of(picture({"#.", ".#"})), i)
                              : cells(1, i);
     const std::string file = scratch.write("q.txt", text);
     const std::string cup = scratch.write("cup.non", "width 1\nheight 1\nrows\n0\ncolumns\n0\n");

@@ -1,22 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "fixtures.h"
 #include "foreign/puzzle_io.h"
 #include "puzzles/inputs.h"
 
 namespace {
 
-using TextResult = LoadResult;
+using TextResult = LoadedPuzzles;
 
 // The puzzles of a file's text as tovsolve reads them, the error naming no
 // file.
 TextResult parsenon(std::string_view text, const std::string& name)
 {
-    return puzzlesof(readpuzzles(text, name, PuzzleFormat::non, SOLVER_READING), name);
+    return puzzles_of(readpuzzles(text, name, PuzzleFormat::non, SOLVER_READING), name);
 }
 
 TextResult parsetaai(std::string_view text, const std::string& name)
 {
-    return puzzlesof(readpuzzles(text, name, PuzzleFormat::taai, SOLVER_READING), name);
+    return puzzles_of(readpuzzles(text, name, PuzzleFormat::taai, SOLVER_READING), name);
 }
 
 const char* const CUP_NON =
@@ -38,9 +39,9 @@ const char* const CUP_NON =
 TEST(NonFormat, ReadsSizeCluesAndAuthor)
 {
     TextResult result = parsenon(CUP_NON, "cup.non");
-    ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.puzzles.size(), 1u);
-    const Puzzle& puzzle = result.puzzles[0];
+    ASSERT_TRUE(result.has_value()) << error_of(result);
+    ASSERT_EQ(result->size(), 1u);
+    const Puzzle& puzzle = (*result)[0];
     EXPECT_EQ(puzzle.name, "cup.non");
     EXPECT_EQ(puzzle.author, "A Maker");
     EXPECT_EQ(puzzle.width, 6);
@@ -52,14 +53,19 @@ TEST(NonFormat, ReadsSizeCluesAndAuthor)
 TEST(NonFormat, ZeroIsAnEmptyLineAndCrLfIsAccepted)
 {
     TextResult result = parsenon("width 2\r\nheight 2\r\nrows\r\n0\r\n1, 1\r\ncolumns\r\n1\r\n1\r\n", "x.non");
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.puzzles[0].rows, (std::vector<Runs>{{}, {1, 1}}));
+    ASSERT_TRUE(result.has_value()) << error_of(result);
+    EXPECT_EQ((*result)[0].rows, (std::vector<Runs>{{}, {1, 1}}));
 }
 
 TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
 {
+    // A row of 201 runs.
+    std::string manyruns = "width 200\nheight 1\nrows\n1";
+    for (int i = 1; i < 201; ++i)
+        manyruns += ",1";
+    manyruns += "\n";
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
@@ -69,26 +75,25 @@ TEST(NonFormat, RefusesMalformedAndOversizedPuzzles)
         {"width 1\nrows\n1\nheight 1\ncolumns\n1\n", "line 2: rows come before the height"},
         {"width x\n", "line 1: width \"x\" is no number"},
         {"width -3\n", "line 1: width \"-3\" is no number"},
-        {"width 81\n", "line 1: width 81 is more than 80"},
+        {"width 201\n", "line 1: width 201 is more than 200"},
         {"width 1\nwidth 2\n", "line 2: width is given twice"},
         {"width 1\nheight 2\nrows\n1\n", "line 4: the file ends after 1 of 2 row lists"},
         {"width 3\nheight 1\nrows\n1 2\ncolumns\n1\n1\n1\n", "line 4: \"1 2\" is no clue list (row 1 of 1)"},
         {"width 3\nheight 1\nrows\n1,,2\n", "line 4: \"1,,2\" is no clue list (row 1 of 1)"},
         {"width 3\nheight 1\nrows\n1,\n", "line 4: \"1,\" is no clue list (row 1 of 1)"},
         {"width 3\nheight 1\nrows\n2a\n", "line 4: \"2a\" is no clue list (row 1 of 1)"},
-        {"width 3\nheight 1\nrows\n0,1\n", "line 4: the number 0 is no run length (1 to 99)"},
-        {"width 3\nheight 1\nrows\n100\n", "line 4: the number 100 is no run length (1 to 99)"},
+        {"width 3\nheight 1\nrows\n0,1\n", "line 4: the number 0 is no run length (1 to 200)"},
+        {"width 3\nheight 1\nrows\n201\n", "line 4: the number 201 is no run length (1 to 200)"},
         {"width 3\nheight 1\nrows\ncolumns\n1\n1\n1\n", "line 4: \"columns\" is no clue list (row 1 of 1)"},
-        {"width 80\nheight 1\nrows\n1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\n",
-         "line 4: 21 numbers; at most 20 fit a line"},
+        {manyruns, "line 4: 201 numbers; at most 200 fit a line"},
         {"width 1\nheight 1\nrows\n1\n1\ncolumns\n1\n", "line 5: more row lists than the height 1"},
         {"width 1\nheight 1\nrows\n1\ncolumns\n1\n\n1\ngoal \"1\"\n", "line 8: more column lists than the width 1"},
         {"width 0\nheight 0\nrows\n0\ncolumns\n", "line 4: more row lists than the height 0"},
     };
     for (const Case& c : cases) {
         TextResult result = parsenon(c.text, "bad.non");
-        EXPECT_EQ(result.error, c.error) << c.text;
-        EXPECT_TRUE(result.puzzles.empty());
+        EXPECT_EQ(error_of(result), c.error) << c.text;
+        EXPECT_FALSE(result.has_value());
     }
 }
 
@@ -96,20 +101,20 @@ TEST(TaaiFormat, ReadsColumnsFirstThenRows)
 {
     // 2 x 2: columns 1 and 2, rows 2 and 1.
     TextResult result = parsetaai("$1\n1\n2\n2\n1\n$2\n1\n1\n1\t\n1\n", "q.txt");
-    ASSERT_TRUE(result.ok()) << result.error;
-    ASSERT_EQ(result.puzzles.size(), 2u);
-    const Puzzle& first = result.puzzles[0];
+    ASSERT_TRUE(result.has_value()) << error_of(result);
+    ASSERT_EQ(result->size(), 2u);
+    const Puzzle& first = (*result)[0];
     EXPECT_EQ(first.name, "q.txt#1");
     EXPECT_EQ(first.width, 2);
     EXPECT_EQ(first.cols, (std::vector<Runs>{{1}, {2}}));
     EXPECT_EQ(first.rows, (std::vector<Runs>{{2}, {1}}));
-    EXPECT_EQ(result.puzzles[1].name, "q.txt#2");
-    EXPECT_EQ(parsetaai("$1\n1\t1\n", "q.txt").error, "line 1: q.txt#1: 1 clue lines; a square board of at most 80 needs an even number");
-    EXPECT_EQ(parsetaai("1\n1\n", "q.txt").error, "line 1: \"1\" is no clue line");
-    EXPECT_EQ(parsetaai("", "q.txt").error, "no puzzle in the file");
+    EXPECT_EQ((*result)[1].name, "q.txt#2");
+    EXPECT_EQ(error_of(parsetaai("$1\n1\t1\n", "q.txt")), "line 1: q.txt#1: 1 clue lines; a square board of at most 200 needs an even number");
+    EXPECT_EQ(error_of(parsetaai("1\n1\n", "q.txt")), "line 1: \"1\" is no clue line");
+    EXPECT_EQ(error_of(parsetaai("", "q.txt")), "no puzzle in the file");
     // A "$" line with no clue lines after it is no puzzle, wherever it is.
-    EXPECT_EQ(parsetaai("$7\n$8\n1\n1\n", "q.txt").error, "line 1: q.txt#7: no clue lines: a board of 0 x 0");
-    EXPECT_EQ(parsetaai("$7\n1\n1\n\n$8\n", "q.txt").error, "line 5: q.txt#8: no clue lines: a board of 0 x 0");
+    EXPECT_EQ(error_of(parsetaai("$7\n$8\n1\n1\n", "q.txt")), "line 1: q.txt#7: no clue lines: a board of 0 x 0");
+    EXPECT_EQ(error_of(parsetaai("$7\n1\n1\n\n$8\n", "q.txt")), "line 5: q.txt#8: no clue lines: a board of 0 x 0");
 }
 
 TEST(TextFormats, QuoteOnlyAShortVisiblePieceOfABadLine)
@@ -134,8 +139,8 @@ TEST(TextFormats, QuoteOnlyAShortVisiblePieceOfABadLine)
     };
     for (const Case& c : cases) {
         TextResult result = c.parse(c.text, "bad");
-        EXPECT_EQ(result.error, c.error);
-        EXPECT_TRUE(result.puzzles.empty());
+        EXPECT_EQ(error_of(result), c.error);
+        EXPECT_FALSE(result.has_value());
     }
 }
 

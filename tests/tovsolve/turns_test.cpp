@@ -48,7 +48,7 @@ std::optional<Grid> propagated(const Model& model)
 TEST(Turns, ASearchResumedInGrowingStepsCountsAsOneUninterrupted)
 {
     for (unsigned seed = 0; seed < 60; ++seed) {
-        Puzzle puzzle = cluesof(randompicture(5 + seed % 2, 5, seed, 40 + seed % 30));
+        Puzzle puzzle = clues_of(randompicture(5 + seed % 2, 5, seed, 40 + seed % 30));
         Model model = makemodel(puzzle);
         std::optional<Grid> root = propagated(model);
         Solutions solutions;
@@ -58,7 +58,7 @@ TEST(Turns, ASearchResumedInGrowingStepsCountsAsOneUninterrupted)
             for (long step = 3; !search.complete() && !solutions.enough(); step *= 2)
                 search.run(LONG_MAX, search.linesolves() + step);
         }
-        ASSERT_STREQ(answername(counted(solutions)), answername(bruteforce(puzzle))) << "seed " << seed;
+        ASSERT_STREQ(answer_name(counted(solutions)), answer_name(bruteforce(puzzle))) << "seed " << seed;
     }
 }
 
@@ -72,7 +72,7 @@ TEST(Turns, TheSatSolverFindsASecondSolutionOnlyFarFromTheFirst)
     Picture second = emptypicture(20, 18);
     second.set(0, 19, true);
     second.set(17, 0, true);
-    Model model = makemodel(cluesof(first));
+    Model model = makemodel(clues_of(first));
     Grid root = *propagated(model);
     Solutions solutions;
     solutions.add(first);
@@ -90,7 +90,7 @@ TEST(Turns, TheSatSolverStopsWhereverItsTurnRanOutOnceTheVerdictIsIn)
     Picture first = emptypicture(20, 18);
     first.set(0, 0, true);
     first.set(17, 19, true);
-    Model model = makemodel(cluesof(first));
+    Model model = makemodel(clues_of(first));
     Grid root = *propagated(model);
     for (long turn : {1L, 5L, 19L, 20L, 21L, 22L}) {
         auto stopped = std::async(std::launch::async, [&] {
@@ -111,7 +111,7 @@ TEST(Turns, TheSatSolverStopsWhereverItsTurnRanOutOnceTheVerdictIsIn)
 TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
 {
     Picture cup = picture({"##..##", ".####.", "..##.."});
-    Model model = makemodel(cluesof(cup));
+    Model model = makemodel(clues_of(cup));
     Grid root = startgrid(model);  // nothing settled, so the solver has it all to do
     Solutions solutions;
     solutions.add(cup);
@@ -126,7 +126,7 @@ TEST(Turns, TheSatSolverProvesAFirstSolutionFoundElsewhereTheOnlyOne)
 TEST(Together, TheSatSolversProofStopsTheSearch)
 {
     Picture cup = picture({"##..##", ".####.", "..##.."});
-    Model model = makemodel(cluesof(cup));
+    Model model = makemodel(clues_of(cup));
     Grid root = startgrid(model);
     Solutions solutions;
     solutions.add(cup);
@@ -156,7 +156,7 @@ TEST(Turns, APictureGivenWithThePuzzleIsOneSolutionAndTheVerdictStands)
     for (std::optional<long> guesses : engines)
         for (unsigned seed = 0; seed < 80; ++seed) {
             Picture drawn = randompicture(4 + seed % 2, 5, 500 + seed, 35 + seed % 40);
-            Puzzle puzzle = cluesof(drawn);
+            Puzzle puzzle = clues_of(drawn);
             switch (seed % 3) {
             case 0: puzzle.drawn = drawn; break;
             case 1: puzzle.goal = drawn; break;
@@ -166,7 +166,7 @@ TEST(Turns, APictureGivenWithThePuzzleIsOneSolutionAndTheVerdictStands)
             settings.seconds = 60;
             settings.guessesbeforesat = guesses;
             Verdict verdict = solvepuzzle(puzzle, settings);
-            ASSERT_STREQ(answername(verdict.answer), answername(bruteforce(puzzle))) << "seed " << seed;
+            ASSERT_STREQ(answer_name(verdict.answer), answer_name(bruteforce(puzzle))) << "seed " << seed;
             if (verdict.answer == Answer::multiple) {
                 EXPECT_NE(verdict.solutions.at(0), verdict.solutions.at(1)) << "seed " << seed;
                 for (const Picture& solution : verdict.solutions)

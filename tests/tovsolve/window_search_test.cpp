@@ -45,7 +45,7 @@ TEST(WindowSearch, FindsTheOtherSolutionInEveryWindowThatHoldsTheWholeDifference
         SCOPED_TRACE(swap.where);
         Picture first = withdiagonal(swap.row, swap.col, true);
         Picture second = withdiagonal(swap.row, swap.col, false);
-        Model model = makemodel(cluesof(first));
+        Model model = makemodel(clues_of(first));
         Grid root = startgrid(model);
         long linesolves = 0;
         ASSERT_TRUE(propagate(model, root, linesolves));
@@ -70,7 +70,7 @@ TEST(WindowSearch, FindsTheOtherSolutionInEveryWindowThatHoldsTheWholeDifference
 TEST(WindowSearch, GivesUpWhenItsGuessesRunOut)
 {
     Picture first = withdiagonal(4, 9, true);
-    Model model = makemodel(cluesof(first));
+    Model model = makemodel(clues_of(first));
     Grid root = startgrid(model);
     long linesolves = 0;
     ASSERT_TRUE(propagate(model, root, linesolves));
@@ -86,7 +86,7 @@ TEST(WindowSearch, TheSatSolverTakesTheSecondSolutionFromTheWindows)
 {
     Picture first = withdiagonal(12, 3, true);
     Picture second = withdiagonal(12, 3, false);
-    Model model = makemodel(cluesof(first));
+    Model model = makemodel(clues_of(first));
     Grid root = startgrid(model);
     long linesolves = 0;
     ASSERT_TRUE(propagate(model, root, linesolves));

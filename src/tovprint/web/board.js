@@ -1,8 +1,24 @@
-// A puzzle's board: its cells, which lines match their clues, and the text
-// that keeps it in storage. No page here: this loads in node too.
+// A puzzle's board: its cells, which lines match their clues and which can
+// still be finished to match them, and the text that keeps it in storage. No page here: this loads in node too.
 "use strict";
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
+
+    // Whether `text` ('.', '#' and 'x', row after row) is a board of the
+    // puzzle's size whose every line matches its clues.
+    Tov.solvedBy = function (puzzle, text) {
+        const w = puzzle.width, h = puzzle.height;
+        if (typeof text !== "string" || text.length !== w * h || /[^.#x]/.test(text))
+            return false;
+        const cells = Uint8Array.from(text, (ch) => ".#x".indexOf(ch));
+        for (let r = 0; r < h; ++r)
+            if (!Tov.lineMatches(cells, r * w, 1, w, puzzle.rows[r]))
+                return false;
+        for (let c = 0; c < w; ++c)
+            if (!Tov.lineMatches(cells, c, w, h, puzzle.cols[c]))
+                return false;
+        return true;
+    };
 
     // A board of `puzzle.width` x `puzzle.height` cells, all empty, that
     // knows at every moment which of its lines match their clues.
@@ -15,7 +31,16 @@
             this.cells = new Uint8Array(this.width * this.height);
             this.rowOk = new Uint8Array(this.height);
             this.colOk = new Uint8Array(this.width);
+            this.rowFits = new Uint8Array(this.height);
+            this.colFits = new Uint8Array(this.width);
             this.matching = 0;
+            this.checkAll();
+        }
+
+        checkAll() {
+            this.matching = 0;
+            this.rowOk.fill(0);
+            this.colOk.fill(0);
             for (let r = 0; r < this.height; ++r)
                 this.checkRow(r);
             for (let c = 0; c < this.width; ++c)
@@ -26,36 +51,37 @@
 
         state(index) { return this.cells[index]; }
 
-        // Sets one cell; says whether its row's or its column's match
-        // changed, as a bit each (1 the row, 2 the column).
+        // Sets one cell; says whether its row's or its column's match or
+        // fit changed, as a bit each (1 the row, 2 the column).
         set(index, state) {
             if (this.cells[index] === state)
                 return 0;
-            const was = this.cells[index];
             this.cells[index] = state;
-            // A mark changes no run.
-            if (was !== Tov.FILLED && state !== Tov.FILLED)
-                return 0;
             const r = (index / this.width) | 0, c = index % this.width;
             return (this.checkRow(r) ? 1 : 0) | (this.checkCol(c) ? 2 : 0);
         }
 
         checkRow(r) {
-            const ok = Tov.lineMatches(this.cells, r * this.width, 1, this.width, this.rows[r]) ? 1 : 0;
-            return this.record(this.rowOk, r, ok);
+            const w = this.width, clues = this.rows[r];
+            const ok = Tov.lineMatches(this.cells, r * w, 1, w, clues) ? 1 : 0;
+            const fits = ok || Tov.lineFits(this.cells, r * w, 1, w, clues) ? 1 : 0;
+            return this.record(this.rowOk, this.rowFits, r, ok, fits);
         }
 
         checkCol(c) {
-            const ok = Tov.lineMatches(this.cells, c, this.width, this.height, this.cols[c]) ? 1 : 0;
-            return this.record(this.colOk, c, ok);
+            const w = this.width, h = this.height, clues = this.cols[c];
+            const ok = Tov.lineMatches(this.cells, c, w, h, clues) ? 1 : 0;
+            const fits = ok || Tov.lineFits(this.cells, c, w, h, clues) ? 1 : 0;
+            return this.record(this.colOk, this.colFits, c, ok, fits);
         }
 
-        record(oks, k, ok) {
-            if (oks[k] === ok)
-                return false;
-            this.matching += ok ? 1 : -1;
+        record(oks, fitting, k, ok, fits) {
+            const changed = oks[k] !== ok || fitting[k] !== fits;
+            if (oks[k] !== ok)
+                this.matching += ok ? 1 : -1;
             oks[k] = ok;
-            return true;
+            fitting[k] = fits;
+            return changed;
         }
 
         // '.' empty, '#' filled, 'x' marked, row after row.
@@ -73,13 +99,7 @@
                 return false;
             for (let i = 0; i < text.length; ++i)
                 this.cells[i] = ".#x".indexOf(text[i]);
-            this.matching = 0;
-            this.rowOk.fill(0);
-            this.colOk.fill(0);
-            for (let r = 0; r < this.height; ++r)
-                this.checkRow(r);
-            for (let c = 0; c < this.width; ++c)
-                this.checkCol(c);
+            this.checkAll();
             return true;
         }
     };

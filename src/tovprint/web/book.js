@@ -1,6 +1,7 @@
-// Starts the book on the page: the index, a section for every puzzle whose
-// board is built as it comes into view (and every one before printing), the
-// answers at the back for print, and the keys and the timer of them all.
+// Starts the book on the page: the storage settled for it, the index, a
+// section for every puzzle whose board is built as it comes into view, the
+// paper pages made before printing (the answers at the back), and the keys
+// and the timer of them all.
 "use strict";
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
@@ -8,19 +9,49 @@
     const root = document.getElementById("tov-root");
     const games = [];       // by puzzle, once built
     const sections = [];
-    const state = { active: null };
+    const keep = Tov.Keep.ofPage();
+    keep.settle(book.book, location.pathname, book.puzzles.map((p) => p.store), book.puzzles.map((p) => p.key));
+
+    // A word to the player about the whole page, each said once.
+    const notice = Tov.element("p", "tov-notice");
+    notice.setAttribute("role", "alert");
+    const said = new Set();
+    const index = book.puzzles.length > 1 ? Tov.index(book) : null;
+    const state = {
+        active: null, keep,
+        tell(text) {
+            if (said.has(text))
+                return;
+            said.add(text);
+            notice.textContent = Array.from(said).join(". ") + ".";
+            notice.style.display = "block";
+        },
+        solvedChanged(game) {
+            if (index)
+                index.mark(game.place, game.solved);
+        },
+    };
 
     function build(n) {
         if (!games[n]) {
-            games[n] = new Tov.Game(state, book.puzzles[n], sections[n]);
+            games[n] = new Tov.Game(state, book.puzzles[n], sections[n], n);
             if (!state.active)
                 state.active = games[n];
         }
         return games[n];
     }
 
-    if (book.puzzles.length > 1)
-        root.appendChild(Tov.index(book));
+    root.appendChild(notice);
+    if (index) {
+        root.appendChild(index.nav);
+        // The puzzles not built yet that their kept work says are solved,
+        // when that work fits every clue.
+        book.puzzles.forEach((puzzle, n) => {
+            const kept = keep.read(puzzle.store);
+            if (kept && kept.solved && Tov.solvedBy(puzzle, kept.board))
+                index.mark(n, true);
+        });
+    }
     const list = Tov.element("div", "tov-puzzles");
     book.puzzles.forEach((puzzle, n) => {
         sections.push(Tov.puzzleShell(puzzle, n));
@@ -56,16 +87,15 @@
         markReady();
     }
 
-    // Paper has every board, and the answers at the back.
-    let answers = null;
+    // Paper has the pages tovprint's PDF has, made once before the first print.
+    let paper = null;
     window.addEventListener("beforeprint", () => {
-        sections.forEach((_, n) => build(n));
-        if (book.solutions && !answers) {
-            answers = Tov.element("div", "tov-answers");
-            for (const puzzle of book.puzzles)
-                answers.appendChild(Tov.answerPage(puzzle));
-            root.appendChild(answers);
-        }
+        if (paper)
+            return;
+        paper = Tov.element("div", "tov-paper");
+        for (const page of Tov.paperPages(book))
+            paper.appendChild(page);
+        root.appendChild(paper);
     });
 
     document.addEventListener("keydown", (e) => {
@@ -88,8 +118,8 @@
                 game.tick();
     }, 1000);
 
-    // The timers stop while the page is out of sight; the boards are kept
-    // when it goes.
+    // The timers stop while the page is out of sight; the boards changed
+    // since they were kept are kept when it goes.
     const paused = [];
     function keepAll() {
         for (const game of games)

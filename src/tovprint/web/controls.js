@@ -1,6 +1,6 @@
 // A puzzle's controls above its board: undo and redo, the mark mode for
-// touch, zoom, clear, the solution when the book has one, the timer and
-// the word that it is solved.
+// touch, zoom, clear (play again once solved), the solution and its check
+// when the book has one, the timer and the word that it is solved.
 "use strict";
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
@@ -29,8 +29,9 @@
         game.markButton.setAttribute("aria-pressed", "false");
         button("\u2212", () => game.zoom(1 / ZOOM_STEP), "zoom out").setAttribute("aria-label", "zoom out");
         button("+", () => game.zoom(ZOOM_STEP), "zoom in").setAttribute("aria-label", "zoom in");
-        button("Clear", () => game.clear(), "empty the board and restart the timer");
+        game.clearButton = button("Clear", () => game.clear(), "empty the board and restart the timer");
         if (game.puzzle.solution) {
+            button("Check", () => game.check(), "light the cells that disagree with the solution");
             game.solutionButton = button("Show the solution",
                 () => game.showSolution(!section.classList.contains("tov-showing")));
             game.solutionButton.setAttribute("aria-pressed", "false");
@@ -38,6 +39,7 @@
         game.timeEl = el("span", "tov-time", "0:00");
         game.timeEl.setAttribute("aria-label", "time");
         bar.appendChild(game.timeEl);
+        // The status has its room from the start: its words never move the board.
         game.statusEl = el("span", "tov-status", "");
         game.statusEl.setAttribute("role", "status");
         bar.appendChild(game.statusEl);

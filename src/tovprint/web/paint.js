@@ -1,7 +1,9 @@
 // Painting with the pointer: a press sets the first cell's new state, and a
 // drag paints that state along the straight run of the first cell's row or
-// column to the pointer, giving back every cell the run leaves its own
-// state. No page here: this loads in node too.
+// column to the pointer, over the cells that held what the first cell held
+// (a fill passes over marks and filled cells, a mark over filled cells, an
+// erase empties only what matched the first cell), giving back every cell
+// the run leaves its own state. No page here: this loads in node too.
 "use strict";
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
@@ -18,7 +20,8 @@
             this.board = board;
             this.row = row;
             this.col = col;
-            this.state = Tov.pressedState(board.state(row * board.width + col), marking);
+            this.from = board.state(row * board.width + col);
+            this.state = Tov.pressedState(this.from, marking);
             this.before = new Map();  // cell index -> its state before the stroke
             this.painted = [];        // the run's cells now
         }
@@ -66,7 +69,7 @@
             for (const i of run) {
                 if (!this.before.has(i))
                     this.before.set(i, b.state(i));
-                if (b.state(i) !== this.state) {
+                if (this.before.get(i) === this.from && b.state(i) !== this.state) {
                     b.set(i, this.state);
                     changes.push([i, this.state]);
                 }

@@ -1,17 +1,21 @@
-// Playing one puzzle on the page: the pointer and the keys paint cells,
-// the history takes steps back, the clues grey out as their lines match,
-// and the timer runs until the puzzle is solved.
+// Playing one puzzle on the page: steps on the board and their history,
+// the clues greying out as their lines match and turning red when they can
+// no longer, the solve that follows the board, the timer, the zoom, and the
+// record the game keeps of itself. The pointer's part is pointer.js's, the
+// keys' keys.js's.
 "use strict";
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
     const SMALLEST_CELL = 6, LARGEST_CELL = 64, SAVE_DELAY = 250;
 
     Tov.Game = class {
-        constructor(book, puzzle, section) {
+        // `book` the page's book: { active, keep, tell(text), solvedChanged(game) }.
+        constructor(book, puzzle, section, place) {
             this.book = book;
             this.puzzle = puzzle;
             this.section = section;
-            this.key = "tovarin-" + puzzle.key;
+            this.place = place;
+            this.key = puzzle.store;
             this.board = new Tov.Board(puzzle);
             this.history = new Tov.History();
             this.marking = false;
@@ -20,23 +24,30 @@
             this.elapsed = 0;     // ms played before `since`
             this.since = null;    // when the timer last started, while it runs
             this.solved = false;
+            this.changes = 0;     // every change this work has had, kept with it
+            this.dirty = false;   // changed since the page loaded it or last kept it
             this.saving = null;
-            this.build();
-            Tov.restoreGame(this);
-            // Lines with no runs match from the start, and a restored board's
-            // lines as they stand.
+            this.told = false;
+            const kept = this.book.keep.read(this.key);
+            this.build(kept && kept.zoom);
+            if (kept && this.board.load(kept.board)) {
+                this.elapsed = kept.time;
+                this.changes = kept.changes;
+            }
+            this.keptTime = Math.round(this.elapsed);  // the time the storage has
+            // Lines with no runs match from the start, and a kept board's
+            // lines as they stand; a kept board that fits every clue is solved,
+            // whatever its record said.
             this.showAll();
-            if (this.board.solved && !this.solved)
-                this.solve();
             this.undoButton.disabled = true;
             this.redoButton.disabled = true;
             this.tick();
         }
 
-        build() {
+        build(zoom) {
             const s = this.section, p = this.puzzle;
             Tov.controls(this);
-            const view = Tov.buildBoard(p, false);
+            const view = Tov.buildBoard(p);
             this.view = view;
             view.grid.setAttribute("aria-label", (p.title || "puzzle") + ", " + p.width + " by " + p.height);
             if (p.solution) {
@@ -48,83 +59,22 @@
             view.cells[0].tabIndex = 0;
             this.scroll = Tov.element("div", "tov-scroll");
             this.scroll.appendChild(view.board);
-            this.cell = Tov.screenCell(p, Tov.roomAcross());
-            view.board.style.setProperty("--cell", this.cell + "px");
-            s.appendChild(this.scroll);
             const placeholder = s.querySelector(".tov-room");
             if (placeholder)
                 placeholder.remove();
-
-            const grid = view.grid;
-            grid.addEventListener("pointerdown", (e) => this.press(e));
-            grid.addEventListener("pointermove", (e) => this.move(e));
-            grid.addEventListener("pointerup", (e) => this.release(e));
-            grid.addEventListener("pointercancel", (e) => this.release(e));
-            grid.addEventListener("lostpointercapture", (e) => this.release(e));
-            grid.addEventListener("contextmenu", (e) => e.preventDefault());
-            grid.addEventListener("keydown", (e) => this.keyDown(e));
-            grid.addEventListener("focusin", () => { this.book.active = this; });
-        }
-
-        // The cell under a pointer event, clamped to the board.
-        cellAt(e) {
-            const rect = this.rect, p = this.puzzle;
-            const col = Math.floor((e.clientX - rect.left) / (rect.width / p.width));
-            const row = Math.floor((e.clientY - rect.top) / (rect.height / p.height));
-            return [Math.max(0, Math.min(p.height - 1, row)), Math.max(0, Math.min(p.width - 1, col))];
-        }
-
-        press(e) {
-            if (this.stroke || (e.button !== 0 && e.button !== 2))
-                return;
-            e.preventDefault();
-            this.book.active = this;
-            this.rect = this.view.grid.getBoundingClientRect();
-            const [row, col] = this.cellAt(e);
-            this.stroke = new Tov.Stroke(this.board, row, col, this.marking !== (e.button === 2));
-            this.moveCursor(row * this.puzzle.width + col);
-            this.view.cells[this.cursor].focus({ preventScroll: true });
-            try {
-                this.view.grid.setPointerCapture(e.pointerId);
-            } catch (err) {
-                // a pointer already gone: the stroke ends at its release
-            }
-            this.show(this.stroke.to(row, col));
-        }
-
-        move(e) {
-            if (!this.stroke)
-                return;
-            const [row, col] = this.cellAt(e);
-            this.show(this.stroke.to(row, col));
-        }
-
-        release() {
-            if (!this.stroke)
-                return;
-            this.history.push(this.stroke.step());
-            this.stroke = null;
-            this.changed();
-        }
-
-        keyDown(e) {
-            const w = this.puzzle.width, h = this.puzzle.height;
-            let row = (this.cursor / w) | 0, col = this.cursor % w;
-            const moves = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
-            if (moves[e.key]) {
-                row = Math.max(0, Math.min(h - 1, row + moves[e.key][0]));
-                col = Math.max(0, Math.min(w - 1, col + moves[e.key][1]));
-                this.moveCursor(row * w + col);
-                this.view.cells[this.cursor].focus();
-            } else if (e.key === " " || e.key === "x" || e.key === "X") {
-                if (e.ctrlKey || e.metaKey || e.altKey)
-                    return;
-                const marking = e.key !== " " || this.marking;
-                this.apply(Tov.stepTo(this.board, [this.cursor], Tov.pressedState(this.board.state(this.cursor), marking)));
-            } else {
-                return;
-            }
-            e.preventDefault();
+            s.appendChild(this.scroll);
+            // The board fits the width and the height the window leaves under
+            // the heading and the controls.
+            const above = this.scroll.getBoundingClientRect().top - s.getBoundingClientRect().top;
+            const down = Math.max(200, window.innerHeight - above - 16);
+            this.scroll.style.setProperty("max-height", down + "px");
+            this.cell = Number.isFinite(zoom) && zoom >= SMALLEST_CELL && zoom <= LARGEST_CELL
+                ? Math.round(zoom) : Tov.screenCell(p, Tov.roomAcross(), down);
+            Tov.sizeBoard(view, p.width, this.cell);
+            this.laid = this.cell;  // the cell size the board's layout has
+            Tov.pointer(this);
+            Tov.keys(this);
+            view.grid.addEventListener("focusin", () => { this.book.active = this; });
         }
 
         moveCursor(index) {
@@ -134,11 +84,46 @@
             this.cursor = index;
             cells[index].tabIndex = 0;
             cells[index].classList.add("tov-cursor");
+            this.light(index);
+        }
+
+        // Lights the row and the column of cell `index` and their clues; -1
+        // puts the light out.
+        light(index) {
+            const v = this.view, w = this.puzzle.width;
+            const row = index < 0 ? -1 : (index / w) | 0, col = index < 0 ? -1 : index % w;
+            if (row === this.litRow && col === this.litCol)
+                return;
+            if (this.litRow >= 0) {
+                v.rowClues[this.litRow].classList.remove("tov-lit");
+                v.colClues[this.litCol].classList.remove("tov-lit");
+            }
+            this.litRow = row;
+            this.litCol = col;
+            v.rowBand.style.display = v.colBand.style.display = row < 0 ? "none" : "block";
+            if (row < 0)
+                return;
+            v.rowClues[row].classList.add("tov-lit");
+            v.colClues[col].classList.add("tov-lit");
+            this.placeLight();
+        }
+
+        placeLight() {
+            const v = this.view;
+            if (!(this.litRow >= 0))
+                return;
+            // In the grid's own units: those of its layout, which a zoom
+            // not yet settled scales as a whole.
+            const cell = this.laid;
+            v.rowBand.style.top = this.litRow * cell + "px";
+            v.rowBand.style.height = cell + "px";
+            v.colBand.style.left = this.litCol * cell + "px";
+            v.colBand.style.width = cell + "px";
         }
 
         // Makes a step and keeps it in the history.
         apply(step) {
-            if (!step)
+            if (!step || this.solved)
                 return;
             const changes = [];
             for (let k = 0; k < step.cells.length; ++k) {
@@ -151,38 +136,38 @@
         }
 
         undo() {
-            if (this.stroke)
-                return;
-            const changes = this.history.undo(this.board);
-            if (changes) {
-                this.show(changes);
-                this.changed();
-            }
+            this.back(this.history.undo(this.board));
         }
 
         redo() {
-            if (this.stroke)
+            this.back(this.history.redo(this.board));
+        }
+
+        back(changes) {
+            if (this.stroke || !changes)
                 return;
-            const changes = this.history.redo(this.board);
-            if (changes) {
-                this.show(changes);
-                this.changed();
-            }
+            this.show(changes);
+            this.changed();
         }
 
         // Empties the board, as a step that undo takes back, and restarts
-        // the timer.
+        // the timer: "Clear", and "Play again" once solved.
         clear() {
-            const all = Array.from(this.board.cells.keys());
-            const step = Tov.stepTo(this.board, all, Tov.EMPTY);
+            if (this.stroke)
+                return;
+            const step = Tov.stepTo(this.board, Array.from(this.board.cells.keys()), Tov.EMPTY);
             this.elapsed = 0;
             this.since = null;
-            this.solved = false;
-            this.section.setAttribute("data-solved", "false");
-            this.section.classList.remove("tov-solved");
-            this.statusEl.textContent = "";
-            if (step)
-                this.apply(step);
+            if (step) {
+                const changes = [];
+                for (let k = 0; k < step.cells.length; ++k) {
+                    this.board.set(step.cells[k], step.after[k]);
+                    changes.push([step.cells[k], step.after[k]]);
+                }
+                this.history.push(step);
+                this.show(changes);
+            }
+            this.changed();
             this.since = null;
             this.tick();
         }
@@ -199,25 +184,104 @@
             this.solutionButton.textContent = on ? "Hide the solution" : "Show the solution";
         }
 
-        zoom(factor) {
-            this.cell = Math.max(SMALLEST_CELL, Math.min(LARGEST_CELL, Math.round(this.cell * factor)));
-            this.view.board.style.setProperty("--cell", this.cell + "px");
+        // Lights the cells that disagree with the solution (filled where it
+        // is empty, marked where it is filled) and says how many.
+        check() {
+            const p = this.puzzle, cells = this.view.cells;
+            this.unlightWrong();
+            this.wrong = [];
+            for (let i = 0; i < cells.length; ++i) {
+                const state = this.board.state(i), filled = p.solution[(i / p.width) | 0][i % p.width] === "#";
+                if ((state === Tov.FILLED && !filled) || (state === Tov.MARKED && filled)) {
+                    cells[i].classList.add("tov-wrong");
+                    this.wrong.push(i);
+                }
+            }
+            const n = this.wrong.length;
+            this.statusEl.textContent = n === 0 ? "No cell disagrees with the solution"
+                : n + (n === 1 ? " cell disagrees" : " cells disagree") + " with the solution";
         }
 
-        // Shows changed cells and their lines' clues, and the solve the
-        // moment every line matches.
+        unlightWrong() {
+            if (!this.wrong)
+                return;
+            for (const i of this.wrong)
+                this.view.cells[i].classList.remove("tov-wrong");
+            this.wrong = null;
+            if (!this.solved)
+                this.statusEl.textContent = "";
+        }
+
+        // Zooms by `factor` about the point (x, y) of the box (its middle
+        // when not given), that stays where it is.
+        zoom(factor, x, y) {
+            const cell = Math.max(SMALLEST_CELL, Math.min(LARGEST_CELL, Math.round(this.cell * factor)));
+            if (cell === this.cell)
+                return;
+            const box = this.scroll;
+            const px = x === undefined ? box.clientWidth / 2 : x, py = y === undefined ? box.clientHeight / 2 : y;
+            const scale = cell / this.cell;
+            const left = (box.scrollLeft + px) * scale - px, top = (box.scrollTop + py) * scale - py;
+            this.cell = cell;
+            // The frame that follows shows the board scaled as a whole, which
+            // lays out nothing; the layout at the new size, which on a large
+            // board lays out thousands of cells, settles after that frame.
+            const board = this.view.board.style;
+            board.transform = "scale(" + cell / this.laid + ")";
+            box.scrollLeft = left;
+            box.scrollTop = top;
+            if (!this.settling) {
+                this.settling = true;
+                // After the frame that shows the scaled board, when the
+                // page is idle (a tenth of a second at most).
+                const later = window.requestIdleCallback
+                    ? (then) => window.requestIdleCallback(then, { timeout: 100 }) : (then) => setTimeout(then, 20);
+                requestAnimationFrame(() => later(() => this.settle()));
+            }
+            this.dirty = true;
+            this.keepSoon();
+        }
+
+        // Lays the board out at the zoom's cell size in place of its scaled
+        // picture, the box showing the same part of it.
+        settle() {
+            this.settling = false;
+            const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
+            this.view.board.style.transform = "scale(1)";
+            if (this.laid === this.cell)
+                return;
+            this.laid = this.cell;
+            Tov.sizeBoard(this.view, this.puzzle.width, this.cell);
+            this.placeLight();
+            box.scrollLeft = left;
+            box.scrollTop = top;
+        }
+
+        // Shows changed cells and their lines' clues, and the solve as the
+        // board comes to fit every clue or leaves it.
         show(changes) {
             const w = this.puzzle.width, b = this.board, v = this.view;
+            this.unlightWrong();
+            const rows = new Set(), cols = new Set();
             for (const [i, state] of changes) {
                 const cell = v.cells[i];
                 cell.setAttribute("data-state", Tov.STATE_NAMES[state]);
                 const r = (i / w) | 0, c = i % w;
                 cell.setAttribute("aria-label", "row " + (r + 1) + ", column " + (c + 1) + (state ? ", " + Tov.STATE_NAMES[state] : ""));
-                v.rowClues[r].classList.toggle("tov-ok", b.rowOk[r] === 1);
-                v.colClues[c].classList.toggle("tov-ok", b.colOk[c] === 1);
+                rows.add(r);
+                cols.add(c);
             }
-            if (b.solved && !this.solved)
-                this.solve();
+            for (const r of rows)
+                this.showLine(v.rowClues[r], b.rowOk[r], b.rowFits[r]);
+            for (const c of cols)
+                this.showLine(v.colClues[c], b.colOk[c], b.colFits[c]);
+            if (b.solved !== this.solved)
+                this.setSolved(b.solved);
+        }
+
+        showLine(line, ok, fits) {
+            line.classList.toggle("tov-ok", ok === 1);
+            line.classList.toggle("tov-bad", fits === 0);
         }
 
         showAll() {
@@ -227,30 +291,41 @@
                     changes.push([i, this.board.cells[i]]);
             this.show(changes);
             const b = this.board, v = this.view;
-            v.rowClues.forEach((line, r) => line.classList.toggle("tov-ok", b.rowOk[r] === 1));
-            v.colClues.forEach((line, c) => line.classList.toggle("tov-ok", b.colOk[c] === 1));
+            v.rowClues.forEach((line, r) => this.showLine(line, b.rowOk[r], b.rowFits[r]));
+            v.colClues.forEach((line, c) => this.showLine(line, b.colOk[c], b.colFits[c]));
         }
 
-        solve() {
-            this.solved = true;
-            this.stopTimer();
-            this.showSolved();
-        }
-
-        showSolved() {
-            this.section.setAttribute("data-solved", "true");
-            this.section.classList.add("tov-solved");
-            this.statusEl.textContent = "Solved in " + Tov.clock(this.elapsed);
-            this.timeEl.textContent = Tov.clock(this.elapsed);
+        // Solved, the board shows its picture (the marks hidden), stops the
+        // timer and takes no stroke until played again; an undo that breaks
+        // it takes it back.
+        setSolved(on) {
+            this.solved = on;
+            this.section.setAttribute("data-solved", String(on));
+            this.section.classList.toggle("tov-solved", on);
+            this.clearButton.textContent = on ? "Play again" : "Clear";
+            if (on) {
+                this.stopTimer();
+                this.statusEl.textContent = "Solved in " + Tov.clock(this.elapsed);
+                this.timeEl.textContent = Tov.clock(this.elapsed);
+            } else {
+                this.statusEl.textContent = "";
+            }
+            this.book.solvedChanged(this);
         }
 
         // After every step: the timer starts at the first, the buttons
-        // follow the history, and the board is kept a moment later.
+        // follow the history, and the work is kept a moment later.
         changed() {
             if (!this.solved && this.since === null)
                 this.since = performance.now();
             this.undoButton.disabled = !this.history.canUndo();
             this.redoButton.disabled = !this.history.canRedo();
+            ++this.changes;
+            this.dirty = true;
+            this.keepSoon();
+        }
+
+        keepSoon() {
             if (this.saving === null)
                 this.saving = setTimeout(() => this.save(), SAVE_DELAY);
         }
@@ -270,11 +345,36 @@
                 this.timeEl.textContent = Tov.clock(this.time());
         }
 
+        // What the game keeps of itself.
+        record() {
+            return { board: this.board.text(), time: Math.min(Math.round(this.time()), Tov.DAY - 1),
+                     solved: this.solved, changes: this.changes, zoom: this.cell };
+        }
+
+        // Keeps the work when it or its time changed since it was last
+        // kept; newer work of another page stays, and a storage that takes
+        // nothing is told.
         save() {
             if (this.saving !== null)
                 clearTimeout(this.saving);
             this.saving = null;
-            Tov.keepGame(this);
+            const record = this.record();
+            if (!this.dirty && record.time === this.keptTime)
+                return;
+            const done = this.book.keep.write(this.key, record);
+            if (done === "written" || done === "kept") {
+                this.dirty = false;
+                this.keptTime = record.time;
+            }
+            if (done === "kept" && !this.told) {
+                this.told = true;
+                this.book.tell("\u201c" + (this.puzzle.title || "puzzle " + (this.place + 1)) + "\u201d has newer work " +
+                               "kept by another page; it is not replaced: reload to go on from it");
+            } else if (done === "full") {
+                this.book.tell("Progress is not being saved: the browser's storage is full");
+            } else if (done === "refused") {
+                this.book.tell("Progress is not being saved: the browser refuses this page its storage");
+            }
         }
     };
 })();

@@ -1,14 +1,9 @@
-// The elements of a puzzle on the page: its heading, its controls and its
-// board of cells with the clues right of it and below it, as on the printed
-// page. Every text goes in as text.
+// The elements of a puzzle on the page: its heading, its board of cells
+// with the row clues left of it and the column clues above it, as in puzzle
+// books, and the book's index. Every text goes in as text.
 "use strict";
 (function () {
     const Tov = (globalThis.Tov = globalThis.Tov || {});
-
-    // The paper every page fits, A4 and Letter alike, in points, and the
-    // room a page of the book leaves the board: half-inch margins and the
-    // title lines above, as the PDF's, and a little for the heavy lines.
-    const PAPER_SHORT = 594, PAPER_LONG = 792, MARGIN = 36, HEADER = 56, MAX_PRINT_CELL = 24;
 
     function element(tag, className, text) {
         const el = document.createElement(tag);
@@ -21,11 +16,15 @@
     Tov.element = element;
 
     const clueCells = (lines) => lines.reduce((most, runs) => Math.max(most, runs.length), 1);
+    Tov.clueCells = clueCells;
     const shown = (runs) => (runs.length ? runs : [0]);
+    Tov.shownRuns = shown;
 
-    // "author · 15 × 10", as under the title on paper.
+    // "author · 15 × 10", as under the title on paper. The size is isolated
+    // left to right, so no text around it, nor the page's direction, turns
+    // "15 × 10" into "10 × 15".
     Tov.sizeLine = function (puzzle, answer) {
-        let line = puzzle.width + " \u00d7 " + puzzle.height;
+        let line = "\u2066" + puzzle.width + " \u00d7 " + puzzle.height + "\u2069";
         if (puzzle.author)
             line = "\u2068" + puzzle.author + "\u2069  \u00b7  " + line;
         if (answer)
@@ -33,152 +32,193 @@
         return line;
     };
 
-    // The print cell, in points, and whether the page turns across: the
-    // largest cell within the margins either way, as the PDF lays it out.
-    function printCell(puzzle) {
-        const across = puzzle.width + clueCells(puzzle.rows), down = puzzle.height + clueCells(puzzle.cols);
-        const fit = (w, h) => Math.min((w - 2 * MARGIN) / across, (h - 2 * MARGIN - HEADER) / down, MAX_PRINT_CELL);
-        const upright = fit(PAPER_SHORT, PAPER_LONG), turned = fit(PAPER_LONG, PAPER_SHORT);
-        return { cell: Math.max(turned, upright), turned: turned > upright };
-    }
-
-    // A printed page of the book: its title lines, sized for paper.
-    function page(className, puzzle, answer) {
-        const el = element("section", className);
-        const print = printCell(puzzle);
-        el.style.setProperty("--pcell", Math.floor(print.cell * 100) / 100 + "pt");
-        if (print.turned)
-            el.classList.add("tov-across");
-        const head = element("header", "tov-head");
-        head.appendChild(element(answer ? "h3" : "h2", "tov-title", puzzle.title));
-        head.appendChild(element("p", "tov-line", Tov.sizeLine(puzzle, answer)));
-        el.appendChild(head);
+    // A puzzle's heading: its title and the line under it.
+    function head(puzzle, answer) {
+        const el = element("header", "tov-head");
+        el.appendChild(element(answer ? "h3" : "h2", "tov-title", puzzle.title));
+        const line = element("p", "tov-line", Tov.sizeLine(puzzle, answer));
+        line.dir = "ltr";
+        el.appendChild(line);
         return el;
     }
+    Tov.head = head;
 
     // A puzzle's section before its board is built: the heading, and room
     // of the board's size so that the page does not jump when it comes.
     Tov.puzzleShell = function (puzzle, n) {
-        const el = page("tov-puzzle", puzzle, false);
+        const el = element("section", "tov-puzzle");
         el.id = "tov-p" + (n + 1);
         el.setAttribute("data-solved", "false");
         el.setAttribute("aria-labelledby", el.id + "-title");
-        el.firstChild.firstChild.id = el.id + "-title";
-        el.firstChild.appendChild(element("p", "tov-decided", "tovsolve: " + puzzle.decided));
+        const heading = head(puzzle, false);
+        heading.firstChild.id = el.id + "-title";
+        heading.appendChild(element("p", "tov-decided", "tovsolve: " + puzzle.decided));
+        el.appendChild(heading);
         const room = element("div", "tov-room");
-        const cell = Tov.screenCell(puzzle, roomAcross());
-        room.style.setProperty("height", Math.min((puzzle.height + clueCells(puzzle.cols)) * cell + 40, window.innerHeight * 0.85) + "px");
+        const cell = Tov.screenCell(puzzle, roomAcross(), window.innerHeight);
+        room.style.setProperty("height", Math.min(puzzle.height * cell + clueCells(puzzle.cols) * Tov.clueSide(cell) + 48,
+                                                  window.innerHeight) + "px");
         el.appendChild(room);
         return el;
     };
 
-    // The width a board may take on screen.
+    // The width a board may take on screen: the page's, less its margins.
     function roomAcross() {
-        return Math.max(320, document.documentElement.clientWidth - 48);
+        return document.documentElement.clientWidth - 2 * pageMargin();
     }
     Tov.roomAcross = roomAcross;
 
-    // The cells' side on screen at first: the board across the window if it
-    // fits in cells of 16 pixels or more, at most 28.
-    Tov.screenCell = function (puzzle, room) {
-        const across = puzzle.width + clueCells(puzzle.rows);
-        return Math.max(16, Math.min(28, Math.floor(room / across)));
+    function pageMargin() {
+        return document.documentElement.clientWidth < 600 ? 8 : 24;
+    }
+
+    // Whether the page is played by touch: cells of at least 24 pixels
+    // then, as touch guidelines ask, where the whole board does not fit.
+    Tov.coarse = () => window.matchMedia("(pointer: coarse)").matches;
+
+    // The side of a clue number's slot across a row clue (and down a
+    // column clue) for cells of `cell` pixels: smaller than a large cell, as
+    // a number needs less room than a finger, and room for two digits
+    // beside a small one.
+    Tov.clueSide = (cell) => Math.max(Math.min(14, cell + 2), Math.round(cell * 0.75));
+
+    // The cells' side on screen at first: the largest (at most 28 pixels)
+    // at which the whole board and its clues fit `across` x `down` pixels,
+    // when that is at least 12; else a readable 14 (24 for touch), the box
+    // scrolling.
+    Tov.screenCell = function (puzzle, across, down) {
+        const rs = clueCells(puzzle.rows), cs = clueCells(puzzle.cols);
+        // The grid's heavy edge lines and the box's rounding take a few pixels.
+        for (let cell = 28; cell >= 12; --cell) {
+            const clue = Tov.clueSide(cell);
+            if (puzzle.width * cell + rs * clue + 6 <= across && puzzle.height * cell + cs * clue + 6 <= down)
+                return cell;
+        }
+        return Tov.coarse() ? 24 : 14;
     };
 
-    // The board with its clues. Returns { board, grid, cells, rowClues, colClues }:
-    // cells[row * width + col] the cell elements. With `answer` the cells
-    // are the solution's, for the printed answers; else they are all empty
-    // and carry the grid's roles and names.
-    Tov.buildBoard = function (puzzle, answer) {
+    // Sets the cells of a board that buildBoard() made to `cell` pixels:
+    // the grid's and the clue strips' own size, which no cell inherits.
+    Tov.sizeBoard = function (view, width, cell) {
+        const px = cell + "px", five = 5 * cell + "px";
+        const grid = view.grid.style;
+        grid.width = width * cell + "px";
+        grid.gridAutoRows = px;
+        grid.backgroundSize = [five, five, px, px].map((side) => side + " " + side).join(", ");
+        const clue = Tov.clueSide(cell);
+        const type = Math.max(9, Math.min(cell * 0.58, clue * 0.75)) + "px";
+        const rows = view.rowClues[0].parentNode.style, cols = view.colClues[0].parentNode.style;
+        rows.gridAutoRows = cols.gridAutoColumns = px;
+        rows.fontSize = cols.fontSize = type;
+        rows.setProperty("--clue", clue + "px");
+        cols.setProperty("--clue", clue + "px");
+    };
+
+    // The board to play with its clues: the column clues above the grid and
+    // the row clues left of it, both kept in view by the scroll box as
+    // frozen panes. Returns { board, grid, cells, rowClues, colClues, rowBand,
+    // colBand }: cells[row * width + col] the cell elements, the bands the
+    // light over the row and the column in play.
+    Tov.buildBoard = function (puzzle) {
         const width = puzzle.width, height = puzzle.height;
         const board = element("div", "tov-board");
+        board.style.setProperty("--w", String(width));
         const grid = element("div", "tov-grid");
         const cells = new Array(width * height);
         const template = element("div", "tov-cell");
-        if (!answer) {
-            grid.setAttribute("role", "grid");
-            grid.setAttribute("aria-rowcount", String(height));
-            grid.setAttribute("aria-colcount", String(width));
-            template.setAttribute("role", "gridcell");
-            template.setAttribute("data-state", "empty");
-        }
+        grid.setAttribute("role", "grid");
+        grid.setAttribute("aria-rowcount", String(height));
+        grid.setAttribute("aria-colcount", String(width));
+        template.setAttribute("role", "gridcell");
+        template.setAttribute("data-state", "empty");
         for (let r = 0; r < height; ++r) {
-            const row = element("div", (r + 1) % 5 === 0 && r + 1 < height ? "tov-row tov-r5" : "tov-row");
-            if (!answer)
-                row.setAttribute("role", "row");
-            const line = answer ? puzzle.solution[r] : null;
+            const row = element("div", (r + 1) % 5 === 0 && r + 1 < height ? "tov-row tov-r5"
+                : r + 1 === height ? "tov-row tov-rlast" : "tov-row");
+            row.setAttribute("role", "row");
             for (let c = 0; c < width; ++c) {
                 const cell = template.cloneNode(false);
                 if ((c + 1) % 5 === 0 && c + 1 < width)
                     cell.classList.add("tov-c5");
-                if (answer) {
-                    if (line[c] === "#")
-                        cell.classList.add("tov-fill");
-                } else {
-                    cell.setAttribute("data-row", String(r));
-                    cell.setAttribute("data-col", String(c));
-                    cell.setAttribute("aria-label", "row " + (r + 1) + ", column " + (c + 1));
-                }
+                cell.setAttribute("data-row", String(r));
+                cell.setAttribute("data-col", String(c));
+                cell.setAttribute("aria-label", "row " + (r + 1) + ", column " + (c + 1));
                 row.appendChild(cell);
                 cells[r * width + c] = cell;
             }
             grid.appendChild(row);
         }
-        const rowClues = element("div", "tov-rclues");
-        const rowCells = clueCells(puzzle.rows);
-        rowClues.style.setProperty("--n", String(rowCells));
-        const rowLines = puzzle.rows.map((runs, r) => {
-            const line = element("div", (r + 1) % 5 === 0 && r + 1 < height ? "tov-rc tov-r5" : "tov-rc");
-            for (const run of shown(runs))
-                line.appendChild(element("span", "tov-n", String(run)));
-            rowClues.appendChild(line);
-            return line;
-        });
-        const colClues = element("div", "tov-cclues");
-        colClues.style.setProperty("--n", String(clueCells(puzzle.cols)));
-        const colLines = puzzle.cols.map((runs, c) => {
-            const line = element("div", (c + 1) % 5 === 0 && c + 1 < width ? "tov-cc tov-c5" : "tov-cc");
-            for (const run of shown(runs))
-                line.appendChild(element("span", "tov-n", String(run)));
-            colClues.appendChild(line);
-            return line;
-        });
-        if (!answer) {
-            rowClues.setAttribute("aria-label", "row clues");
-            colClues.setAttribute("aria-label", "column clues");
-        }
-        board.appendChild(grid);
-        board.appendChild(rowClues);
-        board.appendChild(colClues);
+        const rowBand = element("div", "tov-band tov-band-row"), colBand = element("div", "tov-band tov-band-col");
+        rowBand.setAttribute("aria-hidden", "true");
+        colBand.setAttribute("aria-hidden", "true");
+        grid.appendChild(rowBand);
+        grid.appendChild(colBand);
+
+        const clueStrip = (className, lines, count, name, heavy) => {
+            const strip = element("div", className);
+            strip.style.setProperty("--n", String(clueCells(lines)));
+            strip.setAttribute("role", "list");
+            strip.setAttribute("aria-label", name + " clues");
+            const made = lines.map((runs, k) => {
+                const line = element("div", heavy(k) ? "tov-line-clue tov-heavy" : "tov-line-clue");
+                line.setAttribute("role", "listitem");
+                line.setAttribute("aria-label", name + " " + (k + 1) + " clues: " + shown(runs).join(" "));
+                for (const run of shown(runs))
+                    line.appendChild(element("span", "tov-n", String(run))).setAttribute("aria-hidden", "true");
+                strip.appendChild(line);
+                return line;
+            });
+            return [strip, made];
+        };
+        const [rowStrip, rowLines] = clueStrip("tov-rclues", puzzle.rows, height, "row",
+                                               (r) => (r + 1) % 5 === 0 && r + 1 < height);
+        const [colStrip, colLines] = clueStrip("tov-cclues", puzzle.cols, width, "column",
+                                               (c) => (c + 1) % 5 === 0 && c + 1 < width);
+        rowLines.forEach((line) => line.classList.add("tov-rc"));
+        colLines.forEach((line) => line.classList.add("tov-cc"));
         board.appendChild(element("div", "tov-corner"));
-        return { board, grid, cells, rowClues: rowLines, colClues: colLines };
+        board.appendChild(colStrip);
+        board.appendChild(rowStrip);
+        board.appendChild(grid);
+        return { board, grid, cells, rowClues: rowLines, colClues: colLines, rowBand, colBand };
     };
 
-    // A page of the answers at the back, for print.
-    Tov.answerPage = function (puzzle) {
-        const el = page("tov-answer", puzzle, true);
-        const scroll = element("div", "tov-scroll");
-        scroll.appendChild(Tov.buildBoard(puzzle, true).board);
-        el.appendChild(scroll);
-        return el;
-    };
-
-    // The index at the top of a book: each puzzle's title, size and how it
-    // is decided, linked to it.
+    // The index at the top of a book: how many puzzles are solved, and each
+    // puzzle's title, size and how it is decided, linked to it. Returns the
+    // element and a routine that marks a puzzle solved or not.
     Tov.index = function (book) {
         const nav = element("nav", "tov-index");
         nav.setAttribute("aria-label", "puzzles");
         nav.appendChild(element("h1", "tov-book-title", book.title));
+        const count = element("p", "tov-count");
+        count.setAttribute("role", "status");
+        nav.appendChild(count);
         const list = element("ol", "tov-list");
-        book.puzzles.forEach((puzzle, n) => {
+        const done = new Set();
+        const items = book.puzzles.map((puzzle, n) => {
             const item = element("li");
             const link = element("a", "", puzzle.title || "puzzle " + (n + 1));
             link.href = "#tov-p" + (n + 1);
             item.appendChild(link);
-            item.appendChild(element("span", "tov-about", "  " + Tov.sizeLine(puzzle, false) + "  \u00b7  " + puzzle.decided));
+            const about = element("span", "tov-about", "  " + Tov.sizeLine(puzzle, false) + "  \u00b7  " + puzzle.decided);
+            about.dir = "ltr";
+            item.appendChild(about);
+            item.appendChild(element("span", "tov-done-mark", "  \u00b7  solved"));
             list.appendChild(item);
+            return item;
         });
+        const tell = () => { count.textContent = done.size + " of " + book.puzzles.length + " solved"; };
+        tell();
         nav.appendChild(list);
-        return nav;
+        const mark = (n, solved) => {
+            if (done.has(n) === solved)
+                return;
+            if (solved)
+                done.add(n);
+            else
+                done.delete(n);
+            items[n].classList.toggle("tov-done", solved);
+            tell();
+        };
+        return { nav, mark };
     };
 })();

@@ -53,7 +53,7 @@ test("a board is solved by any picture that fits every clue, not only the maker'
     assert.ok(board.solved);
 });
 
-test("setting a cell says which of its lines changed their match", () => {
+test("setting a cell says which of its lines changed their match or whether they still fit", () => {
     const board = boardOf(["##.", "...", "..#"]);
     board.load(".........");
     const i = (r, c) => r * 3 + c;
@@ -64,14 +64,19 @@ test("setting a cell says which of its lines changed their match", () => {
         [1, 1, Tov.EMPTY, 1 | 2],
         [0, 0, Tov.FILLED, 2],      // row 0 holds [1], not [2]
         [0, 1, Tov.FILLED, 1 | 2],
-        [0, 2, Tov.MARKED, 0],      // a mark changes no run
-        [0, 2, Tov.FILLED, 1 | 2],  // row 0 [3]; column 2 [1]
+        [0, 2, Tov.MARKED, 0],      // a mark changes no run, and column 2 has room still
+        [0, 2, Tov.FILLED, 1 | 2],  // row 0 [3] can no longer be [2]; column 2 [1]
         [0, 0, Tov.FILLED, 0],      // no change at all
+        [2, 0, Tov.MARKED, 0],
+        [2, 1, Tov.MARKED, 0],
+        [2, 2, Tov.MARKED, 1],      // row 2's one run has no cell left
     ];
     for (const [row, col, state, changed] of cases)
         assert.equal(board.set(i(row, col), state), changed, `${row},${col} to ${state}`);
     assert.equal(board.rowOk[0], 0);
     assert.equal(board.colOk[0], 1);
+    assert.deepEqual(Array.from(board.rowFits), [0, 1, 0]);
+    assert.deepEqual(Array.from(board.colFits), [1, 1, 1]);
 });
 
 test("a board's text keeps its cells and refuses another board's", () => {
@@ -84,4 +89,49 @@ test("a board's text keeps its cells and refuses another board's", () => {
     for (const bad of [".#x#.", ".#x#...", ".#y#..", null, 42])
         assert.ok(!other.load(bad), String(bad));
     assert.equal(other.text(), ".#x#..");
+});
+
+test("whether a line can still be finished to match its clues", () => {
+    const cases = [
+        // line, clues, fits
+        ["", [], true],
+        ["", [1], false],
+        ["....", [0], true],
+        [".#..", [0], false],
+        ["....", [4], true],
+        ["....", [2, 2], false],
+        ["....", [2, 1], true],
+        // too many filled
+        ["##.#", [2], false],
+        // a run too long
+        [".###.", [2], false],
+        ["#####", [2, 2], false],
+        // a marked cell that must be filled
+        [".x..", [3], false],
+        ["..x.", [3], false],
+        ["x...", [3], true],
+        // filled cells that must join, and cannot across a mark
+        ["#.#.", [3], true],
+        ["#x#.", [3], false],
+        // runs in their order
+        ["###.#", [1, 3], false],
+        ["###.#", [3, 1], true],
+        // room only with the gaps
+        [".........", [2, 2, 3], true],
+        ["........", [2, 2, 3], false],
+        ["x#.#x", [1, 1], true],
+        ["x#.#x", [3], true],
+        ["x#x#x", [3], false],
+    ];
+    for (const [line, clues, fits] of cases) {
+        const cells = cellsOf(line);
+        assert.equal(Tov.lineFits(cells, 0, 1, cells.length, clues), fits, `${line} against ${clues}`);
+    }
+    // A full line fits exactly when it matches.
+    for (const line of ["##x#", "#x##", "####", "#xx#"])
+        assert.equal(Tov.lineFits(cellsOf(line), 0, 1, 4, [2, 1]), Tov.lineMatches(cellsOf(line), 0, 1, 4, [2, 1]), line);
+    // Down a column's stride.
+    const column = cellsOf("#." + "x." + "#." + "..");  // 2 wide: column 0 is #x#.
+    assert.equal(Tov.lineFits(column, 0, 2, 4, [3]), false);
+    assert.equal(Tov.lineFits(column, 0, 2, 4, [1, 1]), true);
 });

@@ -26,8 +26,17 @@ test("a drag paints the straight run of the first cell's row or column", () => {
         [[".....", ".....", "....."], [0, 2], [[2, 3]], false, ["..#..", "..#..", "..#.."]],
         // beyond the board: clamped
         [[".....", ".....", "....."], [1, 2], [[1, 9]], true, [".....", "..xxx", "....."]],
-        // the first cell was filled: the run empties, whatever each cell held
-        [["#x#.#", ".....", "....."], [0, 0], [[0, 3]], false, ["....#", ".....", "....."]],
+        // a fill passes over marks and filled cells
+        [["..#.x...", "........"], [0, 0], [[0, 7]], false, ["####x###", "........"]],
+        // a mark passes over filled cells
+        [["..#.x...", "........"], [0, 0], [[0, 7]], true, ["xx#xxxxx", "........"]],
+        // from a filled cell: only filled cells empty
+        [["##.x....", "........"], [0, 0], [[0, 7]], false, ["...x....", "........"]],
+        [["#x#.#", ".....", "....."], [0, 0], [[0, 4]], false, [".x...", ".....", "....."]],
+        // from a mark, by fill: only marks fill
+        [["x.x#x", ".....", "....."], [0, 0], [[0, 4]], false, ["#.###", ".....", "....."]],
+        // from a mark, by mark: only marks empty
+        [["x#x.x", ".....", "....."], [0, 0], [[0, 4]], true, [".#...", ".....", "....."]],
         // drawn back: the cells it leaves get their own states again
         [["..x#.", ".....", "....."], [0, 0], [[0, 4], [0, 1]], false, ["##x#.", ".....", "....."]],
         // turned from the row to the column

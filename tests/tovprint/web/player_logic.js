@@ -4,7 +4,7 @@
 const path = require("node:path");
 
 const WEB = path.join(__dirname, "..", "..", "..", "src", "tovprint", "web");
-for (const file of ["lines.js", "board.js", "paint.js", "history.js"])
+for (const file of ["lines.js", "board.js", "paint.js", "history.js", "keep.js"])
     require(path.join(WEB, file));
 
 // A board holding rows of '.', '#' and 'x', its clues those of its own

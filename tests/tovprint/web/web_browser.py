@@ -10,6 +10,7 @@ missing one fails the tests and says what is missing.
 import json
 import os
 import sys
+import time
 import unittest
 
 from web_pages import BookFolder, Waiting, main, non_text
@@ -52,6 +53,7 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         cls.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         cls.driver.set_script_timeout(30)
+        cls.driver.execute_cdp_cmd("DOMStorage.enable", {})
 
     @classmethod
     def tearDownClass(cls):
@@ -67,12 +69,34 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         outcome = getattr(self, "_outcome", None)
         failed = outcome is not None and getattr(outcome, "success", True) is False
         errors, requests = self.drain_logs()
-        # Every test starts with no board kept from the last: the page
-        # keeps its boards as it goes, so it goes first.
+        # Every test starts with no board kept from the last. The page keeps
+        # its boards as it goes and as it goes away, and a page's writes may
+        # reach the browser's storage a while after the page has gone, or
+        # after a clearing from outside: so the page itself clears its
+        # storage after its writes and stores nothing more, and the file
+        # pages' storage, which they all share, is cleared from a page of the
+        # folder until the browser holds nothing of it, twice running. Other
+        # origins are cleared from outside.
+        try:
+            self.driver.execute_script("Storage.prototype.setItem = function () {}; localStorage.clear();")
+        except Exception:
+            pass  # no page that has a storage
         self.driver.get("about:blank")
         for origin in self.origins:
-            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
-                                        {"origin": origin, "storageTypes": "local_storage"})
+            if origin != "file://":
+                self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                            {"origin": origin, "storageTypes": "local_storage"})
+        self.driver.get("file://" + self.write("cleared.html", "<!DOCTYPE html><title>cleared</title>"))
+        empty = []
+
+        def cleared():
+            self.driver.execute_script("localStorage.clear()")
+            held = self.driver.execute_cdp_cmd("DOMStorage.getDOMStorageItems", {
+                "storageId": {"securityOrigin": "file://", "isLocalStorage": True}})["entries"]
+            empty.append(not held)
+            return empty[-2:] == [True, True]
+        self.wait_for(cleared, what="the cleared storage")
+        self.driver.get("about:blank")
         if not failed:
             self.assertEqual(errors, [], "the page raised JavaScript errors")
             self.assertEqual(requests, [], "the page made requests")
@@ -101,6 +125,18 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         self.wait_for(lambda: self.driver.execute_script(
             "return document.getElementById('tov-root').getAttribute('data-ready') === 'true'"))
 
+
+    def wait_saved(self):
+        """Waits until every board of the page is kept: a page's write on its
+        way out may reach the storage after the next page has read it."""
+        self.wait_for(lambda: self.driver.execute_script(
+            "return Tov.book.games.every((g) => !g || (g.saving === null && !g.dirty))"), what="the boards kept")
+
+    def reload_page(self, page):
+        """The page opened again once its boards are kept."""
+        self.wait_saved()
+        self.driver.refresh()
+        self.open(page)
 
     # A puzzle on the page: its section, cells and clues.
 
@@ -136,6 +172,40 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
             const done = (selector) => Array.from(section.querySelectorAll(selector),
                 (line) => line.classList.contains('tov-ok') ? 1 : 0);
             return [done('.tov-rc'), done('.tov-cc')];""", n)
+
+    # The screen the page is played on.
+
+    def screen(self, width, height, touch=False):
+        """The window's inner size, and with `touch` a phone's: touch events
+        from the screen and a coarse pointer. Back to the class's window
+        after the test."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def media(self, **features):
+        """The page seen under media features: media(prefers_color_scheme="dark")."""
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+            {"name": name.replace("_", "-"), "value": value} for name, value in features.items()]})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"features": []})
+
+    def centre(self, element):
+        """The middle of an element, in the window's pixels."""
+        box = self.driver.execute_script("const b = arguments[0].getBoundingClientRect(); "
+                                         "return [b.left + b.width / 2, b.top + b.height / 2];", element)
+        return box[0], box[1]
+
+    def touch(self, *steps, pause=0.0):
+        """Fingers on the screen: each step a touch event's type
+        ("touchStart", "touchMove", "touchEnd") and the points still down,
+        [(x, y), ...], numbered in their order; `pause` seconds after each."""
+        for kind, points in steps:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+                {"x": x, "y": y, "id": n} for n, (x, y) in enumerate(points)]})
+            if pause:
+                time.sleep(pause)
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()

@@ -1,8 +1,12 @@
 """tovprint's web page in headless Firefox (Debian's firefox-esr, driven
 through Marionette): it loads with no error, a puzzle solves by clicking its
-solution, a drag paints a run that undo takes back, right click and the
-keys mark and fill, clues grey out, the content policy holds, a hostile
-title is text, and a served book keeps its board and asks for nothing more.
+solution and undo takes the solve back, a drag paints a run that undo takes
+back and passes over marks, right click and the keys mark and fill, clues
+grey out and show an overfull row's error, the board fits a laptop and a
+phone and a large one keeps its clues in view, equal puzzles keep their own
+boards, a dark preference is dark, the content policy holds, a hostile
+title is text, a served book keeps its board and asks for nothing more, and
+the print has the pages of tovprint's PDF.
 Every test fails on any error the browser's console has of the page.
 
     web_firefox_test.py --tovprint PATH --source DIR [unittest options]
@@ -10,15 +14,14 @@ Every test fails on any error the browser's console has of the page.
 
 import base64
 import os
-import shutil
-import subprocess
 import sys
 import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from marionette import Firefox  # noqa: E402
-from web_pages import BookFolder, Waiting, PageServer, main, non_text  # noqa: E402
+from web_pages import (CLUES_OF_THE_VIEW, WHOLE_IN_VIEW, BookFolder, PageServer, Waiting, blocks, main,  # noqa: E402
+                       non_text, page_words, pdf_pages, pdf_pages_across, scattered)
 
 CUP = ["##..##", ".####.", "..##.."]  # examples/cup.dat's picture
 CONTROL, SHIFT, LEFT, UP, RIGHT = "\ue009", "\ue008", "\ue012", "\ue013", "\ue014"
@@ -239,28 +242,91 @@ class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
         self.assertEqual(set(self.server.requests), {"/served.html"})
 
     def test_the_print_has_the_pdfs_pages_with_the_answers_at_the_back(self):
-        pdfinfo, pdftotext = shutil.which("pdfinfo"), shutil.which("pdftotext")
-        self.assertTrue(pdfinfo and pdftotext, "the print test needs poppler-utils")
-
-        def pages(pdf):
-            out = subprocess.run([pdfinfo, pdf], capture_output=True, text=True, check=True).stdout
-            return int(next(line.split()[1] for line in out.splitlines() if line.startswith("Pages:")))
-
-        def page_text(pdf, n):
-            return subprocess.run([pdftotext, "-f", str(n), "-l", str(n), pdf, "-"],
-                                  capture_output=True, text=True, check=True).stdout
-
-        puzzles = [self.example("bird.dat"), self.example("cup.dat")]
-        for options in ([], ["--solution"]):
-            made = self.tovprint("book.pdf", *options, *puzzles)
+        # A board cut in two, a small one, and a wide one on a page turned
+        # across, before the answers' upright page: the print keeps each
+        # page's side on paper of another size too (Firefox prints on
+        # Letter here).
+        wide = self.write("wide.non", non_text(scattered(60, 20, 3), "wide"))
+        puzzles = [self.example("bird.dat"), self.example("cup.dat"), wide]
+        for options in (["--paper=a4"], ["--paper=a4", "--solution"]):
+            pdf = self.tovprint("book.pdf", *options, *puzzles)
+            made = pdf_pages(pdf)
             self.open(self.tovprint("book.html", *options, *puzzles))
             printed = self.path("printed.pdf")
             with open(printed, "wb") as out:
                 out.write(base64.b64decode(self.browser.command("WebDriver:Print", {})["value"]))
-            self.assertEqual(pages(printed), pages(made), options)
-            # No page is blank: each holds its puzzle, the answers after.
-            for n, title in enumerate(["bird", "cup"] * (2 if options else 1), start=1):
-                self.assertIn(title, page_text(printed, n), "page %d of %s" % (n, options))
+            self.assertEqual(len(pdf_pages(printed)), len(made), options)
+            self.assertEqual(pdf_pages_across(printed), pdf_pages_across(pdf), options)
+            self.assertIn(True, pdf_pages_across(pdf))
+            for n, (ours, theirs) in enumerate(zip(pdf_pages(printed), made), start=1):
+                self.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
+            self.assertEqual("Solutions" in made[-1], "--solution" in options)
+
+    # The board on two screens, and the strokes, errors and solve of play.
+
+    def screen(self, width, height):
+        self.browser.command("WebDriver:SetWindowRect", {"width": width, "height": height})
+        self.addCleanup(self.browser.command, "WebDriver:SetWindowRect", {"width": 1200, "height": 900})
+
+    def test_a_board_opens_whole_with_its_clues_where_it_fits(self):
+        cases = [((1366, 768), scattered(25, 25, 1)), ((390, 844), scattered(15, 15, 2))]
+        for (width, height), picture in cases:
+            with self.subTest(width=width):
+                self.screen(width, height)
+                self.open(self.tovprint("fit-%d.html" % width, self.write("fit-%d.non" % width, non_text(picture, "fit"))))
+                self.assertEqual(self.browser.execute(WHOLE_IN_VIEW), "ok")
+                self.doCleanups()
+
+    def test_a_200_by_200_board_scrolled_to_its_middle_shows_the_clues_of_what_is_in_view(self):
+        self.open(self.tovprint("large.html", self.write("large.non", non_text(blocks(200), "large"))))
+        self.browser.command("WebDriver:ExecuteAsyncScript", {"args": [], "script": """
+            const done = arguments[arguments.length - 1];
+            const s = document.querySelector('.tov-scroll');
+            s.scrollTo((s.scrollWidth - s.clientWidth) / 2, (s.scrollHeight - s.clientHeight) / 2);
+            requestAnimationFrame(() => requestAnimationFrame(() => done(null)));"""})
+        self.assertEqual(self.browser.execute(CLUES_OF_THE_VIEW), "ok")
+
+    def test_a_drag_over_marks_leaves_them_and_an_overfull_row_shows_its_error(self):
+        # Row 0's clue is 4 2 2 in 12 cells.
+        picture = ["####.##.##..", "." * 12]
+        self.open(self.tovprint("over.html", self.write("over.non", non_text(picture, "over"))))
+        for c in (4, 7):
+            self.browser.pointer({"type": "pointerMove", "origin": self.cell(0, c), "x": 0, "y": 0},
+                                 {"type": "pointerDown", "button": 2}, {"type": "pointerUp", "button": 2})
+        self.drag(*[self.cell(0, c) for c in range(12)])
+        self.assertEqual(self.states()[0], "####x##x####")
+        self.assertTrue(self.browser.execute("return document.querySelector('.tov-rc').classList.contains('tov-bad')"))
+        self.chord("z", CONTROL)
+        self.assertEqual(self.states()[0], "....x..x....")
+        self.assertFalse(self.browser.execute("return document.querySelector('.tov-rc').classList.contains('tov-bad')"))
+
+    def test_solved_then_undo_is_not_solved(self):
+        self.open(self.tovprint("cup-undo.html", self.example("cup.dat")))
+        self.click_cells(CUP)
+        self.assertEqual(self.solved(), "true")
+        self.chord("z", CONTROL)
+        self.assertEqual(self.solved(), "false")
+        self.assertEqual(self.browser.execute("return document.querySelector('[role=status]').textContent"), "")
+
+    def test_two_equal_puzzles_keep_their_own_boards_over_a_reload(self):
+        self.open(self.tovprint("twins.html", self.example("cup.dat"), self.write("twin.non", non_text(CUP, "twin"))))
+        self.browser.click(self.cell(0, 0))
+        self.browser.click(self.cell(2, 5, 1))
+        self.reload()
+        self.assertEqual(self.states(0), ["#.....", "......", "......"])
+        self.assertEqual(self.states(1), ["......", "......", ".....#"])
+
+    def test_a_dark_preference_gives_a_dark_background(self):
+        self.browser.execute_in_browser(
+            "Services.prefs.setIntPref('layout.css.prefers-color-scheme.content-override', 0)")
+        self.addCleanup(self.browser.execute_in_browser,
+                        "Services.prefs.clearUserPref('layout.css.prefers-color-scheme.content-override')")
+        self.open(self.tovprint("dark.html", self.example("cup.dat")))
+        level = self.browser.execute("""
+            const [r, g, b] = getComputedStyle(document.body).backgroundColor.match(/\\d+/g).map(Number);
+            return (r + g + b) / 3;""")
+        self.assertLess(level, 60)
+
 
 if __name__ == "__main__":
     main()

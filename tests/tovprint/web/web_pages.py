@@ -1,17 +1,21 @@
 """What the browser tests of tovprint's web page share whatever the browser:
 puzzle files written as text, tovprint run on them in a folder of the test
-file's own, a local web server that serves that folder and tells what was
-asked of it, and the command line every test file takes.
+file's own, the checks of a board's view run in the page, a local web
+server that serves that folder and tells what was asked of it, and the
+command line every test file takes.
 """
 
 import argparse
 import functools
 import http.server
 import os
+import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import threading
 import time
 import unittest
@@ -41,6 +45,98 @@ def non_text(picture, title="", author=""):
     lines += ["", "columns"]
     lines += [",".join(map(str, runs_of([row[c] for row in picture]))) or "0" for c in range(width)]
     return "\n".join(lines) + "\n"
+
+
+def scattered(width, height, seed):
+    """A picture of many short runs: wide clue strips."""
+    rng = random.Random(seed)
+    return ["".join("#" if rng.random() < 0.6 else "." for _ in range(width)) for _ in range(height)]
+
+
+def blocks(side):
+    """Blocks crossed by a diagonal: a dozen runs a line or so."""
+    return ["".join("#" if ((r // 13 + c // 17) % 2 == 0) != (r == c) else "." for c in range(side))
+            for r in range(side)]
+
+
+# Whether every cell and clue line of the first board lies inside the window,
+# the page scrolls neither way and the board's box does not scroll.
+WHOLE_IN_VIEW = """
+    const within = (b) => b.left >= 0 && b.top >= 0 && b.right <= innerWidth + 0.5 && b.bottom <= innerHeight + 0.5;
+    const out = [];
+    for (const selector of ['[role=gridcell]', '.tov-rc', '.tov-cc'])
+        for (const el of document.querySelectorAll(selector))
+            if (!within(el.getBoundingClientRect()))
+                out.push(selector);
+    const page = document.documentElement, box = document.querySelector('.tov-scroll');
+    if (page.scrollWidth > page.clientWidth || page.scrollHeight > page.clientHeight)
+        out.push('the page scrolls');
+    if (box.scrollWidth > box.clientWidth || box.scrollHeight > box.clientHeight)
+        out.push('the box scrolls');
+    return out.length ? out.slice(0, 5).join(', ') + ' (' + out.length + ')' : 'ok';"""
+
+# The rows and columns whose cells show in the box, past the pinned clues,
+# and whether each of them has its clue line in view, level with it and on
+# top; 'ok', or what is wrong.
+CLUES_OF_THE_VIEW = """
+    const box = document.querySelector('.tov-scroll'), grid = document.querySelector('[role=grid]');
+    const b = box.getBoundingClientRect();
+    const rowStrip = document.querySelector('.tov-rclues'), colStrip = document.querySelector('.tov-cclues');
+    const left = b.left + rowStrip.offsetWidth, top = b.top + colStrip.offsetHeight;
+    const right = b.left + box.clientWidth, bottom = b.top + box.clientHeight;
+    const rows = document.querySelectorAll('.tov-rc'), cols = document.querySelectorAll('.tov-cc');
+    const problems = [];
+    let seen = 0;
+    for (let y = top + 3; y < bottom - 3; y += 7) {
+        for (let x = left + 3; x < right - 3; x += 7) {
+            const cell = document.elementFromPoint(x, y);
+            if (!cell || cell.dataset.row === undefined) {
+                problems.push('no cell at ' + Math.round(x) + ',' + Math.round(y));
+                continue;
+            }
+            ++seen;
+            const at = cell.getBoundingClientRect();
+            const r = rows[+cell.dataset.row].getBoundingClientRect(), c = cols[+cell.dataset.col].getBoundingClientRect();
+            if (Math.abs(r.top - at.top) > 1 || Math.abs(c.left - at.left) > 1)
+                problems.push('clues not level with ' + cell.dataset.row + ',' + cell.dataset.col);
+            const rowHit = document.elementFromPoint(b.left + rowStrip.offsetWidth - 4, y);
+            const colHit = document.elementFromPoint(x, b.top + colStrip.offsetHeight - 4);
+            if (!rowHit || rowHit.closest('.tov-rc') !== rows[+cell.dataset.row])
+                problems.push('row clue of ' + cell.dataset.row + ' not shown');
+            if (!colHit || colHit.closest('.tov-cc') !== cols[+cell.dataset.col])
+                problems.push('column clue of ' + cell.dataset.col + ' not shown');
+        }
+    }
+    if (!seen)
+        return 'no cell in view';
+    return problems.length ? problems.slice(0, 4).join('; ') + ' (' + problems.length + ')' : 'ok';"""
+
+
+def pdf_pages(pdf):
+    """The text of each page of a PDF, as poppler's pdftotext reads it."""
+    pdftotext = shutil.which("pdftotext")
+    if not pdftotext:
+        raise unittest.SkipTest("poppler-utils is not installed")
+    text = subprocess.run([pdftotext, pdf, "-"], capture_output=True, text=True, check=True).stdout
+    return text.split("\f")[:-1]
+
+
+def pdf_pages_across(pdf):
+    """For each page of a PDF, whether it lies across (wider than tall)."""
+    pdfinfo = shutil.which("pdfinfo")
+    if not pdfinfo:
+        raise unittest.SkipTest("poppler-utils is not installed")
+    info = subprocess.run([pdfinfo, "-f", "1", "-l", "100000", pdf], capture_output=True, text=True,
+                          check=True).stdout
+    sizes = [line.split(":", 1)[1].split()[:3] for line in info.splitlines() if re.match(r"Page +\d+ size:", line)]
+    return [float(width) > float(height) for width, _, height in sizes]
+
+
+def page_words(text):
+    """A page's words and numbers in order of their value, whatever the
+    order a PDF holds them in: two prints of one page show the same (its
+    titles, every clue, sizes, puzzle and page numbers)."""
+    return sorted(re.findall(r"\w+", unicodedata.normalize("NFKC", text)))
 
 
 class Waiting:

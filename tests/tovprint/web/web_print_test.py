@@ -1,6 +1,8 @@
 """The browser's print of tovprint's web page, in headless Chromium: the
-pages of the PDF tovprint makes of the same puzzles, a page a puzzle with
-the answers at the back, and no controls or index on paper.
+pages of the PDF tovprint makes of the same puzzles on the same paper (the
+contents, the puzzles packed several a page, a board too large for a page
+in its parts, the answers at the back, the page numbers), each page with
+the PDF's words and numbers, and nothing of the screen's play on paper.
 
     web_print_test.py --tovprint PATH --source DIR [unittest options]
 """
@@ -14,11 +16,11 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_browser import BrowserTestCase, main, non_text  # noqa: E402
+from web_browser import ActionChains, BrowserTestCase, main, non_text  # noqa: E402
+from web_pages import page_words, pdf_pages, pdf_pages_across  # noqa: E402
 from selenium.webdriver.common.print_page_options import PrintOptions  # noqa: E402
 
-PDFINFO = shutil.which("pdfinfo")
-PDFTOTEXT = shutil.which("pdftotext")
+PDFTOPPM = shutil.which("pdftoppm")
 
 
 def dense(width, height, seed):
@@ -30,22 +32,13 @@ def dense(width, height, seed):
 class WebPrintTest(BrowserTestCase):
     def setUp(self):
         super().setUp()
-        if not PDFINFO or not PDFTOTEXT:
-            self.skipTest("poppler-utils is not installed")
-        # A wide board, a board of the largest side tovprint takes, a tall
-        # one and a small one: each on a page of its own, turned as it fits.
+        # Boards too large for a page, a tall one, and two small ones that
+        # share a page: a contents page, a packed page and cut boards' parts.
         self.puzzles = [self.example("bird.dat"),
                         self.write("large.non", non_text(dense(80, 80, 1), "large")),
                         self.write("tall.non", non_text(dense(20, 60, 2), "tall")),
-                        self.example("cup.dat")]
-
-    def pages(self, pdf):
-        run = subprocess.run([PDFINFO, pdf], capture_output=True, text=True, check=True)
-        return int(next(line.split()[1] for line in run.stdout.splitlines() if line.startswith("Pages:")))
-
-    def page_text(self, pdf, n):
-        return subprocess.run([PDFTOTEXT, "-f", str(n), "-l", str(n), pdf, "-"],
-                              capture_output=True, text=True, check=True).stdout
+                        self.example("cup.dat"),
+                        self.write("small.non", non_text(dense(10, 10, 3), "small"))]
 
     def printed(self, page, name):
         self.open(page)
@@ -55,32 +48,69 @@ class WebPrintTest(BrowserTestCase):
         return pdf
 
     def check_book(self, *options):
-        suffix = "-answers" if options else ""
-        made = self.tovprint("book%s.pdf" % suffix, *options, *self.puzzles)
-        page = self.tovprint("book%s.html" % suffix, *options, *self.puzzles)
-        printed = self.printed(page, "printed%s.pdf" % suffix)
-        count = self.pages(made)
-        self.assertEqual(self.pages(printed), count)
-        titles = ["bird", "large", "tall", "cup"]
-        for n in range(1, count + 1):
-            text = self.page_text(printed, n)
-            self.assertIn(titles[(n - 1) % len(titles)], text, "page %d" % n)
-            self.assertEqual("solution" in text, n > len(titles), "page %d" % n)
-            for control in ("Undo", "Clear", "Show the solution", "tovsolve", "Tovarin puzzles"):
-                self.assertNotIn(control, text, "page %d" % n)
-        return printed
+        """The page's print has the PDF's pages, page by page, and nothing of
+        the screen's controls."""
+        name = "book" + "".join(o.strip("-").replace("=", "-") for o in options)
+        pdf = self.tovprint(name + ".pdf", *options, *self.puzzles)
+        page = self.printed(self.tovprint(name + ".html", *options, *self.puzzles), name + "-printed.pdf")
+        made, printed = pdf_pages(pdf), pdf_pages(page)
+        self.assertEqual(len(printed), len(made), options)
+        self.assertEqual(pdf_pages_across(page), pdf_pages_across(pdf), options)
+        for n, (ours, theirs) in enumerate(zip(printed, made), start=1):
+            self.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
+            for control in ("Undo", "Clear", "Show the solution", "Tovarin puzzles", "solved"):
+                self.assertNotIn(control, ours, "page %d" % n)
+        return made
 
     def test_the_print_has_the_pdfs_pages(self):
-        self.check_book()
+        counts = {}
+        for options in ([], ["--per-page=1"], ["--paper=a5", "--landscape"]):
+            with self.subTest(options=options):
+                made = self.check_book("--paper=a4", *options)
+                self.assertTrue(any("part 2 of" in page for page in made), "the 80 x 80 board is cut")
+                self.assertIn("Contents", made[0])
+                counts[tuple(options)] = len(made)
+        self.assertGreater(counts[("--per-page=1",)], counts[()], "the small boards share a page")
 
     def test_the_print_with_solutions_has_the_answers_at_the_back(self):
-        self.check_book("--solution")
+        made = self.check_book("--paper=a4", "--solution")
+        solutions = [n for n, page in enumerate(made) if "Solutions" in page]
+        self.assertTrue(solutions)
+        self.assertEqual(solutions, list(range(solutions[0], len(made))))
 
-    def test_a_single_puzzle_prints_on_one_page_whatever_was_played(self):
+    def test_a_page_printed_after_playing_carries_no_cursor_nor_light(self):
         page = self.tovprint("one.html", self.example("bird.dat"))
         self.open(page)
-        self.cell(0, 0).click()
-        self.assertEqual(self.pages(self.printed(page, "one.pdf")), 1)
+        self.cell(3, 3).click()
+        ActionChains(self.driver).move_to_element(self.cell(5, 8)).perform()
+        self.assertTrue(self.driver.execute_script("return document.querySelector('.tov-cursor') !== null"))
+        printed = self.printed(page, "one.pdf")
+        self.assertEqual(len(pdf_pages(printed)), len(pdf_pages(self.tovprint("one.pdf", self.example("bird.dat")))))
+        if not PDFTOPPM:
+            self.skipTest("poppler-utils is not installed")
+        image = self.path("one")
+        subprocess.run([PDFTOPPM, "-r", "40", printed, image], check=True)
+        for name in sorted(os.listdir(self.folder)):
+            if name.startswith("one-") and name.endswith(".ppm"):
+                self.assertEqual(coloured_pixels(os.path.join(self.folder, name)), 0, name)
+
+
+def coloured_pixels(ppm):
+    """How many pixels of a binary PPM are not grey: the cursor's blue, the
+    light's."""
+    with open(ppm, "rb") as f:
+        data = f.read()
+    fields, at = [], 0
+    while len(fields) < 4:  # P6, width, height, largest value
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    pixels = data[at + 1:]
+    return sum(1 for i in range(0, len(pixels), 3) if max(pixels[i:i + 3]) - min(pixels[i:i + 3]) > 40)
 
 
 if __name__ == "__main__":

@@ -54,6 +54,15 @@ class WebSizeTest(BrowserTestCase):
                 return 'clues of cell ' + r + ',' + c + ' covered';
             return 'ok';""")
 
+    def scroll_to(self, where):
+        """Scrolls the box to `where` (JavaScript of `s`, the box) and waits for
+        the frame after: rows out of view are built as they come into it."""
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const s = document.querySelector('.tov-scroll');
+            s.scrollTo(%s);
+            requestAnimationFrame(() => requestAnimationFrame(() => done()));""" % where)
+
     def cell_side(self):
         return self.driver.execute_script(
             "return document.querySelector('[role=gridcell]').getBoundingClientRect().width")
@@ -62,13 +71,16 @@ class WebSizeTest(BrowserTestCase):
         self.open(self.large_page())
         self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "[role=gridcell]")), SIDE * SIDE)
         side = self.cell_side()
-        self.assertGreaterEqual(side, 16)
+        # Too large to fit: a readable cell, and clues of a readable size.
+        self.assertGreaterEqual(side, 12)
+        self.assertGreaterEqual(self.driver.execute_script(
+            "return parseFloat(getComputedStyle(document.querySelector('.tov-n')).fontSize)"), 9)
         for where in ("0, 0", "s.scrollWidth / 2, s.scrollHeight / 2", "s.scrollWidth, s.scrollHeight"):
-            self.driver.execute_script("const s = document.querySelector('.tov-scroll'); s.scrollTo(%s)" % where)
+            self.scroll_to(where)
             self.assertEqual(self.clues_in_view(), "ok", where)
         self.button("zoom in").click()
         self.assertGreater(self.cell_side(), side)
-        self.driver.execute_script("const s = document.querySelector('.tov-scroll'); s.scrollTo(s.scrollWidth / 3, s.scrollHeight / 3)")
+        self.scroll_to("s.scrollWidth / 3, s.scrollHeight / 3")
         self.assertEqual(self.clues_in_view(), "ok")
         # A cell in the middle of the scrolled board plays where it is.
         middle = self.driver.execute_script("""
@@ -79,6 +91,7 @@ class WebSizeTest(BrowserTestCase):
         for _ in range(3):
             self.button("zoom out").click()
         self.assertLess(self.cell_side(), side)
+        self.scroll_to("s.scrollLeft, s.scrollTop")
         self.assertEqual(self.clues_in_view(), "ok")
 
 
