@@ -5,6 +5,8 @@
 
 #include "board/board.h"
 
+using namespace boards;
+
 namespace {
 
 // The board measured, as a companion program has one of its own.

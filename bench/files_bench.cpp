@@ -9,6 +9,9 @@
 #include "board/board.h"
 #include "files/picture.h"
 
+using namespace boards;
+using namespace files;
+
 namespace {
 
 // The board measured, as a companion program has one of its own.

@@ -20,6 +20,12 @@
 #include "puzzles/puzzle.h"
 #include "solver/solve.h"
 
+using namespace solver;
+using namespace boards;
+using namespace files;
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 // The board these tests read into and write from, as a companion program

@@ -34,6 +34,8 @@
 #include "screen/console.h"
 #include "screen/mouse.h"
 
+using namespace screen;
+
 extern char** environ;
 
 namespace {

@@ -7,7 +7,7 @@
 #include "board/board.h"
 
 // The board a target reads into: its own, as a companion program has one.
-inline Board board{};
+inline boards::Board board{};
 
 // A board whose every byte is set, so that a read that stores where it must
 // not shows against it.
@@ -17,7 +17,7 @@ inline void patternboard()
     board.cols = 7;
     board.rows = 5;
     for (auto& column : board.cell)
-        column.fill(MARKED);
+        column.fill(boards::MARKED);
     board.author.fill('\0');
     std::memcpy(board.author.data(), "before", 6);
 }
@@ -30,7 +30,7 @@ inline void check(bool holds)
 
 inline void checkboard()
 {
-    check(board.cols >= 0 && board.cols <= MAXLINE);
-    check(board.rows >= 0 && board.rows <= MAXLINE);
+    check(board.cols >= 0 && board.cols <= boards::MAXLINE);
+    check(board.rows >= 0 && board.rows <= boards::MAXLINE);
     check(std::memchr(board.author.data(), '\0', board.author.size()) != nullptr);
 }

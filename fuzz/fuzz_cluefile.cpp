@@ -8,6 +8,9 @@
 #include "files/names.h"
 #include "system/dosfile.h"
 
+using namespace boards;
+using namespace files;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The file as its reader sees it.

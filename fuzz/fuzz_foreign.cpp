@@ -13,6 +13,8 @@
 #include "foreign/taai_format.h"
 #include "foreign/xml_format.h"
 
+using namespace foreign;
+
 namespace {
 
 void check(bool holds)

@@ -8,6 +8,8 @@
 
 #include "foreign/image.h"
 
+using namespace foreign;
+
 namespace {
 
 void check(bool holds)

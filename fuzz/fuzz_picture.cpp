@@ -9,6 +9,9 @@
 #include "system/dosfile.h"
 #include "files/picture.h"
 
+using namespace boards;
+using namespace files;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The file as its reader sees it.

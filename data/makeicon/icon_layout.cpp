@@ -9,15 +9,15 @@ namespace {
 
 // The numbers shown for a derived clue line: slot 0 always (an empty line
 // shows its 0), then the slots up to the first 0, as the screen shows them.
-int shownnumbers(const ClueLine& line)
+int shownnumbers(const boards::ClueLine& line)
 {
     int k = 1;
-    while (k < MAXCLUE && line[k] != 0)
+    while (k < boards::MAXCLUE && line[k] != 0)
         ++k;
     return k;
 }
 
-int longest(const ClueTable& table, int lines)
+int longest(const boards::ClueTable& table, int lines)
 {
     int most = 0;
     for (int i = 0; i < lines; ++i)
@@ -34,18 +34,18 @@ void add(std::vector<IconRect>& rects, int x, int y, int w, int h, IconColour co
 // every fifth doubled.
 void gridlines(std::vector<IconRect>& rects, int x0, int y0)
 {
-    const int right = ICON_CELL * board.cols;
-    const int bottom = ICON_CELL * board.rows;
-    for (int i = 0; i <= board.rows; ++i)
+    const int right = ICON_CELL * screen::board.cols;
+    const int bottom = ICON_CELL * screen::board.rows;
+    for (int i = 0; i <= screen::board.rows; ++i)
         add(rects, x0, y0 + ICON_CELL * i, right + 1, i % 5 == 0 ? 2 : 1, ICON_GRID);
-    for (int i = 0; i <= board.cols; ++i)
+    for (int i = 0; i <= screen::board.cols; ++i)
         add(rects, x0 + ICON_CELL * i, y0, i % 5 == 0 ? 2 : 1, bottom + 1, ICON_GRID);
 }
 
 // A clue number's glyph, its lit pixels merged into runs along each row.
 void glyph(std::vector<IconRect>& rects, int n, int x, int y)
 {
-    const Glyph& pattern = numpat[n];
+    const screen::Glyph& pattern = screen::numpat[n];
     for (int row = 0; row < ICON_CELL; ++row)
         for (int col = 0; col < ICON_CELL;) {
             if (!(pattern[row] & (0x80 >> col))) {
@@ -72,13 +72,13 @@ void clue(std::vector<IconRect>& rects, IconDetail detail, int n, int x, int y)
 
 bool iconrects(IconDetail detail, std::vector<IconRect>& rects, std::string& error)
 {
-    makenumpat();
-    makerowclues(board);
-    makecolclues(board);
+    screen::makenumpat();
+    boards::makerowclues(screen::board);
+    boards::makecolclues(screen::board);
     // Row clues begin a cell to the right of the board and column clues a
     // cell below it, as on the screen.
-    const int wide = board.cols + 1 + longest(board.rowclue, board.rows);
-    const int high = board.rows + 1 + longest(board.colclue, board.cols);
+    const int wide = screen::board.cols + 1 + longest(screen::board.rowclue, screen::board.rows);
+    const int high = screen::board.rows + 1 + longest(screen::board.colclue, screen::board.cols);
     if (wide + 2 > ICON_CELLS || high + 2 > ICON_CELLS) {
         error = "the picture and its clues take " + std::to_string(wide) + " x " + std::to_string(high) +
                 " cells; the icon has room for " + std::to_string(ICON_CELLS - 2) + " x " +
@@ -93,22 +93,22 @@ bool iconrects(IconDetail detail, std::vector<IconRect>& rects, std::string& err
     rects.clear();
     if (detail == IconDetail::screen)
         gridlines(rects, x0, y0);
-    for (int c = 0; c < board.cols; ++c)
-        for (int r = 0; r < board.rows; ++r) {
+    for (int c = 0; c < screen::board.cols; ++c)
+        for (int r = 0; r < screen::board.rows; ++r) {
             const int x = x0 + ICON_CELL * c;
             const int y = y0 + ICON_CELL * r;
             // Odd states count as filled, as in the clues.
-            const bool filled = board.cell[c][r] & 1;
+            const bool filled = screen::board.cell[c][r] & 1;
             if (detail == IconDetail::blocks)
                 add(rects, x, y, ICON_CELL, ICON_CELL, filled ? ICON_FILLED : ICON_EMPTY_BLOCK);
             else if (filled)
                 add(rects, x + 2, y + 2, 5, 5, ICON_FILLED);
         }
-    for (int r = 0; r < board.rows; ++r)
-        for (int k = 0; k < shownnumbers(board.rowclue[r]); ++k)
-            clue(rects, detail, board.rowclue[r][k], x0 + ICON_CELL * (board.cols + 1 + k), y0 + ICON_CELL * r);
-    for (int c = 0; c < board.cols; ++c)
-        for (int k = 0; k < shownnumbers(board.colclue[c]); ++k)
-            clue(rects, detail, board.colclue[c][k], x0 + ICON_CELL * c, y0 + ICON_CELL * (board.rows + 1 + k));
+    for (int r = 0; r < screen::board.rows; ++r)
+        for (int k = 0; k < shownnumbers(screen::board.rowclue[r]); ++k)
+            clue(rects, detail, screen::board.rowclue[r][k], x0 + ICON_CELL * (screen::board.cols + 1 + k), y0 + ICON_CELL * r);
+    for (int c = 0; c < screen::board.cols; ++c)
+        for (int k = 0; k < shownnumbers(screen::board.colclue[c]); ++k)
+            clue(rects, detail, screen::board.colclue[c][k], x0 + ICON_CELL * c, y0 + ICON_CELL * (screen::board.rows + 1 + k));
     return true;
 }

@@ -41,8 +41,8 @@ int main(int argc, char** argv)
             return fail("a PNG's size must be a positive multiple of " + std::to_string(ICON_CELLS));
     }
 
-    FileResult loaded = loadfile(board, plat::program_name(picture));
-    if (loaded.status == FileStatus::cannotopen)
+    files::FileResult loaded = files::loadfile(screen::board, plat::program_name(picture));
+    if (loaded.status == files::FileStatus::cannotopen)
         return fail(picture + ": " + std::strerror(loaded.error));
     if (!loaded.ok())
         return fail(picture + ": not a picture of 0 to 80 columns and rows");

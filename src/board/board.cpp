@@ -2,6 +2,8 @@
 
 #include "system/encoding.h"
 
+namespace boards {
+
 void clearcells(Board& grid, std::int16_t n, CellChanged changed)
 {
     for (int c = 0; c < n; ++c)
@@ -134,3 +136,5 @@ void setauthor(AuthorText& author, std::string_view text)
     author.fill('\0');
     text.copy(author.data(), kept);
 }
+
+}  // namespace boards

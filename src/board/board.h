@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace boards {
+
 inline constexpr int MAXLINE = 80;  // columns and rows of the grid, lines of a clue table
 inline constexpr int MAXCLUE = 20;  // slots of one clue line
 
@@ -51,3 +53,5 @@ void erasecells(Board& grid, CellChanged changed = nullptr);
 // Stores `text` as an author: cut at MAXAUTHOR bytes, never inside a
 // Shift-JIS double-byte character, and zero-ended.
 void setauthor(AuthorText& author, std::string_view text);
+
+}  // namespace boards

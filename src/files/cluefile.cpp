@@ -6,15 +6,17 @@
 #include "files/fields.h"
 #include "system/dosfile.h"
 
+namespace files {
+
 namespace {
 
 // Reads one clue list into an empty line: up to its 0, or 20 numbers. A
 // number that cannot be read leaves its slot 0, which ends the list. False
 // for a negative number, which is no run length.
-bool readlist(FieldReader& in, ClueLine& line)
+bool readlist(FieldReader& in, boards::ClueLine& line)
 {
     line.fill(0);
-    for (int k = 0; k < MAXCLUE; ++k) {
+    for (int k = 0; k < boards::MAXCLUE; ++k) {
         auto number = in.number(2);
         if (!number)
             return true;
@@ -29,11 +31,11 @@ bool readlist(FieldReader& in, ClueLine& line)
 
 }  // namespace
 
-FileResult parsenum(Board& grid, std::string_view text)
+FileResult parsenum(boards::Board& grid, std::string_view text)
 {
     FieldReader in{text};
     // Read into a copy, so that a refused file leaves the board as it was.
-    Board next = grid;
+    boards::Board next = grid;
     FileResult result;
     result.status = readheader(in, next, result.title);
     if (!result.ok())
@@ -57,43 +59,43 @@ FileResult parsenum(Board& grid, std::string_view text)
     return result;
 }
 
-FileResult loadnum(Board& grid, std::string_view path) { return loadtext(grid, path, parsenum); }
+FileResult loadnum(boards::Board& grid, std::string_view path) { return loadtext(grid, path, parsenum); }
 
 namespace {
 
 // The slots of a list up to its 0, or all 20.
-int listlength(const ClueLine& line)
+int listlength(const boards::ClueLine& line)
 {
     int k = 0;
-    while (k < MAXCLUE && line[k] != 0)
+    while (k < boards::MAXCLUE && line[k] != 0)
         ++k;
     return k;
 }
 
-void appendlist(std::string& text, const ClueLine& line)
+void appendlist(std::string& text, const boards::ClueLine& line)
 {
     int length = listlength(line);
     for (int k = 0; k < length; ++k)
         text += std::to_string(line[k]) + ' ';
-    if (length < MAXCLUE)
+    if (length < boards::MAXCLUE)
         text += '0';
     else
         text.pop_back();
     text += '\n';
 }
 
-bool listfits(const ClueLine& line)
+bool listfits(const boards::ClueLine& line)
 {
     int length = listlength(line);
     for (int k = 0; k < length; ++k)
-        if (line[k] > MAXLINE)
+        if (line[k] > boards::MAXLINE)
             return false;
     return true;
 }
 
 }  // namespace
 
-std::string numtext(const Board& grid, std::string_view title)
+std::string numtext(const boards::Board& grid, std::string_view title)
 {
     std::string text(title.substr(0, title.find('\0')));
     text += '\n';
@@ -110,7 +112,7 @@ std::string numtext(const Board& grid, std::string_view title)
     return text;
 }
 
-FileResult savenum(const Board& grid, std::string_view path, std::string_view title)
+FileResult savenum(const boards::Board& grid, std::string_view path, std::string_view title)
 {
     if (!sizefits(grid.cols, grid.rows))
         return {FileStatus::badsize, 0, {}};
@@ -125,3 +127,5 @@ FileResult savenum(const Board& grid, std::string_view path, std::string_view ti
         return {FileStatus::cannotwrite, written.error, {}};
     return {FileStatus::ok, 0, {}, written.sync_error};
 }
+
+}  // namespace files

@@ -6,6 +6,8 @@
 #include "system/encoding.h"
 #include "system/file_identity.h"
 
+namespace files {
+
 void FieldReader::skipspace()
 {
     while (pos < text.size() && iswhite(text[pos]))
@@ -117,13 +119,13 @@ bool readsize(FieldReader& in, int& cols, int& rows)
     return true;
 }
 
-void readauthor(FieldReader& in, AuthorText& author)
+void readauthor(FieldReader& in, boards::AuthorText& author)
 {
     if (auto name = in.word())
-        setauthor(author, *name);
+        boards::setauthor(author, *name);
 }
 
-FileStatus readheader(FieldReader& in, Board& next, std::string& title)
+FileStatus readheader(FieldReader& in, boards::Board& next, std::string& title)
 {
     title = readtitle(in);
     int cols = next.cols;
@@ -139,7 +141,7 @@ FileStatus readheader(FieldReader& in, Board& next, std::string& title)
     return FileStatus::ok;
 }
 
-FileResult loadtext(Board& target, std::string_view path, FileResult (*parse)(Board&, std::string_view))
+FileResult loadtext(boards::Board& target, std::string_view path, FileResult (*parse)(boards::Board&, std::string_view))
 {
     int error = 0;
     auto text = plat::read_dos_text(path, MAXFILESIZE, error);
@@ -152,3 +154,5 @@ FileResult loadtext(Board& target, std::string_view path, FileResult (*parse)(Bo
         return {FileStatus::toolarge, 0, {}};
     return {FileStatus::cannotopen, error, {}};
 }
+
+}  // namespace files

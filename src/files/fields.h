@@ -15,6 +15,8 @@
 #include "files/names.h"
 #include "files/result.h"
 
+namespace files {
+
 struct FieldReader {
     std::string_view text;
     std::size_t pos = 0;
@@ -52,20 +54,22 @@ std::string readtitle(FieldReader& in);
 bool readsize(FieldReader& in, int& cols, int& rows);
 
 // True when both dimensions lie in 0 to MAXLINE.
-constexpr bool sizefits(int cols, int rows) { return cols >= 0 && cols <= MAXLINE && rows >= 0 && rows <= MAXLINE; }
+constexpr bool sizefits(int cols, int rows) { return cols >= 0 && cols <= boards::MAXLINE && rows >= 0 && rows <= boards::MAXLINE; }
 
 // The title and the size line of either format, read into `next`. A file
 // that gives no size at all (no title, or no first number: an empty file,
 // text, binary) is notpuzzle; one whose size lies outside the grid badsize.
 // Either is refused. A size line read in part keeps the reader's rules: a
 // blank before the comma leaves rows as it was.
-FileStatus readheader(FieldReader& in, Board& next, std::string& title);
+FileStatus readheader(FieldReader& in, boards::Board& next, std::string& title);
 
 // Reads the file `path` as DOS text and hands it to `parse` with `board`;
 // cannotopen with the system's errno when it cannot be read, toolarge beyond
 // MAXFILESIZE.
-FileResult loadtext(Board& target, std::string_view path, FileResult (*parse)(Board&, std::string_view));
+FileResult loadtext(boards::Board& target, std::string_view path, FileResult (*parse)(boards::Board&, std::string_view));
 
 // The author word into `author`, cut to fit; `author` is left as it was when
 // no word can be read.
-void readauthor(FieldReader& in, AuthorText& author);
+void readauthor(FieldReader& in, boards::AuthorText& author);
+
+}  // namespace files

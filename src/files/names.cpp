@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace files {
+
 namespace {
 
 struct Pattern {
@@ -84,3 +86,5 @@ std::optional<std::string> titlefor(std::string_view name)
         return std::string(own);
     return std::nullopt;
 }
+
+}  // namespace files

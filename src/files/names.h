@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace files {
+
 // 1 picture file, 2 saved game, 3 clue file; 0 and 4 to 12 no known kind.
 // Told by the letters of the file's own name: a folder's name never counts.
 std::int16_t filekind(std::string_view name);
@@ -40,3 +42,5 @@ inline constexpr std::int16_t KIND_CLUES = 3;
 
 // Longest name or title the program keeps, in bytes.
 inline constexpr std::size_t MAXNAME = 4095;
+
+}  // namespace files

@@ -6,6 +6,8 @@
 #include "files/fields.h"
 #include "system/dosfile.h"
 
+namespace files {
+
 namespace {
 
 constexpr char hexdigits[] = "0123456789abcdef";
@@ -18,7 +20,7 @@ std::string_view ctext(std::string_view text)
 
 // Four cells, the first in the two highest bits. A group that runs past the
 // board carries the grid cells beyond it as they stand.
-unsigned pairvalue(const Board& grid, int group, int row)
+unsigned pairvalue(const boards::Board& grid, int group, int row)
 {
     unsigned value = 0;
     for (int c = 4 * group; c < 4 * group + 4; ++c)
@@ -28,10 +30,10 @@ unsigned pairvalue(const Board& grid, int group, int row)
 
 }  // namespace
 
-std::string picturetext(const Board& grid, std::string_view title)
+std::string picturetext(const boards::Board& grid, std::string_view title)
 {
     std::string text;
-    text.reserve(title.size() + 16 + grid.rows * (2 * MAXLINE / 4 + 1) + sizeof grid.author);
+    text.reserve(title.size() + 16 + grid.rows * (2 * boards::MAXLINE / 4 + 1) + sizeof grid.author);
     text += ctext(title);
     text += '\n';
     char buf[16];
@@ -51,7 +53,7 @@ std::string picturetext(const Board& grid, std::string_view title)
     return text;
 }
 
-FileResult savefile(const Board& grid, std::string_view path, std::string_view title)
+FileResult savefile(const boards::Board& grid, std::string_view path, std::string_view title)
 {
     // The board's own rules keep its size in range; a size outside it would
     // read cells beyond the grid, so such a board is never written.
@@ -63,11 +65,11 @@ FileResult savefile(const Board& grid, std::string_view path, std::string_view t
     return {FileStatus::ok, 0, {}, written.sync_error};
 }
 
-FileResult parsefile(Board& grid, std::string_view text)
+FileResult parsefile(boards::Board& grid, std::string_view text)
 {
     FieldReader in{text};
     // Read into a copy, so that a refused file leaves the board as it was.
-    Board next = grid;
+    boards::Board next = grid;
     FileResult result;
     result.status = readheader(in, next, result.title);
     if (!result.ok())
@@ -89,4 +91,6 @@ FileResult parsefile(Board& grid, std::string_view text)
     return result;
 }
 
-FileResult loadfile(Board& grid, std::string_view path) { return loadtext(grid, path, parsefile); }
+FileResult loadfile(boards::Board& grid, std::string_view path) { return loadtext(grid, path, parsefile); }
+
+}  // namespace files

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace files {
+
 // Bytes of a puzzle file's text, far beyond any real one (an 80 x 80 clue
 // file with every list full is under 10 KB); a larger file is refused, and
 // reading stops just past the limit.
@@ -28,3 +30,5 @@ struct FileResult {
 
     bool ok() const { return status == FileStatus::ok; }
 };
+
+}  // namespace files

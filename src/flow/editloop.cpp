@@ -6,37 +6,39 @@
 #include "screen/mouse.h"
 #include "screen/theboard.h"
 
+namespace flow {
+
 namespace {
 
-void redrawcell(int col, int row) { drawcell(2 * board.cell[col][row], col, row); }
+void redrawcell(int col, int row) { screen::drawcell(2 * screen::board.cell[col][row], col, row); }
 
 int lowercase(int key) { return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key; }
 
 void clickcell(std::int16_t mode, int col, int row)
 {
-    std::uint8_t& cell = board.cell[col][row];
+    std::uint8_t& cell = screen::board.cell[col][row];
     cell = static_cast<std::uint8_t>((cell + 1) % (3 - mode));
-    mousehide();
+    screen::mousehide();
     redrawcell(col, row);
-    mouseshow();
+    screen::mouseshow();
     // One change per press, however long the button is held.
-    while (leftup() == 0) {
+    while (screen::leftup() == 0) {
     }
 }
 
 void takekey()
 {
-    switch (lowercase(conkey())) {
+    switch (lowercase(screen::conkey())) {
     case 'c':
-        say(checkanswer(board) == 0 ? MSG_MATCH : MSG_WRONG);
+        say(boards::checkanswer(screen::board) == 0 ? MSG_MATCH : MSG_WRONG);
         break;
     case 'n':
-        erasecells(board, redrawcell);  // the pointer stays shown
+        boards::erasecells(screen::board, redrawcell);  // the pointer stays shown
         break;
     case 'r':
-        mousehide();
-        invertcells(board, redrawcell);
-        mouseshow();
+        screen::mousehide();
+        boards::invertcells(screen::board, redrawcell);
+        screen::mouseshow();
         break;
     default:
         break;
@@ -49,14 +51,16 @@ void editloop(std::int16_t mode)
 {
     bool done = false;
     while (!done) {
-        int col = mousex() / CELLSIZE;
-        int row = mousey() / CELLSIZE;
-        if (leftup() == 0 && col >= 0 && row >= 0 && col < board.cols && row < board.rows)
+        int col = screen::mousex() / screen::CELLSIZE;
+        int row = screen::mousey() / screen::CELLSIZE;
+        if (screen::leftup() == 0 && col >= 0 && row >= 0 && col < screen::board.cols && row < screen::board.rows)
             clickcell(mode, col, row);
-        if (conkeywaiting())
+        if (screen::conkeywaiting())
             takekey();
-        if (rightup() == 0)
+        if (screen::rightup() == 0)
             done = true;
     }
-    mousehide();
+    screen::mousehide();
 }
+
+}  // namespace flow

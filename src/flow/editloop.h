@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace flow {
+
 // mode 1 (new and edit): cells cycle EMPTY, FILLED; mode 0 (play): EMPTY,
 // FILLED, MARKED. The pointer is shown on entry and hidden on return.
 void editloop(std::int16_t mode);
+
+}  // namespace flow

@@ -17,45 +17,49 @@
 #include "screen/mouse.h"
 #include "screen/theboard.h"
 
+namespace flow {
+
 void editmode(std::string_view arg)
 {
     if (arg.empty()) {
         say(MSG_NODATAFILE);
-        conexit(1);
+        screen::conexit(1);
     }
     // A name of any other known kind is used as it stands; a saved game or
     // a clue file would lose its marks or its clues when written back as a
     // picture.
     std::string path(arg);
-    std::int16_t kind = filekind(path);
+    std::int16_t kind = files::filekind(path);
     if (kind == 0)
         path += ".dat";
     mustfit(path.size());
-    if (kind == KIND_SAVEDGAME || kind == KIND_CLUES) {
-        conprint(text(MSG_NOTPICTURE), plat::visible(path).c_str());
-        conexit(1);
+    if (kind == files::KIND_SAVEDGAME || kind == files::KIND_CLUES) {
+        screen::conprint(text(MSG_NOTPICTURE), plat::visible(path).c_str());
+        screen::conexit(1);
     }
     musttitle(path);
     dos::settitle(path);
 
-    conclear();
-    clearcells(board, MAXLINE);
-    mustload(loadfile(board, path), path);  // its title is not used: the path is
-    gridlines(board.rows, board.cols);
-    drawcells();
+    screen::conclear();
+    boards::clearcells(screen::board, boards::MAXLINE);
+    mustload(files::loadfile(screen::board, path), path);  // its title is not used: the path is
+    screen::gridlines(screen::board.rows, screen::board.cols);
+    screen::drawcells();
 
-    mouseshow();
+    screen::mouseshow();
     editloop(1);
-    mousehide();
+    screen::mousehide();
 
-    makenumpat();
+    screen::makenumpat();
     showclues();
     // Unsaved, the edited picture is on the screen only. Saved under a name
     // that reads as another kind, it would be read back as that kind.
     if (asksave() == 0) {
         std::string saved = savework({.path = path, .extension = ".dat", .loaded = path});
         dos::settitle(saved);
-        if (filekind(saved) == KIND_PICTURE)
+        if (files::filekind(saved) == files::KIND_PICTURE)
             shownpuzzle = saved;
     }
 }
+
+}  // namespace flow

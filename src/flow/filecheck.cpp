@@ -8,42 +8,44 @@
 #include "system/terminal_text.h"
 #include "screen/console.h"
 
-void mustload(const FileResult& result, std::string_view name)
+namespace flow {
+
+void mustload(const files::FileResult& result, std::string_view name)
 {
     Message message;
     switch (result.status) {
-    case FileStatus::ok:
+    case files::FileStatus::ok:
         return;
-    case FileStatus::badsize:
-    case FileStatus::notpuzzle:
-    case FileStatus::toolarge:
+    case files::FileStatus::badsize:
+    case files::FileStatus::notpuzzle:
+    case files::FileStatus::toolarge:
         message = MSG_BADSIZE;
         break;
-    case FileStatus::badclue:
+    case files::FileStatus::badclue:
         message = MSG_BADCLUE;
         break;
     default:
         message = MSG_CANNOTOPEN;
         break;
     }
-    conprint(text(message), plat::visible(name).c_str());
-    conexit(1);
+    screen::conprint(text(message), plat::visible(name).c_str());
+    screen::conexit(1);
 }
 
 void musttitle(std::string_view name)
 {
-    if (titlefor(name))
+    if (files::titlefor(name))
         return;
-    conprint(text(MSG_BADNAME), plat::visible(name).c_str());
-    conexit(1);
+    screen::conprint(text(MSG_BADNAME), plat::visible(name).c_str());
+    screen::conexit(1);
 }
 
 void mustfit(std::size_t length)
 {
-    if (length <= MAXNAME)
+    if (length <= files::MAXNAME)
         return;
     say(MSG_NAMETOOLONG);
-    conexit(1);
+    screen::conexit(1);
 }
 
 void wholechars(char* text)
@@ -57,3 +59,5 @@ void wholechars(char* text)
     }
     text[end] = '\0';
 }
+
+}  // namespace flow

@@ -14,8 +14,8 @@ int main(int argc, char** argv)
     // tov's own texts are Japanese.
     plat::start_messages({}, "ja");
     return cli::run("tov", [&] {
-        if (std::optional<int> status = helporversion(argc, argv))
+        if (std::optional<int> status = flow::helporversion(argc, argv))
             return *status;
-        conexit(tovmain(argc, argv));
+        screen::conexit(flow::tovmain(argc, argv));
     });
 }

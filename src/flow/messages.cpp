@@ -7,6 +7,8 @@
 #include "system/language.h"
 #include "screen/console.h"
 
+namespace flow {
+
 namespace {
 
 // The texts marked N_ are the catalogue's message ids. The banner, the first
@@ -66,4 +68,6 @@ const char* text(Message m) { return table()[m].c_str(); }
 
 const char* msgid(Message m) { return utf8[m]; }
 
-void say(Message m) { conprint("%s", text(m)); }
+void say(Message m) { screen::conprint("%s", text(m)); }
+
+}  // namespace flow

@@ -2,6 +2,8 @@
 // own Japanese, or its translation in the catalogue the reader asks for.
 #pragma once
 
+namespace flow {
+
 enum Message {
     MSG_BANNER,
     MSG_GRAPHICSERROR,
@@ -44,3 +46,5 @@ const char* text(Message m);
 const char* msgid(Message m);
 // Prints a message that takes no arguments.
 void say(Message m);
+
+}  // namespace flow

@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace flow {
+
 void newmode(std::string_view arg);
 void editmode(std::string_view arg);
 void playmode(std::string_view arg);
+
+}  // namespace flow

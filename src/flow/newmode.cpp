@@ -15,6 +15,8 @@
 #include "screen/mouse.h"
 #include "screen/theboard.h"
 
+namespace flow {
+
 namespace {
 
 // A count the board can hold, asked until one is typed. An answer with no
@@ -24,10 +26,10 @@ std::int16_t askcount(Message prompt)
     for (;;) {
         say(prompt);
         char answer[10];
-        conline(answer, sizeof answer);
+        screen::conline(answer, sizeof answer);
         std::int16_t count = 0;
-        scanint(answer, &count);
-        if (count >= 0 && count <= MAXLINE)
+        screen::scanint(answer, &count);
+        if (count >= 0 && count <= boards::MAXLINE)
             return count;
         say(MSG_BADCOUNT);
     }
@@ -37,7 +39,7 @@ std::int16_t askcount(Message prompt)
 std::string picturename(std::string_view name)
 {
     std::string path(name);
-    if (filekind(path) == 0)
+    if (files::filekind(path) == 0)
         path += ".dat";
     return path;
 }
@@ -53,19 +55,19 @@ void newmode(std::string_view arg)
         musttitle(picturename(arg));
         dos::settitle(picturename(arg));
     }
-    conclear();
-    board.rows = askcount(MSG_ASKROWS);
-    board.cols = askcount(MSG_ASKCOLS);
+    screen::conclear();
+    screen::board.rows = askcount(MSG_ASKROWS);
+    screen::board.cols = askcount(MSG_ASKCOLS);
     std::string name(arg);
-    clearcells(board, MAXLINE);
-    conclear();
-    gridlines(board.rows, board.cols);
+    boards::clearcells(screen::board, boards::MAXLINE);
+    screen::conclear();
+    screen::gridlines(screen::board.rows, screen::board.cols);
 
-    mouseshow();
+    screen::mouseshow();
     editloop(1);
-    mousehide();
+    screen::mousehide();
 
-    makenumpat();
+    screen::makenumpat();
     showclues();
     // Saved under a name that reads as another kind (bird.gam), the picture
     // would be read back as that kind.
@@ -73,7 +75,9 @@ void newmode(std::string_view arg)
         askname(name);
         std::string saved = savework({.path = picturename(name), .extension = ".dat"});
         dos::settitle(saved);
-        if (filekind(saved) == KIND_PICTURE)
+        if (files::filekind(saved) == files::KIND_PICTURE)
             shownpuzzle = saved;
     }
 }
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 #include "flow/messages.h"
 #include "screen/console.h"
 
+namespace flow {
+
 namespace {
 
 bool isoption(std::string_view arg) { return !arg.empty() && (arg[0] == '-' || arg[0] == '/'); }
@@ -26,7 +28,7 @@ std::int16_t parseopt(std::int16_t bits, std::string_view arg)
         return bits | OPT_PRINT;
     default:
         say(MSG_BADOPTION);
-        conexit(1);
+        screen::conexit(1);
     }
 }
 
@@ -41,3 +43,5 @@ int fileargument(std::int16_t bits)
         ++position;
     return position;
 }
+
+}  // namespace flow

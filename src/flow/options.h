@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace flow {
+
 inline constexpr std::int16_t OPT_NEW = 1;
 inline constexpr std::int16_t OPT_EDIT = 2;
 inline constexpr std::int16_t OPT_PRINT = 4;
@@ -15,3 +17,5 @@ std::int16_t parseopt(std::int16_t bits, std::string_view arg);
 bool isprintoption(std::string_view arg);
 // The position of the file argument: right after the options.
 int fileargument(std::int16_t bits);
+
+}  // namespace flow

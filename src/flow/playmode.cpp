@@ -20,6 +20,8 @@
 #include "screen/mouse.h"
 #include "screen/theboard.h"
 
+namespace flow {
+
 namespace {
 
 // `title` in the directory of `savedgame`, or the empty text when the saved
@@ -38,32 +40,32 @@ std::string besidename(std::string_view title, std::string_view savedgame)
 // the program with status 1: a game without its clues cannot be solved.
 void loadpuzzle(std::string_view title, std::string_view savedgame)
 {
-    std::int16_t kind = filekind(title);
-    if (kind != KIND_PICTURE && kind != KIND_CLUES)
+    std::int16_t kind = files::filekind(title);
+    if (kind != files::KIND_PICTURE && kind != files::KIND_CLUES)
         return;
     auto load = [kind](std::string_view path) {
-        return kind == KIND_PICTURE ? loadfile(board, path) : loadnum(board, path);
+        return kind == files::KIND_PICTURE ? files::loadfile(screen::board, path) : files::loadnum(screen::board, path);
     };
 
     std::string path(title);
-    FileResult result = load(path);
-    if (result.status == FileStatus::cannotopen) {
+    files::FileResult result = load(path);
+    if (result.status == files::FileStatus::cannotopen) {
         std::string beside = besidename(title, savedgame);
         if (!beside.empty()) {
             path = beside;
             result = load(path);
         }
     }
-    if (result.status == FileStatus::cannotopen) {
-        conprint(text(MSG_NOPUZZLE), plat::visible(title).c_str());
-        conexit(1);
+    if (result.status == files::FileStatus::cannotopen) {
+        screen::conprint(text(MSG_NOPUZZLE), plat::visible(title).c_str());
+        screen::conexit(1);
     }
     mustload(result, path);
     shownpuzzle = path;
-    if (kind == KIND_PICTURE)
+    if (kind == files::KIND_PICTURE)
         showclues();
     else
-        drawfileclues();
+        screen::drawfileclues();
 }
 
 // True when a saved game written to `savepath` with the title `title` would
@@ -71,7 +73,7 @@ void loadpuzzle(std::string_view title, std::string_view savedgame)
 // else beside the saved game.
 bool findsthepuzzle(const std::string& title, std::string_view arg, std::string_view savepath)
 {
-    if (filekind(title) != filekind(arg))
+    if (files::filekind(title) != files::filekind(arg))
         return false;
     std::string found = title;
     if (plat::what_stands(found) == plat::Standing::nothing)
@@ -87,10 +89,10 @@ std::string gametitle(const std::string& title, std::string_view arg, std::strin
 {
     if (findsthepuzzle(title, arg, savepath))
         return title;
-    std::string own(ownname(arg));
-    if (!readabletitle(own)) {
-        conprint(text(MSG_BADNAME), plat::visible(arg).c_str());
-        conexit(1);
+    std::string own(files::ownname(arg));
+    if (!files::readabletitle(own)) {
+        screen::conprint(text(MSG_BADNAME), plat::visible(arg).c_str());
+        screen::conexit(1);
     }
     return own;
 }
@@ -100,35 +102,35 @@ std::string gametitle(const std::string& title, std::string_view arg, std::strin
 // carries.
 std::string loadplay(std::string_view arg, std::string_view savepath)
 {
-    FileResult result;
-    switch (filekind(arg)) {
-    case KIND_PICTURE:
-        result = loadfile(board, arg);
+    files::FileResult result;
+    switch (files::filekind(arg)) {
+    case files::KIND_PICTURE:
+        result = files::loadfile(screen::board, arg);
         mustload(result, arg);
         result.title = gametitle(result.title, arg, savepath);
         shownpuzzle = arg;
         showclues();
-        clearcells(board, MAXLINE);  // the solver starts from an empty board
+        boards::clearcells(screen::board, boards::MAXLINE);  // the solver starts from an empty board
         break;
-    case KIND_SAVEDGAME:
-        result = loadfile(board, arg);
+    case files::KIND_SAVEDGAME:
+        result = files::loadfile(screen::board, arg);
         mustload(result, arg);
         loadpuzzle(result.title, arg);
         // The saved game's size, cells and author replace the puzzle's.
-        mustload(loadfile(board, arg), arg);
-        drawcells();
+        mustload(files::loadfile(screen::board, arg), arg);
+        screen::drawcells();
         break;
-    case KIND_CLUES:
-        result = loadnum(board, arg);
+    case files::KIND_CLUES:
+        result = files::loadnum(screen::board, arg);
         mustload(result, arg);
         result.title = gametitle(result.title, arg, savepath);
         shownpuzzle = arg;
-        drawfileclues();
-        clearcells(board, MAXLINE);
+        screen::drawfileclues();
+        boards::clearcells(screen::board, boards::MAXLINE);
         break;
     default:
         say(MSG_BADEXTENSION);
-        conexit(1);
+        screen::conexit(1);
     }
     return result.title;
 }
@@ -137,18 +139,18 @@ std::string loadplay(std::string_view arg, std::string_view savepath)
 
 void playmode(std::string_view arg)
 {
-    std::string savepath = withext(arg, ".gam");
+    std::string savepath = files::withext(arg, ".gam");
     mustfit(std::max(arg.size(), savepath.size()));
     dos::settitle(arg);
-    conclear();
-    makenumpat();
+    screen::conclear();
+    screen::makenumpat();
     std::string title = loadplay(arg, savepath);
-    keepanswer(board);
-    gridlines(board.rows, board.cols);
+    boards::keepanswer(screen::board);
+    screen::gridlines(screen::board.rows, screen::board.cols);
 
-    mouseshow();
+    screen::mouseshow();
     editloop(0);
-    mousehide();
+    screen::mousehide();
 
     // The saved game replaces the last one of its puzzle without a question,
     // and keeps the title that finds its puzzle under any name.
@@ -156,3 +158,5 @@ void playmode(std::string_view arg)
         savework({.path = savepath, .title = title, .extension = ".gam", .askfirst = false,
                   .loaded = std::string(arg)});
 }
+
+}  // namespace flow

@@ -13,11 +13,13 @@
 #include "screen/display.h"
 #include "screen/theboard.h"
 
+namespace flow {
+
 namespace {
 
 bool answeredyes()
 {
-    int key = conkey();
+    int key = screen::conkey();
     return key == 'y' || key == 'Y';
 }
 
@@ -26,8 +28,8 @@ bool answeredyes()
 std::string typedname(std::string_view extension)
 {
     say(MSG_ASKNAME);
-    std::vector<char> typed(MAXNAME + 1 - extension.size());
-    conline(typed.data(), static_cast<int>(typed.size()));
+    std::vector<char> typed(files::MAXNAME + 1 - extension.size());
+    screen::conline(typed.data(), static_cast<int>(typed.size()));
     wholechars(typed.data());
     return typed.data();
 }
@@ -43,27 +45,27 @@ void askname(std::string& name)
     name = typedname(".dat") + ".dat";
 
     say(MSG_ASKAUTHOR);
-    conline(board.author.data(), static_cast<int>(board.author.size()));
-    wholechars(board.author.data());
+    screen::conline(screen::board.author.data(), static_cast<int>(screen::board.author.size()));
+    wholechars(screen::board.author.data());
 }
 
 std::string askothername(std::string_view extension)
 {
     std::string name = typedname(extension);
     if (name.empty())
-        conexit(1);
+        screen::conexit(1);
     return name + std::string(extension);
 }
 
 bool askreplace(std::string_view path)
 {
-    conprint(text(MSG_ASKREPLACE), plat::visible(path).c_str());
+    screen::conprint(text(MSG_ASKREPLACE), plat::visible(path).c_str());
     return answeredyes();
 }
 
 int asksave()
 {
-    dimpalette();
+    screen::dimpalette();
     say(MSG_ASKSAVE);
     return answeredyes() ? 0 : 1;
 }
@@ -74,7 +76,7 @@ void askprint(std::string_view arg)
     std::string program(arg.size() > 2 ? arg.substr(2) : std::string_view());
     if (!answeredyes())
         return;
-    blankcells();
+    screen::blankcells();
     // A bare print option names no program: the blanked screen is all.
     if (program.empty())
         return;
@@ -82,8 +84,10 @@ void askprint(std::string_view arg)
     // Still here: the program could not be started, and the user is told so
     // rather than left to believe it printed.
     const int error = dos::exec(program.c_str());
-    conprint(text(MSG_CANNOTPRINT), plat::visible(program).c_str());
+    screen::conprint(text(MSG_CANNOTPRINT), plat::visible(program).c_str());
     if (error != 0)
-        conprint(text(MSG_REASON), std::strerror(error));
-    conexit(1);
+        screen::conprint(text(MSG_REASON), std::strerror(error));
+    screen::conexit(1);
 }
+
+}  // namespace flow

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace flow {
+
 // When `name` is empty: a typed name with ".dat", and the author typed into
 // the board. Otherwise nothing changes.
 void askname(std::string& name);
@@ -25,3 +27,5 @@ extern std::string shownpuzzle;
 // its third character on, in this program's place, naming `shownpuzzle` to
 // it. Returns when the user declines or no program is named.
 void askprint(std::string_view arg);
+
+}  // namespace flow

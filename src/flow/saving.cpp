@@ -11,6 +11,8 @@
 #include "screen/console.h"
 #include "screen/theboard.h"
 
+namespace flow {
+
 namespace {
 
 // A directory is not asked about: the save cannot replace it, and says why.
@@ -23,26 +25,26 @@ bool wouldreplace(const std::string& path, const std::string& loaded)
 // reads back, the user keeps the file that stands there, or the save fails.
 bool saved(const SaveRequest& request, const std::string& path, bool ask)
 {
-    std::optional<std::string> title = request.title ? request.title : titlefor(path);
+    std::optional<std::string> title = request.title ? request.title : files::titlefor(path);
     if (!title) {
-        conprint(text(MSG_BADNAME), plat::visible(path).c_str());
+        screen::conprint(text(MSG_BADNAME), plat::visible(path).c_str());
         return false;
     }
     if (ask && wouldreplace(path, request.loaded) && !askreplace(path))
         return false;
-    FileResult result = savefile(board, path, *title);
+    files::FileResult result = files::savefile(screen::board, path, *title);
     if (result.ok()) {
         // The file is saved; the user is told only that a crash of the
         // system soon after could still lose it.
         if (result.syncerror != 0) {
-            conprint(text(MSG_UNSYNCED), plat::visible(path).c_str());
-            conprint(text(MSG_REASON), std::strerror(result.syncerror));
+            screen::conprint(text(MSG_UNSYNCED), plat::visible(path).c_str());
+            screen::conprint(text(MSG_REASON), std::strerror(result.syncerror));
         }
         return true;
     }
-    conprint(text(MSG_CANNOTWRITE), plat::visible(path).c_str());
+    screen::conprint(text(MSG_CANNOTWRITE), plat::visible(path).c_str());
     if (result.error != 0)
-        conprint(text(MSG_REASON), std::strerror(result.error));
+        screen::conprint(text(MSG_REASON), std::strerror(result.error));
     return false;
 }
 
@@ -58,3 +60,5 @@ std::string savework(const SaveRequest& request)
             return path;
     }
 }
+
+}  // namespace flow

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace flow {
+
 struct SaveRequest {
     std::string path{};                  // the name tried first
     std::optional<std::string> title{};  // kept over every name; without it each name's own title
@@ -19,3 +21,5 @@ struct SaveRequest {
 // the name prompt ends the program with status 1, and whatever file stood
 // under a name that failed is left whole.
 std::string savework(const SaveRequest& request);
+
+}  // namespace flow

@@ -3,10 +3,14 @@
 #include "screen/display.h"
 #include "screen/theboard.h"
 
+namespace flow {
+
 void showclues()
 {
-    makecolclues(board);
-    drawcolclues();
-    makerowclues(board);
-    drawrowclues();
+    boards::makecolclues(screen::board);
+    screen::drawcolclues();
+    boards::makerowclues(screen::board);
+    screen::drawrowclues();
 }
+
+}  // namespace flow

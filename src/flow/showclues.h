@@ -2,4 +2,8 @@
 // below and beside it.
 #pragma once
 
+namespace flow {
+
 void showclues();
+
+}  // namespace flow

@@ -18,23 +18,25 @@
 #include "screen/console.h"
 #include "screen/mouse.h"
 
+namespace flow {
+
 void opengraph()
 {
     int driver = DETECT;
     int mode = 0;
     if (registerbgidriver(PC98_driver) < 0) {
         say(MSG_GRAPHICSERROR);
-        conexit(1);
+        screen::conexit(1);
     }
     initgraph(&driver, &mode, "");
 }
 
 void checkmouse()
 {
-    if (mousereset() == 0) {
+    if (screen::mousereset() == 0) {
         say(MSG_NOMOUSE);
         say(MSG_NOMOUSEDRIVER);
-        conexit(1);
+        screen::conexit(1);
     }
 }
 
@@ -46,7 +48,7 @@ void showusage(int argc)
     say(MSG_USAGENEW);
     say(MSG_USAGEEDIT);
     say(MSG_USAGEPRINT);
-    conexit(1);
+    screen::conexit(1);
 }
 
 std::optional<int> helporversion(int argc, char** argv)
@@ -89,7 +91,7 @@ int tovmain(int argc, char** argv)
     auto arg = [&](int i) -> std::string_view { return i < argc ? std::string_view(args[i]) : std::string_view(); };
 
     opengraph();
-    conprint(text(MSG_BANNER), bannerversion());
+    screen::conprint(text(MSG_BANNER), bannerversion());
     checkmouse();
     showusage(argc);
 
@@ -119,3 +121,5 @@ int tovmain(int argc, char** argv)
         askprint(printarg);
     return 0;
 }
+
+}  // namespace flow

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace flow {
+
 // The whole program; argv in the host's encoding (UTF-8). Returns the exit
 // status of a run that reaches its end.
 int tovmain(int argc, char** argv);
@@ -16,3 +18,5 @@ void showusage(int argc);
 // standard output and before any window or mouse; returns the status to end
 // with, or nothing when the command line asks for neither.
 std::optional<int> helporversion(int argc, char** argv);
+
+}  // namespace flow

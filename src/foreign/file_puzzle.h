@@ -10,6 +10,8 @@
 #include "foreign/formats.h"
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 struct FilePuzzle {
     PuzzleFormat format = PuzzleFormat::none;  // what it was read from
     Nonogram puzzle;               // texts in UTF-8; the goal when the picture is known
@@ -31,3 +33,5 @@ struct FilePuzzle {
     std::vector<std::uint8_t> game;
     std::vector<std::string> warnings;
 };
+
+}  // namespace foreign

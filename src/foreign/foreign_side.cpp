@@ -12,13 +12,15 @@
 #include "system/language.h"
 #include "system/png_image.h"
 
+namespace foreign {
+
 namespace {
 
 // Puzzles as text are a few kilobytes, as tov's files are. A TAAI
 // tournament's question file (1000 puzzles) takes some 600 KB; the solver
 // reads one a puzzle at a time, and its limit bounds the work a file of
 // puzzles of a few bytes each can ask for. Images may be photographs.
-constexpr std::size_t TEXTLIMIT = MAXFILESIZE;
+constexpr std::size_t TEXTLIMIT = files::MAXFILESIZE;
 constexpr std::size_t TAAILIMIT = std::size_t(4) << 20;
 constexpr std::size_t IMAGELIMIT = std::size_t(64) << 20;
 
@@ -87,3 +89,5 @@ std::string writeforeign(FilePuzzle& file, const std::string& name, PuzzleFormat
         file.warnings.push_back(plat::unsynced_warning(name, written.sync_error));
     return {};
 }
+
+}  // namespace foreign

@@ -9,6 +9,8 @@
 #include "foreign/formats.h"
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 // How puzzles are read and written; 0 or -1 where not given, for the
 // default.
 struct ForeignSettings {
@@ -37,3 +39,5 @@ ForeignRead readforeign(std::string_view bytes, const std::string& name, PuzzleF
 // file written whose folder could not be synced adds a warning to the puzzle.
 std::string writeforeign(FilePuzzle& file, const std::string& name, PuzzleFormat format,
                          const ForeignSettings& settings);
+
+}  // namespace foreign

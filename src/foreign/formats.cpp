@@ -6,6 +6,8 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
+namespace foreign {
+
 namespace {
 
 constexpr std::pair<PuzzleFormat, const char*> EXTENSIONS[] = {
@@ -23,7 +25,7 @@ PuzzleFormat formatof(const std::string& name, bool output, FormatSet known)
     // hasext looks at the end of the name alone, which lies in its own name:
     // a folder's name never decides the kind.
     for (auto [format, ext] : EXTENSIONS)
-        if (known.has(format) && hasext(ownname(name), ext))
+        if (known.has(format) && files::hasext(files::ownname(name), ext))
             return format;
     return PuzzleFormat::none;
 }
@@ -33,10 +35,10 @@ std::string tovnameproblem(const std::string& name, PuzzleFormat out)
     if (!istovarin(out))
         return {};
     // tov runs with the name in Shift-JIS and tells the kind by its letters.
-    std::int16_t kind = filekind(plat::program_name(ownname(name)));
-    PuzzleFormat seen = kind == KIND_PICTURE    ? PuzzleFormat::picture
-                        : kind == KIND_SAVEDGAME ? PuzzleFormat::savedgame
-                        : kind == KIND_CLUES     ? PuzzleFormat::clues
+    std::int16_t kind = files::filekind(plat::program_name(files::ownname(name)));
+    PuzzleFormat seen = kind == files::KIND_PICTURE    ? PuzzleFormat::picture
+                        : kind == files::KIND_SAVEDGAME ? PuzzleFormat::savedgame
+                        : kind == files::KIND_CLUES     ? PuzzleFormat::clues
                                                  : PuzzleFormat::none;
     if (seen == out)
         return {};
@@ -78,3 +80,5 @@ std::string textproblem(bool title, bool author, PuzzleFormat out)
                                formatname(out));
     return {};
 }
+
+}  // namespace foreign

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace foreign {
+
 // TAAI's question files carry no extension of their own: a program reads
 // one only when told to.
 enum class PuzzleFormat { picture, savedgame, clues, non, xml, png, pbm, taai, preview, none };
@@ -44,3 +46,5 @@ const char* formatname(PuzzleFormat format);
 // nothing: a title only to a .non or XML file (tov's own files take their
 // name as their title), an author to those and tov's own files.
 std::string textproblem(bool title, bool author, PuzzleFormat out);
+
+}  // namespace foreign

@@ -6,6 +6,8 @@
 
 #include "system/language.h"
 
+namespace foreign {
+
 namespace {
 
 // How much of pixel i, the span [i, i + 1), lies within [from, to).
@@ -114,3 +116,5 @@ plat::BitImage imageofpicture(const Picture& picture, int scale)
                         image.setblack(x, y);
     return image;
 }
+
+}  // namespace foreign

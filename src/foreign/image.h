@@ -4,6 +4,8 @@
 #include "foreign/nonogram.h"
 #include "system/png_image.h"
 
+namespace foreign {
+
 struct ImageReading {
     int threshold = 128;  // a level below it is a filled cell
     // When both are above 0, a picture of more than fitwidth x fitheight
@@ -32,3 +34,5 @@ ForeignRead pictureofimage(const plat::GreyImage& image, const ImageReading& how
 // The picture at `scale` pixels a cell: filled cells black, empty ones
 // white; the image records `scale` as its block size.
 plat::BitImage imageofpicture(const Picture& picture, int scale);
+
+}  // namespace foreign

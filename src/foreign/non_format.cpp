@@ -6,6 +6,8 @@
 #include "system/language.h"
 #include "system/terminal_text.h"
 
+namespace foreign {
+
 namespace {
 
 struct NonReader {
@@ -328,3 +330,5 @@ std::string nontext(const Nonogram& puzzle)
     }
     return text;
 }
+
+}  // namespace foreign

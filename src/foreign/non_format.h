@@ -9,6 +9,8 @@
 
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 // One puzzle, or what is wrong and on which line. Keys the reader does not
 // know (catalogue, copyright, ...) are passed over, and so are blank lines
 // and lines beginning with "#".
@@ -17,3 +19,5 @@ ForeignRead readnon(std::string_view text, const ReadLimits& limits = FOREIGN_LI
 // The puzzle's text: its title and author when it has them, the size, both
 // lists, and the goal when the picture is known.
 std::string nontext(const Nonogram& puzzle);
+
+}  // namespace foreign

@@ -4,6 +4,8 @@
 
 #include "system/language.h"
 
+namespace foreign {
+
 Picture emptypicture(int width, int height)
 {
     Picture picture;
@@ -177,3 +179,5 @@ bool cuttext(std::string& text)
         text.pop_back();
     return true;
 }
+
+}  // namespace foreign

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace foreign {
+
 using Runs = std::vector<int>;
 
 // A filled-or-empty picture, row by row.
@@ -84,3 +86,5 @@ inline constexpr std::size_t MAXTEXTCHARS = 256;
 // Cuts a plaintext() text to its first MAXTEXTCHARS characters, never inside
 // one, and drops a blank left at the end: true when it was longer.
 bool cuttext(std::string& text);
+
+}  // namespace foreign

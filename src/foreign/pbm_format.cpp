@@ -4,6 +4,8 @@
 
 #include "system/language.h"
 
+namespace foreign {
+
 namespace {
 
 struct PbmReader {
@@ -148,3 +150,5 @@ std::string pbmbytes(const plat::BitImage& image)
     bytes.append(reinterpret_cast<const char*>(image.bits.data()), image.bits.size());
     return bytes;
 }
+
+}  // namespace foreign

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace foreign {
+
 std::string previewtext(const Nonogram& puzzle)
 {
     // Cells two characters wide, or wider so that the column numbers below
@@ -37,3 +39,5 @@ std::string previewtext(const Nonogram& puzzle)
     }
     return text;
 }
+
+}  // namespace foreign

@@ -8,6 +8,10 @@
 
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 // The puzzle's goal is drawn; without one, every cell is drawn empty. An
 // empty line's clue is 0.
 std::string previewtext(const Nonogram& puzzle);
+
+}  // namespace foreign

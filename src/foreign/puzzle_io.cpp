@@ -9,6 +9,8 @@
 #include "system/language.h"
 #include "system/regular_file.h"
 
+namespace foreign {
+
 OpenedPuzzles openpuzzle(const std::string& name, PuzzleFormat format, const ForeignSettings& settings)
 {
     OpenedPuzzles opened;
@@ -70,3 +72,5 @@ std::string writepuzzle(FilePuzzle& puzzle, const std::string& name, PuzzleForma
         return writetovarin(puzzle, name, format);
     return writeforeign(puzzle, name, format, settings);
 }
+
+}  // namespace foreign

@@ -12,6 +12,8 @@
 #include "foreign/foreign_side.h"
 #include "foreign/formats.h"
 
+namespace foreign {
+
 struct OpenedPuzzles {
     std::vector<FilePuzzle> puzzles;  // one, or a TAAI file's every puzzle
     std::string error;                // empty when read; else the message, naming the file
@@ -36,3 +38,5 @@ std::string gamemismatch(const FilePuzzle& puzzle, const std::string& name);
 // message, or nothing.
 std::string writepuzzle(FilePuzzle& puzzle, const std::string& name, PuzzleFormat format,
                         const ForeignSettings& settings = {});
+
+}  // namespace foreign

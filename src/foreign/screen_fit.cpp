@@ -5,6 +5,8 @@
 #include "board/board.h"
 #include "system/language.h"
 
+namespace foreign {
+
 namespace {
 
 // The widest clue list play mode shows: it keeps the first MAXCLUE runs of
@@ -13,7 +15,7 @@ int mostruns(const std::vector<Runs>& lines)
 {
     std::size_t most = 1;  // an empty line still shows its 0
     for (const Runs& runs : lines)
-        most = std::max(most, std::min<std::size_t>(runs.size(), MAXCLUE));
+        most = std::max(most, std::min<std::size_t>(runs.size(), boards::MAXCLUE));
     return static_cast<int>(most);
 }
 
@@ -34,3 +36,5 @@ std::optional<std::string> screenproblem(const Nonogram& puzzle)
                              "of it"),
                            wide * 8, high * 8);
 }
+
+}  // namespace foreign

@@ -8,5 +8,9 @@
 
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 // When the board and its clues do not fit the screen, the message saying so.
 std::optional<std::string> screenproblem(const Nonogram& puzzle);
+
+}  // namespace foreign

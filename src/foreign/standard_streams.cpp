@@ -15,6 +15,8 @@
 #include "system/standard_output.h"
 #include "system/temp_cleanup.h"
 
+namespace foreign {
+
 namespace {
 
 constexpr std::pair<PuzzleFormat, const char*> KINDS[] = {
@@ -186,8 +188,8 @@ OpenedPuzzles openstdin(PuzzleFormat format, const ForeignSettings& settings)
 
 std::string streamfilename(const std::string& stem, PuzzleFormat format)
 {
-    std::string own = stripext(ownname(stem));
-    if (!readabletitle(own) || own == STREAM_NAME)
+    std::string own = files::stripext(files::ownname(stem));
+    if (!files::readabletitle(own) || own == STREAM_NAME)
         own = "puzzle";
     return own + "." + extensionof(format);
 }
@@ -212,3 +214,5 @@ std::string writestdout(FilePuzzle& puzzle, PuzzleFormat format, const std::stri
     plat::write_stdout(bytes);
     return {};
 }
+
+}  // namespace foreign

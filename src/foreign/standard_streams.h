@@ -10,6 +10,8 @@
 #include "foreign/formats.h"
 #include "foreign/puzzle_io.h"
 
+namespace foreign {
+
 // The name that stands for standard input or output.
 inline constexpr std::string_view STREAM_NAME = "-";
 
@@ -40,3 +42,5 @@ std::string streamfilename(const std::string& stem, PuzzleFormat format);
 // Returns an error message, or nothing.
 std::string writestdout(FilePuzzle& puzzle, PuzzleFormat format, const std::string& ownname,
                         const ForeignSettings& settings = {});
+
+}  // namespace foreign

@@ -11,6 +11,8 @@
 #include "system/regular_file.h"
 #include "system/system_calls.h"
 
+namespace foreign {
+
 namespace {
 
 // Bytes read at once.
@@ -108,3 +110,5 @@ std::optional<Nonogram> TaaiFile::next()
     }
     return std::nullopt;
 }
+
+}  // namespace foreign

@@ -10,6 +10,8 @@
 #include "foreign/taai_format.h"
 #include "system/descriptor.h"
 
+namespace foreign {
+
 class TaaiFile {
 public:
     // Opens the file `name`: only a regular file, never waiting on a FIFO.
@@ -42,3 +44,5 @@ private:
     bool ended_ = false;  // the reader was told of the end
     std::string error_;
 };
+
+}  // namespace foreign

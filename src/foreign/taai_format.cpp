@@ -6,6 +6,8 @@
 #include "system/language.h"
 #include "system/terminal_text.h"
 
+namespace foreign {
+
 namespace {
 
 bool fillpuzzle(const std::vector<Runs>& lists, const ReadLimits& limits, Nonogram& puzzle, std::string& error)
@@ -106,3 +108,5 @@ ForeignRead readtaai(std::string_view text, const std::string& name, const ReadL
     result.puzzles.push_back(std::move(*last));
     return result;
 }
+
+}  // namespace foreign

@@ -11,6 +11,8 @@
 
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 // Reads the file a line at a time: a puzzle is handed on once the line that
 // follows it (or the file's end) shows it whole, so one puzzle is held at
 // once however long the file. A puzzle is named in a message as `name`, "#"
@@ -47,3 +49,5 @@ private:
 // Every puzzle of the file, each with its number as its id, or what is wrong
 // and on which line.
 ForeignRead readtaai(std::string_view text, const std::string& name, const ReadLimits& limits = FOREIGN_LIMITS);
+
+}  // namespace foreign

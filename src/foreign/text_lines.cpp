@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace foreign {
+
 std::vector<std::string_view> splitlines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -62,3 +64,5 @@ std::optional<std::vector<int>> numbersof(std::string_view text, std::string_vie
         return std::nullopt;  // a separator last
     return numbers;
 }
+
+}  // namespace foreign

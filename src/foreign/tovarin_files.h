@@ -10,13 +10,15 @@
 #include "files/result.h"
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 // What a failed read or write of `name` tells its user ("cannot open
 // bird.dat: No such file or directory").
-std::string fileproblem(const FileResult& result, const std::string& name);
+std::string fileproblem(const files::FileResult& result, const std::string& name);
 
 // Reads a picture file (KIND_PICTURE) or a clue file (KIND_CLUES) into a
 // fresh board.
-FileResult loadpuzzlefile(Board& target, const std::string& sjisname, std::int16_t kind);
+files::FileResult loadpuzzlefile(boards::Board& target, const std::string& sjisname, std::int16_t kind);
 
 struct GamePuzzle {
     std::int16_t kind = 0;  // KIND_PICTURE or KIND_CLUES
@@ -28,8 +30,10 @@ struct GamePuzzle {
 // picture file or a clue file: under the title, and when that cannot be
 // opened, beside the game `sjisgame`. `gamename` is the game as messages
 // name it.
-GamePuzzle loadgamepuzzle(Board& target, const std::string& title, const std::string& sjisgame,
+GamePuzzle loadgamepuzzle(boards::Board& target, const std::string& title, const std::string& sjisgame,
                           const std::string& gamename);
 
 // The runs of a clue line of the board: up to its 0, or all 20.
-Runs runsofline(const ClueLine& line);
+Runs runsofline(const boards::ClueLine& line);
+
+}  // namespace foreign

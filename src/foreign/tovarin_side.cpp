@@ -11,6 +11,8 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
+namespace foreign {
+
 namespace {
 
 // Shift-JIS from a file as UTF-8; a byte that is no Shift-JIS becomes
@@ -23,7 +25,7 @@ std::string utf8of(const std::string& sjis, const char* warning, const std::stri
     return plat::sjis_to_utf8_lossy(sjis);
 }
 
-Picture pictureofboard(const Board& grid)
+Picture pictureofboard(const boards::Board& grid)
 {
     Picture picture = emptypicture(grid.cols, grid.rows);
     for (int r = 0; r < grid.rows; ++r)
@@ -34,7 +36,7 @@ Picture pictureofboard(const Board& grid)
 
 // The puzzle a board holds after a picture file (its cells) or a clue file
 // (its lists) was read.
-Nonogram puzzleofboard(const Board& grid, bool picture)
+Nonogram puzzleofboard(const boards::Board& grid, bool picture)
 {
     if (picture)
         return nonogramof(pictureofboard(grid));
@@ -50,16 +52,16 @@ Nonogram puzzleofboard(const Board& grid, bool picture)
 
 std::string readsavedgame(const std::string& name, const std::string& sjisname, FilePuzzle& file)
 {
-    Board saved{};
-    FileResult game = loadfile(saved, sjisname);
+    boards::Board saved{};
+    files::FileResult game = files::loadfile(saved, sjisname);
     if (!game.ok())
         return fileproblem(game, name);
     std::string title = game.title;
-    Board grid;
+    boards::Board grid;
     GamePuzzle found = loadgamepuzzle(grid, title, sjisname, name);
     if (!found.error.empty())
         return found.error;
-    file.puzzle = puzzleofboard(grid, found.kind == KIND_PICTURE);
+    file.puzzle = puzzleofboard(grid, found.kind == files::KIND_PICTURE);
     file.puzzlefile = plat::host_name(found.found);
     file.title = title;
     // The game's author replaces the puzzle's, as it does in play mode.
@@ -78,7 +80,7 @@ std::string readsavedgame(const std::string& name, const std::string& sjisname, 
 std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle& file)
 {
     std::string sjisname = plat::program_name(name);
-    if (sjisname.size() > MAXNAME)
+    if (sjisname.size() > files::MAXNAME)
         return plat::formatted(_("%s: the name is too long"), name.c_str());
     file.format = format;
     file.fromtovarin = true;
@@ -86,9 +88,9 @@ std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle
         if (std::string error = readsavedgame(name, sjisname, file); !error.empty())
             return error;
     } else {
-        Board grid;
-        std::int16_t kind = format == PuzzleFormat::picture ? KIND_PICTURE : KIND_CLUES;
-        FileResult result = loadpuzzlefile(grid, sjisname, kind);
+        boards::Board grid;
+        std::int16_t kind = format == PuzzleFormat::picture ? files::KIND_PICTURE : files::KIND_CLUES;
+        files::FileResult result = loadpuzzlefile(grid, sjisname, kind);
         if (!result.ok())
             return fileproblem(result, name);
         file.puzzle = puzzleofboard(grid, format == PuzzleFormat::picture);
@@ -98,7 +100,7 @@ std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle
     }
     // Another program's title is the puzzle's name without tov's extension,
     // and without the folders it may have been saved from.
-    file.puzzle.title = plaintext(utf8of(stripext(ownname(file.title)),
+    file.puzzle.title = plaintext(utf8of(files::stripext(files::ownname(file.title)),
                                          N_("%s: the title holds bytes that are no Shift-JIS; each is written as U+FFFD"),
                                          name, file));
     file.puzzle.author = plaintext(utf8of(
@@ -140,12 +142,12 @@ std::string authorfor(FilePuzzle& file, const std::string& name)
                 plat::formatted(_("%s: the author \"%s\" has characters with no Shift-JIS form; each is written as \"?\""),
                                 name.c_str(), file.puzzle.author.c_str()));
     }
-    AuthorText kept{};
-    setauthor(kept, author);
+    boards::AuthorText kept{};
+    boards::setauthor(kept, author);
     std::string written(kept.data());
     if (written.size() < author.size())
         file.warnings.push_back(plat::formatted(_("%s: the author is cut to %d bytes: \"%s\""), name.c_str(),
-                                                MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
+                                                boards::MAXAUTHOR, plat::sjis_to_utf8_lossy(written).c_str()));
     if (std::size_t blank = written.find_first_of(" \t"); blank != std::string::npos && fromutf8)
         file.warnings.push_back(plat::formatted(_("%s: tov reads an author up to its first blank, so \"%s\" reads back "
                                                   "as \"%s\""),
@@ -159,8 +161,8 @@ std::string authorfor(FilePuzzle& file, const std::string& name)
 // names itself, never the file it was made from.
 std::string titleline(const std::string& sjisname, const std::string& name, std::string& error)
 {
-    std::string title(ownname(sjisname));
-    if (!readabletitle(title))
+    std::string title(files::ownname(sjisname));
+    if (!files::readabletitle(title))
         error = plat::formatted(_("%s: the file's own name is its title, and a title is one word without blanks or "
                                   "control characters"),
                                 name.c_str());
@@ -169,7 +171,7 @@ std::string titleline(const std::string& sjisname, const std::string& name, std:
 
 std::string sizeproblem(const Nonogram& puzzle, const std::string& name)
 {
-    if (puzzle.width <= MAXLINE && puzzle.height <= MAXLINE)
+    if (puzzle.width <= boards::MAXLINE && puzzle.height <= boards::MAXLINE)
         return {};
     return plat::formatted(_("%s: tov's files hold boards of at most 80 x 80, and the puzzle is %d x %d"), name.c_str(),
                            puzzle.width, puzzle.height);
@@ -177,16 +179,16 @@ std::string sizeproblem(const Nonogram& puzzle, const std::string& name)
 
 // The lists as the board's clue tables: at most 20 runs a line, each at
 // most 80 long. `where` names a line by its number: "row %d" or "column %d".
-std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const char* where, const std::string& name)
+std::string fillclues(const std::vector<Runs>& lines, boards::ClueTable& table, const char* where, const std::string& name)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Runs& runs = lines[i];
         const std::string line = plat::formatted(plat::translated(where), static_cast<int>(i + 1));
-        if (runs.size() > MAXCLUE)
+        if (runs.size() > boards::MAXCLUE)
             return plat::formatted(_("%s: %s has %zu runs; a clue list holds at most 20"), name.c_str(), line.c_str(),
                                    runs.size());
         for (int run : runs)
-            if (run > MAXLINE)
+            if (run > boards::MAXLINE)
                 return plat::formatted(_("%s: %s has the run %d; tov's clue numbers are at most 80"), name.c_str(),
                                        line.c_str(), run);
         table[i].fill(0);
@@ -201,7 +203,7 @@ std::string fillclues(const std::vector<Runs>& lines, ClueTable& table, const ch
 std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format)
 {
     std::string sjisname = plat::program_name(name);
-    if (sjisname.size() > MAXNAME)
+    if (sjisname.size() > files::MAXNAME)
         return plat::formatted(_("%s: the name is too long"), name.c_str());
     const Nonogram& puzzle = file.puzzle;
     if (std::string problem = sizeproblem(puzzle, name); !problem.empty())
@@ -220,31 +222,33 @@ std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat
         if (!error.empty())
             return error;
     }
-    Board grid{};
+    boards::Board grid{};
     grid.cols = static_cast<std::int16_t>(puzzle.width);
     grid.rows = static_cast<std::int16_t>(puzzle.height);
     std::string author = authorfor(file, name);
-    setauthor(grid.author, author);
-    FileResult result;
+    boards::setauthor(grid.author, author);
+    files::FileResult result;
     if (format == PuzzleFormat::clues) {
         error = fillclues(puzzle.rows, grid.rowclue, N_("row %d"), name);
         if (error.empty())
             error = fillclues(puzzle.cols, grid.colclue, N_("column %d"), name);
         if (!error.empty())
             return error;
-        result = savenum(grid, sjisname, title);
+        result = files::savenum(grid, sjisname, title);
     } else {
         for (int r = 0; r < puzzle.height; ++r)
             for (int c = 0; c < puzzle.width; ++c) {
                 std::size_t at = static_cast<std::size_t>(r) * puzzle.width + c;
                 if (format == PuzzleFormat::savedgame)
-                    grid.cell[c][r] = file.game.empty() ? std::uint8_t(EMPTY) : file.game[at];
+                    grid.cell[c][r] = file.game.empty() ? std::uint8_t(boards::EMPTY) : file.game[at];
                 else
-                    grid.cell[c][r] = puzzle.goal->at(r, c) ? FILLED : EMPTY;
+                    grid.cell[c][r] = puzzle.goal->at(r, c) ? boards::FILLED : boards::EMPTY;
             }
-        result = savefile(grid, sjisname, title);
+        result = files::savefile(grid, sjisname, title);
     }
     if (result.ok() && result.syncerror != 0)
         file.warnings.push_back(plat::unsynced_warning(name, result.syncerror));
     return fileproblem(result, name);
 }
+
+}  // namespace foreign

@@ -7,6 +7,8 @@
 #include "foreign/file_puzzle.h"
 #include "foreign/formats.h"
 
+namespace foreign {
+
 // Reads a picture file, saved game or clue file. A saved game brings the
 // puzzle its title names (looked for under that name, then beside the
 // game), with the game's own cells beside it. Returns an error message, or
@@ -18,3 +20,5 @@ std::string readtovarin(const std::string& name, PuzzleFormat format, FilePuzzle
 // own name; a saved game's names its puzzle. Warnings go into the puzzle.
 // Returns an error message, or nothing.
 std::string writetovarin(FilePuzzle& file, const std::string& name, PuzzleFormat format);
+
+}  // namespace foreign

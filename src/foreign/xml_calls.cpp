@@ -2,6 +2,8 @@
 
 #include "system/lazy_library.h"
 
+namespace foreign {
+
 namespace {
 
 XmlCalls load()
@@ -28,3 +30,5 @@ const XmlCalls& libxml()
     static const XmlCalls calls = load();
     return calls;
 }
+
+}  // namespace foreign

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace foreign {
+
 #define TOV_XML_CALLS(X)                                                                                              \
     X(xmlCtxtGetLastError)                                                                                            \
     X(xmlCtxtReadMemory)                                                                                              \
@@ -31,3 +33,5 @@ struct XmlCalls {
 
 // Opens libxml2 the first time, from any thread.
 const XmlCalls& libxml();
+
+}  // namespace foreign

@@ -11,6 +11,8 @@
 #include "foreign/xml_tags.h"
 #include "system/language.h"
 
+namespace foreign {
+
 namespace {
 
 std::string_view nameof(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
@@ -455,3 +457,5 @@ std::string xmltext(const Nonogram& puzzle)
     text += "</puzzle>\n</puzzleset>\n";
     return text;
 }
+
+}  // namespace foreign

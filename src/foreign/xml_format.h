@@ -8,6 +8,8 @@
 
 #include "foreign/nonogram.h"
 
+namespace foreign {
+
 // Puzzle `index` of the set (1 the first), or with 0 every puzzle of it in
 // order, each with its place in a set of several: its clues, its solution
 // image, or both (which must agree). A colour puzzle, a puzzle of another type and
@@ -19,3 +21,5 @@ ForeignRead readxml(std::string_view text, int index = 1, const ReadLimits& limi
 // A puzzleset of the one puzzle: its title and author when it has them, the
 // two colours, both clue lists, and the solution when it is known.
 std::string xmltext(const Nonogram& puzzle);
+
+}  // namespace foreign

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace foreign {
+
 namespace {
 
 // How the characters that shape the markup are read: code units of one, two
@@ -156,3 +158,5 @@ std::optional<long> crowdedtag(std::string_view text, int most)
     }
     return std::nullopt;
 }
+
+}  // namespace foreign

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace foreign {
+
 // The most attributes a tag of a puzzle file may have: a nonogram element
 // has a handful.
 inline constexpr int MOSTATTRIBUTES = 64;
@@ -15,3 +17,5 @@ inline constexpr int MOSTATTRIBUTES = 64;
 // ASCII keeps its bytes in, UTF-16 or UCS-4 of either order, EBCDIC) is
 // told from its first bytes as an XML parser tells it.
 std::optional<long> crowdedtag(std::string_view text, int most = MOSTATTRIBUTES);
+
+}  // namespace foreign

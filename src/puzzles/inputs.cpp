@@ -5,53 +5,55 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
+namespace puzzles {
+
 namespace {
 
 // The puzzle as the solver takes it, or why it cannot be; another program's
 // puzzle must lie within `limits`.
-plat::Expected<Puzzle, std::string> solver_puzzle(const FilePuzzle& file, const std::string& name,
-                                                  const ReadLimits& limits)
+plat::Expected<Puzzle, std::string> solver_puzzle(const foreign::FilePuzzle& file, const std::string& name,
+                                                  const foreign::ReadLimits& limits)
 {
     Puzzle puzzle = puzzle_of_file(file, name);
     if (!file.fromtovarin)
-        if (auto problem = limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, limits))
+        if (auto problem = foreign::limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, limits))
             return plat::unexpected(puzzle.name + ": " + *problem);
     return puzzle;
 }
 
 }  // namespace
 
-LoadedPuzzles puzzles_of(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits)
+LoadedPuzzles puzzles_of(foreign::OpenedPuzzles opened, const std::string& name, const foreign::ReadLimits& limits)
 {
     if (!opened.ok())
         return plat::unexpected(std::move(opened.error));
     std::vector<Puzzle> puzzles;
     puzzles.reserve(opened.puzzles.size());
-    for (FilePuzzle& file : opened.puzzles) {
+    for (foreign::FilePuzzle& file : opened.puzzles) {
         plat::Expected<Puzzle, std::string> puzzle = solver_puzzle(file, name, limits);
         if (!puzzle)
             return plat::unexpected(std::move(puzzle.error()));
         puzzles.push_back(std::move(*puzzle));
         // A TAAI file's many puzzles are held once, not as both kinds.
-        file = FilePuzzle();
+        file = foreign::FilePuzzle();
     }
     return puzzles;
 }
 
-LoadedPuzzles load_puzzle(const std::string& argument, const ReadLimits& limits, int index, PuzzleFormat from)
+LoadedPuzzles load_puzzle(const std::string& argument, const foreign::ReadLimits& limits, int index, foreign::PuzzleFormat from)
 {
-    if (argument == STREAM_NAME)
-        return puzzles_of(openstdin(from, ForeignSettings{.index = index, .wholeset = true, .limits = limits}),
+    if (argument == foreign::STREAM_NAME)
+        return puzzles_of(foreign::openstdin(from, foreign::ForeignSettings{.index = index, .wholeset = true, .limits = limits}),
                           argument, limits);
-    PuzzleFormat format = formatof(argument, false, SOLVER_READS);
-    if ((istovarin(format) || format == PuzzleFormat::none) && plat::program_name(argument).size() > MAXNAME)
+    foreign::PuzzleFormat format = foreign::formatof(argument, false, SOLVER_READS);
+    if ((foreign::istovarin(format) || format == foreign::PuzzleFormat::none) && plat::program_name(argument).size() > files::MAXNAME)
         return plat::unexpected(plat::formatted(_("%s: the name is too long"), argument.c_str()));
-    if (format == PuzzleFormat::none)
+    if (format == foreign::PuzzleFormat::none)
         return plat::unexpected(plat::formatted(_("%s: not a puzzle file by its name (a picture .dat, saved game "
                                                   ".gam, clue file .num, .non, .xml, .png or .pbm)"),
                                                 argument.c_str()));
-    ForeignSettings settings{.index = index, .wholeset = true, .limits = limits};
-    return puzzles_of(openpuzzle(argument, format, settings), argument, limits);
+    foreign::ForeignSettings settings{.index = index, .wholeset = true, .limits = limits};
+    return puzzles_of(foreign::openpuzzle(argument, format, settings), argument, limits);
 }
 
 TaaiPuzzles::TaaiPuzzles(const std::string& argument) : name_(argument), file_(argument, SOLVER_READING.limits) {}
@@ -60,9 +62,9 @@ plat::Expected<std::optional<Puzzle>, std::string> TaaiPuzzles::next()
 {
     if (!error_.empty())
         return plat::unexpected(error_);
-    FilePuzzle file;
-    file.format = PuzzleFormat::taai;
-    if (std::optional<Nonogram> clues = file_.next())
+    foreign::FilePuzzle file;
+    file.format = foreign::PuzzleFormat::taai;
+    if (std::optional<foreign::Nonogram> clues = file_.next())
         file.puzzle = std::move(*clues);
     else if (file_.error().empty())
         return std::optional<Puzzle>();
@@ -92,3 +94,5 @@ plat::Expected<TaaiSummary, std::string> check_taai(const std::string& argument)
             summary.first_name = (*puzzle)->name;
     }
 }
+
+}  // namespace puzzles

@@ -17,12 +17,14 @@
 #include "puzzles/puzzle_of_file.h"
 #include "system/expected.h"
 
+namespace puzzles {
+
 // The formats the solving programs tell by name, and how they read them:
 // within what the solver takes.
-inline constexpr FormatSet SOLVER_READS{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
-                                        PuzzleFormat::non, PuzzleFormat::xml, PuzzleFormat::png,
-                                        PuzzleFormat::pbm};
-inline constexpr ForeignSettings SOLVER_READING{.limits = SOLVABLE_LIMITS};
+inline constexpr foreign::FormatSet SOLVER_READS{foreign::PuzzleFormat::picture, foreign::PuzzleFormat::savedgame, foreign::PuzzleFormat::clues,
+                                        foreign::PuzzleFormat::non, foreign::PuzzleFormat::xml, foreign::PuzzleFormat::png,
+                                        foreign::PuzzleFormat::pbm};
+inline constexpr foreign::ForeignSettings SOLVER_READING{.limits = SOLVABLE_LIMITS};
 
 // The puzzles read, or the message that tells why they could not be.
 using LoadedPuzzles = plat::Expected<std::vector<Puzzle>, std::string>;
@@ -35,8 +37,8 @@ using LoadedPuzzles = plat::Expected<std::vector<Puzzle>, std::string>;
 // solving them may take larger ones than the solver holds.
 // "-" is standard input, of the kind `from` names, else of the kind its
 // content's signature tells.
-LoadedPuzzles load_puzzle(const std::string& argument, const ReadLimits& limits = SOLVABLE_LIMITS, int index = 0,
-                          PuzzleFormat from = PuzzleFormat::none);
+LoadedPuzzles load_puzzle(const std::string& argument, const foreign::ReadLimits& limits = SOLVABLE_LIMITS, int index = 0,
+                          foreign::PuzzleFormat from = foreign::PuzzleFormat::none);
 
 // A TAAI question file of many puzzles, read a puzzle at a time so that a
 // file of any length holds one puzzle at once. It fails at its first bad
@@ -51,7 +53,7 @@ public:
 
 private:
     std::string name_;
-    TaaiFile file_;
+    foreign::TaaiFile file_;
     std::string error_;
 };
 
@@ -65,4 +67,6 @@ plat::Expected<TaaiSummary, std::string> check_taai(const std::string& argument)
 
 // The puzzles opened as the solver takes them, `name` the file's as given;
 // another program's puzzle must lie within `limits`.
-LoadedPuzzles puzzles_of(OpenedPuzzles opened, const std::string& name, const ReadLimits& limits = SOLVABLE_LIMITS);
+LoadedPuzzles puzzles_of(foreign::OpenedPuzzles opened, const std::string& name, const foreign::ReadLimits& limits = SOLVABLE_LIMITS);
+
+}  // namespace puzzles

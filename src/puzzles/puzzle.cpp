@@ -1,8 +1,10 @@
 #include "puzzles/puzzle.h"
 
-Puzzle clues_of(const Picture& picture)
+namespace puzzles {
+
+Puzzle clues_of(const foreign::Picture& picture)
 {
-    Nonogram clues = nonogramof(picture);
+    foreign::Nonogram clues = foreign::nonogramof(picture);
     Puzzle puzzle;
     puzzle.width = clues.width;
     puzzle.height = clues.height;
@@ -11,14 +13,14 @@ Puzzle clues_of(const Picture& picture)
     return puzzle;
 }
 
-Puzzle drawn_puzzle(const Picture& picture)
+Puzzle drawn_puzzle(const foreign::Picture& picture)
 {
     Puzzle puzzle = clues_of(picture);
     puzzle.drawn = picture;
     return puzzle;
 }
 
-bool satisfies(const Picture& picture, const Puzzle& puzzle)
+bool satisfies(const foreign::Picture& picture, const Puzzle& puzzle)
 {
     if (picture.width != puzzle.width || picture.height != puzzle.height)
         return false;
@@ -28,5 +30,7 @@ bool satisfies(const Picture& picture, const Puzzle& puzzle)
 
 std::optional<std::string> limit_problem(const Puzzle& puzzle)
 {
-    return limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, SOLVABLE_LIMITS);
+    return foreign::limitproblem(puzzle.width, puzzle.height, puzzle.rows, puzzle.cols, SOLVABLE_LIMITS);
 }
+
+}  // namespace puzzles

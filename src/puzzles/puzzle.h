@@ -9,6 +9,8 @@
 
 #include "foreign/nonogram.h"
 
+namespace puzzles {
+
 // Where a puzzle came from: the title of one of tov's own files is its
 // Shift-JIS title line, a text format's is UTF-8.
 enum class Origin { tovfile, text };
@@ -21,18 +23,18 @@ struct Puzzle {
     Origin origin = Origin::text;
     int width = 0;
     int height = 0;
-    std::vector<Runs> rows;  // top to bottom
-    std::vector<Runs> cols;  // left to right
+    std::vector<foreign::Runs> rows;  // top to bottom
+    std::vector<foreign::Runs> cols;  // left to right
     std::vector<std::string> warnings;
-    std::optional<Picture> drawn;  // a picture file's own cells, its clues' source
-    std::optional<Picture> goal;   // the picture a .non file gives as its solution
+    std::optional<foreign::Picture> drawn;  // a picture file's own cells, its clues' source
+    std::optional<foreign::Picture> goal;   // the picture a .non file gives as its solution
 };
 
 // The puzzle whose clues the picture gives, with no cap on runs a line.
-Puzzle clues_of(const Picture& picture);
+Puzzle clues_of(const foreign::Picture& picture);
 // The same, with the picture kept as a solution the solver need not find.
-Puzzle drawn_puzzle(const Picture& picture);
-bool satisfies(const Picture& picture, const Puzzle& puzzle);
+Puzzle drawn_puzzle(const foreign::Picture& picture);
+bool satisfies(const foreign::Picture& picture, const Puzzle& puzzle);
 
 // What tov's own files hold: boards of at most MAXSIDE a side, and in play
 // mode, which shows a picture file's clues, at most MAXRUNS runs a line.
@@ -42,7 +44,9 @@ inline constexpr int MAXRUNS = 20;
 // puzzles reads of the other formats: everything their readers take, boards
 // of up to 200 a side with up to 200 runs a line. tov's own files keep
 // MAXSIDE and MAXRUNS.
-inline constexpr ReadLimits SOLVABLE_LIMITS = FOREIGN_LIMITS;
+inline constexpr foreign::ReadLimits SOLVABLE_LIMITS = foreign::FOREIGN_LIMITS;
 
 // Why the puzzle lies beyond what the program can hold, or nothing.
 std::optional<std::string> limit_problem(const Puzzle& puzzle);
+
+}  // namespace puzzles

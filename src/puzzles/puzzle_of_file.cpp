@@ -5,11 +5,13 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
+namespace puzzles {
+
 namespace {
 
 // Keeps the first MAXRUNS runs of each line; `where` names a line by its
 // number. Adds the name of each line cut to `cut`.
-void keep_first_runs(std::vector<Runs>& lines, const char* where, std::vector<std::string>& cut)
+void keep_first_runs(std::vector<foreign::Runs>& lines, const char* where, std::vector<std::string>& cut)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() <= MAXRUNS)
@@ -46,11 +48,11 @@ std::optional<std::string> cut_warning(const std::vector<std::string>& cut)
 
 }  // namespace
 
-Puzzle puzzle_of_file(const FilePuzzle& file, const std::string& name)
+Puzzle puzzle_of_file(const foreign::FilePuzzle& file, const std::string& name)
 {
-    const Nonogram& clues = file.puzzle;
+    const foreign::Nonogram& clues = file.puzzle;
     Puzzle puzzle;
-    puzzle.name = file.format == PuzzleFormat::taai ? name + "#" + clues.id
+    puzzle.name = file.format == foreign::PuzzleFormat::taai ? name + "#" + clues.id
                   : clues.place > 0                ? name + "#" + std::to_string(clues.place)
                                                    : name;
     puzzle.width = clues.width;
@@ -86,11 +88,13 @@ Puzzle puzzle_of_file(const FilePuzzle& file, const std::string& name)
     return puzzle;
 }
 
-std::optional<std::string> overlong_warning(const Picture& picture)
+std::optional<std::string> overlong_warning(const foreign::Picture& picture)
 {
-    Nonogram clues = nonogramof(picture);
+    foreign::Nonogram clues = foreign::nonogramof(picture);
     std::vector<std::string> cut;
     keep_first_runs(clues.rows, N_("row %d"), cut);
     keep_first_runs(clues.cols, N_("column %d"), cut);
     return cut_warning(cut);
 }
+
+}  // namespace puzzles

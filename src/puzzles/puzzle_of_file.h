@@ -9,6 +9,8 @@
 #include "foreign/file_puzzle.h"
 #include "puzzles/puzzle.h"
 
+namespace puzzles {
+
 // The puzzle a file held, named `name` (a TAAI puzzle `name`, "#" and its
 // number). One of tov's own files keeps its title and author in Shift-JIS,
 // and a picture file (or the saved game of one) its cells as drawn, with no
@@ -16,7 +18,9 @@
 // short is told in a warning. Another format's author becomes Shift-JIS
 // (none when it holds a character Shift-JIS has not); `shown_author` keeps it
 // whole.
-Puzzle puzzle_of_file(const FilePuzzle& file, const std::string& name);
+Puzzle puzzle_of_file(const foreign::FilePuzzle& file, const std::string& name);
 // The warning puzzle_of_file gives for a picture with lines of more than
 // MAXRUNS runs, or nothing.
-std::optional<std::string> overlong_warning(const Picture& picture);
+std::optional<std::string> overlong_warning(const foreign::Picture& picture);
+
+}  // namespace puzzles

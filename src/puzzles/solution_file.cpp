@@ -7,50 +7,52 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
+namespace puzzles {
+
 namespace {
 
 // The kind a name says; a name of no known kind is a picture, as it always
 // was, and so is "-" but for the kind --to gives it.
-PuzzleFormat solution_format(const std::string& path, PuzzleFormat to)
+foreign::PuzzleFormat solution_format(const std::string& path, foreign::PuzzleFormat to)
 {
-    if (path == STREAM_NAME)
-        return to == PuzzleFormat::none ? PuzzleFormat::picture : to;
-    const PuzzleFormat format = formatof(path, true);
-    return format == PuzzleFormat::none || format == PuzzleFormat::preview ? PuzzleFormat::picture : format;
+    if (path == foreign::STREAM_NAME)
+        return to == foreign::PuzzleFormat::none ? foreign::PuzzleFormat::picture : to;
+    const foreign::PuzzleFormat format = foreign::formatof(path, true);
+    return format == foreign::PuzzleFormat::none || format == foreign::PuzzleFormat::preview ? foreign::PuzzleFormat::picture : format;
 }
 
 // The own name a solution written to standard output is titled by in tov's
 // files: the puzzle's file's own name with the kind's extension, or for a
 // puzzle of standard input its title's.
-std::string stream_name(const Puzzle& puzzle, PuzzleFormat format)
+std::string stream_name(const Puzzle& puzzle, foreign::PuzzleFormat format)
 {
     std::string file = puzzle.name.substr(0, puzzle.name.find('#'));
-    return streamfilename(file == STREAM_NAME ? puzzle.title : file, format);
+    return foreign::streamfilename(file == foreign::STREAM_NAME ? puzzle.title : file, format);
 }
 
 }  // namespace
 
-plat::Expected<void, std::string> solution_problem(const std::string& option, const std::string& path, PuzzleFormat to)
+plat::Expected<void, std::string> solution_problem(const std::string& option, const std::string& path, foreign::PuzzleFormat to)
 {
     // A saved game is of a puzzle file, which a solution is not.
-    if (solution_format(path, to) == PuzzleFormat::savedgame)
+    if (solution_format(path, to) == foreign::PuzzleFormat::savedgame)
         return plat::unexpected(plat::formatted(_("%s %s names a saved game; a solution is written as a picture, a "
                                                   "clue file, .non, .xml, .png or .pbm"),
                                                 option.c_str(), path.c_str()));
     // A name of no kind at all (and "-") is written as a picture, as it
     // always was.
-    if (PuzzleFormat named = formatof(path, true); named == PuzzleFormat::none || named == PuzzleFormat::preview)
+    if (foreign::PuzzleFormat named = foreign::formatof(path, true); named == foreign::PuzzleFormat::none || named == foreign::PuzzleFormat::preview)
         return {};
-    if (std::string problem = tovnameproblem(path, solution_format(path, to)); !problem.empty())
+    if (std::string problem = foreign::tovnameproblem(path, solution_format(path, to)); !problem.empty())
         return plat::unexpected(std::move(problem));
     return {};
 }
 
-plat::Expected<void, std::string> write_solution(const Puzzle& puzzle, const Picture& picture, const std::string& path,
-                                                 std::vector<std::string>& warnings, PuzzleFormat to)
+plat::Expected<void, std::string> write_solution(const Puzzle& puzzle, const foreign::Picture& picture, const std::string& path,
+                                                 std::vector<std::string>& warnings, foreign::PuzzleFormat to)
 {
-    FilePuzzle file;
-    file.puzzle = nonogramof(picture);
+    foreign::FilePuzzle file;
+    file.puzzle = foreign::nonogramof(picture);
     // The author is Shift-JIS already, as tov's own files hold it.
     file.fromtovarin = true;
     file.author = puzzle.author;
@@ -58,14 +60,16 @@ plat::Expected<void, std::string> write_solution(const Puzzle& puzzle, const Pic
     // writes them: one of tov's own files is titled by its name without
     // folders and extension.
     file.puzzle.title = puzzle.origin == Origin::tovfile
-                            ? plat::sjis_to_utf8_lossy(stripext(ownname(puzzle.title)))
+                            ? plat::sjis_to_utf8_lossy(files::stripext(files::ownname(puzzle.title)))
                             : puzzle.title;
     file.puzzle.author = puzzle.shown_author;
-    const PuzzleFormat format = solution_format(path, to);
-    std::string error = path == STREAM_NAME ? writestdout(file, format, stream_name(puzzle, format))
-                                            : writepuzzle(file, path, format);
+    const foreign::PuzzleFormat format = solution_format(path, to);
+    std::string error = path == foreign::STREAM_NAME ? foreign::writestdout(file, format, stream_name(puzzle, format))
+                                            : foreign::writepuzzle(file, path, format);
     warnings = std::move(file.warnings);
     if (!error.empty())
         return plat::unexpected(std::move(error));
     return {};
 }
+
+}  // namespace puzzles

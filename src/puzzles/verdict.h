@@ -6,6 +6,8 @@
 
 #include "foreign/nonogram.h"
 
+namespace puzzles {
+
 enum class Answer { unique, multiple, none, undecided };
 
 enum class Method { linelogic, probing, search, sat };
@@ -16,5 +18,7 @@ struct Verdict {
     long guesses = 0;
     long conflicts = 0;  // of the SAT solver
     double seconds = 0;  // the CPU time it took
-    std::vector<Picture> solutions;  // one for unique, two for multiple
+    std::vector<foreign::Picture> solutions;  // one for unique, two for multiple
 };
+
+}  // namespace puzzles

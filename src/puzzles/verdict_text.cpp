@@ -4,6 +4,8 @@
 
 #include "system/terminal_text.h"
 
+namespace puzzles {
+
 const char* answer_name(Answer answer)
 {
     switch (answer) {
@@ -43,3 +45,5 @@ std::string verdict_line(const std::string& name, const Verdict& verdict)
     return plat::visible_utf8(name) + ": " + answer_name(verdict.answer) + " (" + how_decided(verdict) + ", " + seconds +
            ")";
 }
+
+}  // namespace puzzles

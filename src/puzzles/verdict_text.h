@@ -5,6 +5,10 @@
 
 #include "puzzles/verdict.h"
 
+namespace puzzles {
+
 const char* answer_name(Answer answer);
 // "cup.dat: unique (line logic, 0.001 s)"
 std::string verdict_line(const std::string& name, const Verdict& verdict);
+
+}  // namespace puzzles

@@ -6,6 +6,8 @@
 #include "platform/dos.h"
 #include "system/language.h"
 
+namespace screen {
+
 void conprint(const char* format, ...)
 {
     std::va_list args;
@@ -63,3 +65,5 @@ int conkeywaiting() { return dos::keywaiting() ? 1 : 0; }
 void conclear() { dos::cleartext(); }
 
 void conexit(int status) { dos::terminate(status); }
+
+}  // namespace screen

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 // Formatted text; "\n" goes out as CR LF. Unbuffered.
 void conprint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // One echoed line into buffer (at most capacity - 1 bytes and a zero byte),
@@ -21,3 +23,5 @@ int conkeywaiting();
 void conclear();
 // Program end with a status.
 [[noreturn]] void conexit(int status);
+
+}  // namespace screen

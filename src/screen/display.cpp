@@ -4,6 +4,8 @@
 #include "screen/glyphs.h"
 #include "screen/theboard.h"
 
+namespace screen {
+
 void gridlines(std::int16_t rows, std::int16_t cols)
 {
     setcolor(GRIDCOLOUR);
@@ -46,19 +48,19 @@ namespace {
 
 // Slot 0 always, then the slots up to the first 0 or the end of the line.
 template <class Place>
-void drawderived(const ClueLine& list, Place place)
+void drawderived(const boards::ClueLine& list, Place place)
 {
     int k = 0;
     do {
         place(list[k], k);
         ++k;
-    } while (k < MAXCLUE && list[k] != 0);
+    } while (k < boards::MAXCLUE && list[k] != 0);
 }
 
 template <class Place>
-void drawlisted(const ClueLine& list, Place place)
+void drawlisted(const boards::ClueLine& list, Place place)
 {
-    for (int k = 0; k < MAXCLUE && list[k] != 0; ++k)
+    for (int k = 0; k < boards::MAXCLUE && list[k] != 0; ++k)
         place(list[k], k);
 }
 
@@ -101,3 +103,5 @@ void dimpalette()
     setrgbpalette(4, 8, 0, 0);
     setrgbpalette(7, 8, 8, 8);
 }
+
+}  // namespace screen

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 inline constexpr int CELLSIZE = 8;
 
 // Colours of the drawing.
@@ -23,3 +25,5 @@ void drawrowclues();
 // list shows nothing.
 void drawfileclues();
 void dimpalette();
+
+}  // namespace screen

@@ -2,6 +2,8 @@
 
 #include "platform/graphics.h"
 
+namespace screen {
+
 std::array<Glyph, 100> numpat{};
 
 void makenumpat()
@@ -23,3 +25,5 @@ void drawnum(std::int16_t n, std::int16_t x, std::int16_t y)
     setfillpattern(reinterpret_cast<const char*>(pattern.data()), 7);
     bar(x, y, x + 7, y + 7);
 }
+
+}  // namespace screen

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace screen {
+
 using Glyph = std::array<std::uint8_t, 8>;  // row 0 at the top, bit 7 leftmost
 
 // Digits 0 to 9 in the low four bits (columns 4 to 7), digit d at 8d.
@@ -36,3 +38,5 @@ void makenumpat();
 // The block of number n with its top left corner at (x, y), lit pixels in
 // colour 7 and the rest in colour 0. A number outside 0 to 99 is a blank block.
 void drawnum(std::int16_t n, std::int16_t x, std::int16_t y);
+
+}  // namespace screen

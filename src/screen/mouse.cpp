@@ -2,6 +2,8 @@
 
 #include "platform/dos.h"
 
+namespace screen {
+
 MouseRegs mregs;
 
 std::int16_t mousecall(std::int16_t func, MouseRegs& regs)
@@ -36,3 +38,5 @@ std::int16_t mousey()
 int leftup() { return dos::inportb(dos::MOUSE_PORT, dos::LEFT_UP) & dos::LEFT_UP; }
 
 int rightup() { return dos::inportb(dos::MOUSE_PORT, dos::RIGHT_UP) & dos::RIGHT_UP; }
+
+}  // namespace screen

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 struct MouseRegs {
     std::int16_t ax, bx, cx, dx;
     // Passed only to functions 9 and 12, which the program never calls.
@@ -19,3 +21,5 @@ std::int16_t mousex();
 std::int16_t mousey();
 int leftup();   // nonzero while the left button is up
 int rightup();  // nonzero while the right button is up
+
+}  // namespace screen

@@ -1,3 +1,7 @@
 #include "screen/theboard.h"
 
-Board board{};
+namespace screen {
+
+boards::Board board{};
+
+}  // namespace screen

@@ -6,5 +6,9 @@
 
 #include "board/board.h"
 
+namespace screen {
+
 // Zero at program start, alive for the whole run.
-extern Board board;
+extern boards::Board board;
+
+}  // namespace screen

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace solver {
+
 using Word = std::uint64_t;
 using Pair = unsigned __int128;
 
@@ -212,3 +214,5 @@ inline To cut(const From& m)
     } else
         return static_cast<To>(m);
 }
+
+}  // namespace solver

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace solver {
+
 namespace {
 
 // False when the clock is gone with its thread.
@@ -91,3 +93,5 @@ double Deadline::left() const
         return NO_LIMIT_SECONDS;
     return std::max(0.0, std::chrono::duration<double>(limit_ - spent()).count());
 }
+
+}  // namespace solver

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <memory>
 
+namespace solver {
+
 class Deadline {
 public:
     // Wall-clock time, for spans within the work (how long a step took).
@@ -57,3 +59,5 @@ private:
     // Before this, the limit cannot have been reached.
     mutable Clock::time_point nextlook_{};
 };
+
+}  // namespace solver

@@ -4,6 +4,8 @@
 
 #include "solver/deadline.h"
 
+namespace solver {
+
 namespace {
 
 struct Trial {
@@ -11,18 +13,18 @@ struct Trial {
     double seconds;
     bool undecided = false;  // some picture tried was left undecided
 
-    Answer answer(const Picture& picture)
+    puzzles::Answer answer(const foreign::Picture& picture)
     {
         SolveSettings settings;
         settings.seconds = std::max(0.001, std::min(seconds, deadline.left()));
-        Verdict verdict = solvepuzzle(drawn_puzzle(picture), settings);
-        if (verdict.answer == Answer::undecided)
+        puzzles::Verdict verdict = solvepuzzle(puzzles::drawn_puzzle(picture), settings);
+        if (verdict.answer == puzzles::Answer::undecided)
             undecided = true;
         return verdict.answer;
     }
 };
 
-std::vector<int> changedcells(const Picture& from, const Picture& to)
+std::vector<int> changedcells(const foreign::Picture& from, const foreign::Picture& to)
 {
     std::vector<int> cells;
     for (std::size_t i = 0; i < from.cells.size(); ++i)
@@ -34,17 +36,17 @@ std::vector<int> changedcells(const Picture& from, const Picture& to)
 // Turns over a cell where two solutions differ, the first in reading order
 // not turned over yet (turning one back could go round in circles), until
 // the puzzle is unique, or the picture has drifted as far as it has cells.
-std::optional<Picture> quickmend(const Picture& picture, const Deadline& deadline)
+std::optional<foreign::Picture> quickmend(const foreign::Picture& picture, const Deadline& deadline)
 {
-    Picture mending = picture;
+    foreign::Picture mending = picture;
     for (std::size_t step = 0; step < picture.cells.size() && !deadline.passed(); ++step) {
         SolveSettings settings;
         settings.seconds = std::max(0.001, deadline.left());
         settings.nearest = true;
-        Verdict verdict = solvepuzzle(drawn_puzzle(mending), settings);
-        if (verdict.answer == Answer::unique)
+        puzzles::Verdict verdict = solvepuzzle(puzzles::drawn_puzzle(mending), settings);
+        if (verdict.answer == puzzles::Answer::unique)
             return mending;
-        if (verdict.answer != Answer::multiple)
+        if (verdict.answer != puzzles::Answer::multiple)
             return std::nullopt;
         std::vector<int> open = changedcells(verdict.solutions[0], verdict.solutions[1]);
         auto untouched = std::find_if(open.begin(), open.end(), [&](int cell) { return mending.cells[cell] == picture.cells[cell]; });
@@ -56,7 +58,7 @@ std::optional<Picture> quickmend(const Picture& picture, const Deadline& deadlin
 
 // Every set of `count` cells turned over, in order, until one gives a unique
 // picture. False when none does or the time ran out (`timedout`).
-bool trysets(const Picture& picture, int count, Trial& trial, Picture& found, bool& timedout)
+bool trysets(const foreign::Picture& picture, int count, Trial& trial, foreign::Picture& found, bool& timedout)
 {
     int cells = static_cast<int>(picture.cells.size());
     if (count > cells)
@@ -69,10 +71,10 @@ bool trysets(const Picture& picture, int count, Trial& trial, Picture& found, bo
             timedout = true;
             return false;
         }
-        Picture tried = picture;
+        foreign::Picture tried = picture;
         for (int cell : chosen)
             tried.cells[cell] = !tried.cells[cell];
-        if (trial.answer(tried) == Answer::unique) {
+        if (trial.answer(tried) == puzzles::Answer::unique) {
             found = tried;
             return true;
         }
@@ -89,25 +91,25 @@ bool trysets(const Picture& picture, int count, Trial& trial, Picture& found, bo
 
 }  // namespace
 
-Mending mendpicture(const Picture& picture, double seconds)
+Mending mendpicture(const foreign::Picture& picture, double seconds)
 {
     Deadline deadline = Deadline::after(seconds);
     Trial trial{deadline, seconds};
     Mending mending;
     mending.before = trial.answer(picture);
-    if (mending.before == Answer::unique) {
+    if (mending.before == puzzles::Answer::unique) {
         mending.mended = picture;
         mending.fewest = true;
         return mending;
     }
-    if (mending.before != Answer::multiple)
+    if (mending.before != puzzles::Answer::multiple)
         return mending;
 
-    std::optional<Picture> best = quickmend(picture, deadline);
+    std::optional<foreign::Picture> best = quickmend(picture, deadline);
     int bound = best ? static_cast<int>(changedcells(picture, *best).size()) : static_cast<int>(picture.cells.size()) + 1;
     bool timedout = false;
     for (int count = 1; count < bound && !timedout; ++count) {
-        Picture tried;
+        foreign::Picture tried;
         if (trysets(picture, count, trial, tried, timedout)) {
             best = tried;
             break;
@@ -122,3 +124,5 @@ Mending mendpicture(const Picture& picture, double seconds)
             mending.changes.push_back({cell % picture.width, cell / picture.width, best->cells[cell] != 0});
     return mending;
 }
+
+}  // namespace solver

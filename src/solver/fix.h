@@ -7,6 +7,8 @@
 
 #include "solver/solve.h"
 
+namespace solver {
+
 struct CellChange {
     int col = 0;  // from 0
     int row = 0;
@@ -14,8 +16,8 @@ struct CellChange {
 };
 
 struct Mending {
-    Answer before = Answer::undecided;  // the picture's own verdict
-    std::optional<Picture> mended;      // unique; the picture itself when it already was
+    puzzles::Answer before = puzzles::Answer::undecided;  // the picture's own verdict
+    std::optional<foreign::Picture> mended;      // unique; the picture itself when it already was
     std::vector<CellChange> changes;    // column by column within each row, top row first
     // No picture with fewer changes is unique: every smaller change was
     // tried within the time.
@@ -26,4 +28,6 @@ struct Mending {
 // `seconds` in all; it is seeded by a quick mending that turns over, one at a
 // time, a cell where two solutions differ, so that a mended picture is found
 // even when the full search cannot finish.
-Mending mendpicture(const Picture& picture, double seconds);
+Mending mendpicture(const foreign::Picture& picture, double seconds);
+
+}  // namespace solver

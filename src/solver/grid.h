@@ -15,6 +15,8 @@
 #include "solver/line_cache.h"
 #include "solver/line_solver.h"
 
+namespace solver {
+
 struct Model {
     int width = 0;
     int height = 0;
@@ -25,7 +27,7 @@ struct Model {
 };
 
 // The puzzle's sides must be at most GRIDSIDE.
-Model makemodel(const Puzzle& puzzle);
+Model makemodel(const puzzles::Puzzle& puzzle);
 
 // The lines a grid of kind M holds.
 template <class M>
@@ -117,11 +119,13 @@ inline bool solved(const Model& model, const BasicGrid<M>& grid)
 
 // A solved grid as a picture.
 template <class M>
-Picture pictureof(const Model& model, const BasicGrid<M>& grid)
+foreign::Picture pictureof(const Model& model, const BasicGrid<M>& grid)
 {
-    Picture picture = emptypicture(model.width, model.height);
+    foreign::Picture picture = foreign::emptypicture(model.width, model.height);
     for (int r = 0; r < model.height; ++r)
         for (int c = 0; c < model.width; ++c)
             picture.set(r, c, hasbit(grid.rowfilled[r], c));
     return picture;
 }
+
+}  // namespace solver

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace solver {
+
 LineCache::LineCache(int bits, int startbits) : maxbits_(bits), startbits_(std::min(bits, startbits)) {}
 
 namespace {
@@ -89,3 +91,5 @@ bool LineCache::solve(const LineClue& clue, int line, M& filled, M& empty)
 template bool LineCache::solve(const LineClue&, int, Word&, Word&);
 template bool LineCache::solve(const LineClue&, int, Pair&, Pair&);
 template bool LineCache::solve(const LineClue&, int, Wide&, Wide&);
+
+}  // namespace solver

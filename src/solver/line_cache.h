@@ -16,6 +16,8 @@
 
 #include "solver/line_solver.h"
 
+namespace solver {
+
 class LineCache {
 public:
     // At most 2^bits slots in each table, 2^startbits at first (fewer when
@@ -73,3 +75,5 @@ private:
     std::atomic<bool> taken_{false};
     LineCache cache_;
 };
+
+}  // namespace solver

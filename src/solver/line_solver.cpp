@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-LineClue makelineclue(const Runs& runs, int length)
+namespace solver {
+
+LineClue makelineclue(const foreign::Runs& runs, int length)
 {
     LineClue clue;
     clue.length = length;
@@ -267,3 +269,5 @@ bool linestates(const LineClue& clue, Mask filled, Mask empty, StateLayers& laye
     }
     return true;
 }
+
+}  // namespace solver

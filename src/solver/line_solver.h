@@ -16,6 +16,8 @@
 #include "puzzles/puzzle.h"
 #include "solver/bits.h"
 
+namespace solver {
+
 // The longest line, and so the largest board side, the solver takes.
 inline constexpr int GRIDSIDE = 200;
 
@@ -59,7 +61,7 @@ struct LineClue {
 };
 
 // A line of at most GRIDSIDE cells.
-LineClue makelineclue(const Runs& runs, int length);
+LineClue makelineclue(const foreign::Runs& runs, int length);
 
 // Narrows the known cells of one line (bit i for cell i) to what every
 // arrangement agreeing with them has in common. False when none agrees.
@@ -71,3 +73,5 @@ bool solveline(const LineClue& clue, M& filled, M& empty);
 // passes through there.
 using StateLayers = std::array<Mask, GRIDSIDE + 1>;
 bool linestates(const LineClue& clue, Mask filled, Mask empty, StateLayers& layers);
+
+}  // namespace solver

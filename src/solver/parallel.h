@@ -6,12 +6,16 @@
 
 #include "solver/solve.h"
 
+namespace solver {
+
 // The puzzles to solve, one at a time in their order; nothing once all are
 // given.
-using PuzzleSource = std::function<std::optional<Puzzle>()>;
-using VerdictSink = std::function<void(const Puzzle&, const Verdict&)>;
+using PuzzleSource = std::function<std::optional<puzzles::Puzzle>()>;
+using VerdictSink = std::function<void(const puzzles::Puzzle&, const puzzles::Verdict&)>;
 
 // `next` and `report` run on the calling thread, `report` once for each
 // puzzle, in order. Only a few puzzles a job are held at once, however many
 // `next` gives.
-void solveall(const PuzzleSource& next, const SolveSettings& settings, int jobs, const VerdictSink& report);
+void solveall(const solver::PuzzleSource& next, const SolveSettings& settings, int jobs, const VerdictSink& report);
+
+}  // namespace solver

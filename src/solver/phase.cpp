@@ -2,6 +2,8 @@
 
 #include "system/language.h"
 
+namespace solver {
+
 const char* phasetext(Phase phase)
 {
     switch (phase) {
@@ -13,3 +15,5 @@ const char* phasetext(Phase phase)
     }
     return "";
 }
+
+}  // namespace solver

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+namespace solver {
+
 enum class Phase { linelogic, probing, search, sat, searchandsat };
 
 // Where the solver stores its phase each time it changes, never inside a
@@ -11,3 +13,5 @@ using PhaseReport = std::atomic<Phase>;
 
 // "probing", in the reader's language.
 const char* phasetext(Phase phase);
+
+}  // namespace solver

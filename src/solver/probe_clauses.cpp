@@ -5,6 +5,8 @@
 #include "solver/line_cache.h"
 #include "solver/propagate.h"
 
+namespace solver {
+
 namespace {
 
 // In the smallest kind of grid the board fits (bits.h), as the search works.
@@ -59,3 +61,5 @@ void probeclauses(const Model& model, const Grid& root, std::vector<int>& clause
     else
         probeclausesin<Wide>(model, root, clauses, deadline, cancelled);
 }
+
+}  // namespace solver

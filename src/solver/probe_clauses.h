@@ -13,6 +13,8 @@
 #include "solver/deadline.h"
 #include "solver/grid.h"
 
+namespace solver {
+
 // The SAT variable of a cell: cells are numbered row by row from 1, and
 // every other variable comes after them.
 inline int cellvar(const Model& model, int row, int col) { return 1 + row * model.width + col; }
@@ -22,3 +24,5 @@ inline int cellvar(const Model& model, int row, int col) { return 1 + row * mode
 // is set or the deadline passes. Every clause holds in every solution.
 void probeclauses(const Model& model, const Grid& root, std::vector<int>& clauses, const Deadline& deadline,
                   const std::atomic<bool>& cancelled);
+
+}  // namespace solver

@@ -1,5 +1,7 @@
 #include "solver/propagate.h"
 
+namespace solver {
+
 namespace {
 
 // One side of the grid: the lines' sets and marks.
@@ -78,3 +80,5 @@ bool propagate(const Model& model, BasicGrid<M>& grid, long& linesolves, LineCac
 template bool propagate(const Model&, BasicGrid<Word>&, long&, LineCache*);
 template bool propagate(const Model&, BasicGrid<Pair>&, long&, LineCache*);
 template bool propagate(const Model&, BasicGrid<Wide>&, long&, LineCache*);
+
+}  // namespace solver

@@ -24,6 +24,8 @@
 #include "solver/window_search.h"
 #include "solver/windows.h"
 
+namespace solver {
+
 // The solver's hooks.
 
 // The solver asks whether to stop every so often, but some of its steps
@@ -247,7 +249,7 @@ SatSearch::Turn SatSearch::search()
 namespace {
 
 // Excludes one picture: some open cell must differ from it.
-void block(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, const Picture& picture)
+void block(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, const foreign::Picture& picture)
 {
     for (int r = 0; r < model.height; ++r)
         for (int c = 0; c < model.width; ++c)
@@ -340,7 +342,7 @@ void SatSearch::blocknew()
 {
     const Solutions& solutions = *solutions_;
     for (; blocked_ < solutions.count(); ++blocked_) {
-        const Picture picture = solutions.at(blocked_);
+        const foreign::Picture picture = solutions.at(blocked_);
         block(*solver_, model_, root_, picture);
         // Another solution is most often near the one known.
         for (int r = 0; r < model_.height; ++r)
@@ -363,7 +365,7 @@ SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& 
     case 20: return Turn::exact;
     default: return Turn::budget;
     }
-    Picture picture = emptypicture(model_.width, model_.height);
+    foreign::Picture picture = foreign::emptypicture(model_.width, model_.height);
     for (int r = 0; r < model_.height; ++r)
         for (int c = 0; c < model_.width; ++c)
             picture.set(r, c, known(root_, r, c) ? hasbit(root_.rowfilled[r], c) : solver_->val(cellvar(model_, r, c)) > 0);
@@ -379,7 +381,7 @@ SatSearch::Turn SatSearch::solveonce(long maxconflicts, const std::vector<int>& 
 // The first solution's value of every open cell outside the window, as
 // assumptions; nothing when the window holds no open cell, and so no other
 // solution.
-std::optional<std::vector<int>> SatSearch::outside(const Window& window, const Picture& first) const
+std::optional<std::vector<int>> SatSearch::outside(const Window& window, const foreign::Picture& first) const
 {
     std::vector<int> assumptions;
     if (!eachoutside(model_, root_, window, [&](int r, int c) {
@@ -401,7 +403,7 @@ bool SatSearch::near(Turn& built)
     constexpr int LINE_WINDOW_SIDE = 16;
     constexpr long LINE_WINDOW_GUESSES = 100;
     constexpr long WINDOW_CONFLICTS = 200;
-    const Picture first = solutions_->at(0);
+    const foreign::Picture first = solutions_->at(0);
     auto solvewindow = [&](const std::vector<int>& assumptions) {
         if (!solver_) {
             built = build();
@@ -454,3 +456,5 @@ bool SatSearch::near(Turn& built)
     }
     return false;
 }
+
+}  // namespace solver

@@ -28,6 +28,8 @@ namespace CaDiCaL {
 class Solver;
 }
 
+namespace solver {
+
 class SatSearch {
 public:
     // Looks for solutions of the open cells of `root`, a propagated grid.
@@ -91,7 +93,7 @@ private:
     Turn solveonce(long maxconflicts, const std::vector<int>& assumptions);
     // The windows round a first solution:
     bool near(Turn& built);  // `built` says why no SAT problem could be built
-    std::optional<std::vector<int>> outside(const Window& window, const Picture& first) const;
+    std::optional<std::vector<int>> outside(const Window& window, const foreign::Picture& first) const;
 
     const Model& model_;
     const Grid& root_;
@@ -121,3 +123,5 @@ private:
     Turn result_ = Turn::budget;
     bool started_ = false;  // its thread has been given the search
 };
+
+}  // namespace solver

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace solver {
+
 namespace {
 
 constexpr int TRUE = INT_MAX;
@@ -189,3 +191,5 @@ bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Ma
     out.appendto(clauses);
     return true;
 }
+
+}  // namespace solver

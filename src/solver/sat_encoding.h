@@ -23,9 +23,13 @@
 
 #include "solver/line_solver.h"
 
+namespace solver {
+
 // Appends the clauses of a line whose cell i is the variable cellvar[i] to
 // `clauses`, each as its literals and a 0 as a solver takes them, using
 // fresh variables from `nextvar` on. False when the line has no arrangement
 // agreeing with the known cells.
 bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Mask empty, const int* cellvar,
                 int& nextvar);
+
+}  // namespace solver

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+namespace solver {
+
 namespace {
 
 class Workers {
@@ -54,3 +56,5 @@ void runonworker(std::function<void()> job)
     static Workers* const workers = new Workers;
     workers->run(std::move(job));
 }
+
+}  // namespace solver

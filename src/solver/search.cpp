@@ -19,6 +19,8 @@
 
 #include "solver/propagate.h"
 
+namespace solver {
+
 // What every kind of engine shares, and its doors.
 class SearchEngine {
 public:
@@ -433,3 +435,5 @@ bool Search::complete() const { return engine_->complete_; }
 bool Search::timedout() const { return engine_->timedout_; }
 long Search::guesses() const { return engine_->guesses_; }
 long Search::linesolves() const { return engine_->linesolves_; }
+
+}  // namespace solver

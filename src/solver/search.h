@@ -10,6 +10,8 @@
 #include "solver/grid.h"
 #include "solver/solutions.h"
 
+namespace solver {
+
 struct Branch {
     int row = -1;
     int col = -1;
@@ -62,3 +64,5 @@ public:
 private:
     std::unique_ptr<SearchEngine> engine_;
 };
+
+}  // namespace solver

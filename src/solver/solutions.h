@@ -9,6 +9,8 @@
 
 #include "puzzles/puzzle.h"
 
+namespace solver {
+
 class Solutions {
 public:
     bool enough() const { return count() >= 2; }
@@ -16,24 +18,24 @@ public:
     bool empty() const { return count() == 0; }
 
     // A copy of solution `i`, which must exist.
-    Picture at(std::size_t i) const
+    foreign::Picture at(std::size_t i) const
     {
         std::lock_guard lock(mutex_);
         return found_.at(i);
     }
 
-    std::vector<Picture> all() const
+    std::vector<foreign::Picture> all() const
     {
         std::lock_guard lock(mutex_);
         return found_;
     }
 
-    void add(const Picture& picture)
+    void add(const foreign::Picture& picture)
     {
         std::lock_guard lock(mutex_);
         if (found_.size() >= 2)
             return;
-        for (const Picture& old : found_)
+        for (const foreign::Picture& old : found_)
             if (old == picture)
                 return;
         found_.push_back(picture);
@@ -42,6 +44,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<Picture> found_;
+    std::vector<foreign::Picture> found_;
     std::atomic<std::size_t> count_{0};
 };
+
+}  // namespace solver

@@ -9,6 +9,8 @@
 #include "puzzles/verdict.h"
 #include "solver/phase.h"
 
+namespace solver {
+
 struct SolveSettings {
     double seconds = 10;  // of CPU time
     // Unset, the depth-first search and the SAT solver take turns, each turn
@@ -35,5 +37,6 @@ struct SolveSettings {
 // The puzzle must fit the solver's grid, at most GRIDSIDE cells a side (every
 // puzzle read within SOLVABLE_LIMITS does): a larger one throws
 // std::length_error, never overruns the grid.
-Verdict solvepuzzle(const Puzzle& puzzle, const SolveSettings& settings);
+puzzles::Verdict solvepuzzle(const puzzles::Puzzle& puzzle, const SolveSettings& settings);
 
+}  // namespace solver

@@ -2,12 +2,14 @@
 
 #include <climits>
 
-Answer counted(const Solutions& solutions)
+namespace solver {
+
+puzzles::Answer counted(const Solutions& solutions)
 {
     switch (solutions.count()) {
-    case 0: return Answer::none;
-    case 1: return Answer::unique;
-    default: return Answer::multiple;
+    case 0: return puzzles::Answer::none;
+    case 1: return puzzles::Answer::unique;
+    default: return puzzles::Answer::multiple;
     }
 }
 
@@ -17,7 +19,7 @@ void tellphase(const SolveSettings& settings, Phase phase)
         settings.phase->store(phase, std::memory_order_relaxed);
 }
 
-Verdict Contest::finish(Method method, bool exact)
+puzzles::Verdict Contest::finish(puzzles::Method method, bool exact)
 {
     sat.stop();
     verdict.method = method;
@@ -29,7 +31,7 @@ Verdict Contest::finish(Method method, bool exact)
     return verdict;
 }
 
-Verdict Contest::together()
+puzzles::Verdict Contest::together()
 {
     tell(Phase::searchandsat);
     sat.alongside(solutions);
@@ -39,23 +41,23 @@ Verdict Contest::together()
     sat.stop();
     SatSearch::Turn outcome = sat.outcome();
     if (!search.complete() && (outcome == SatSearch::Turn::exact || outcome == SatSearch::Turn::enough))
-        return finish(Method::sat, outcome == SatSearch::Turn::exact);
-    return finish(Method::search, search.complete());
+        return finish(puzzles::Method::sat, outcome == SatSearch::Turn::exact);
+    return finish(puzzles::Method::search, search.complete());
 }
 
-Verdict Contest::searchthensat()
+puzzles::Verdict Contest::searchthensat()
 {
     long guesses = *settings.guessesbeforesat < 0 ? LONG_MAX : *settings.guessesbeforesat;
     tell(Phase::search);
     search.run(guesses);
     if (search.timedout() || search.complete() || solutions.enough())
-        return finish(Method::search, search.complete());
+        return finish(puzzles::Method::search, search.complete());
     tell(Phase::sat);
     SatSearch::Turn turn = sat.run(solutions, LONG_MAX);
-    return finish(Method::sat, turn == SatSearch::Turn::exact);
+    return finish(puzzles::Method::sat, turn == SatSearch::Turn::exact);
 }
 
-Verdict Contest::taketurns()
+puzzles::Verdict Contest::taketurns()
 {
     // Turns are measured in line solves and conflicts, not in time, so that
     // a puzzle takes the same turns on every run and every machine, and gets
@@ -82,7 +84,7 @@ Verdict Contest::taketurns()
         return searchdecided;
     };
     if (solutions.empty() && searchturn())
-        return finish(Method::search, search.complete());
+        return finish(puzzles::Method::search, search.complete());
     tell(Phase::sat);
     SatSearch::Turn turn = sat.run(solutions, satturn(), [&]() -> long {
         lineturn *= 2;
@@ -93,6 +95,8 @@ Verdict Contest::taketurns()
         return satturn();
     });
     if (searchdecided)
-        return finish(Method::search, search.complete());
-    return finish(Method::sat, turn == SatSearch::Turn::exact);
+        return finish(puzzles::Method::search, search.complete());
+    return finish(puzzles::Method::sat, turn == SatSearch::Turn::exact);
 }
+
+}  // namespace solver

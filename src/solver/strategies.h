@@ -10,8 +10,10 @@
 #include "solver/solutions.h"
 #include "solver/solve.h"
 
+namespace solver {
+
 // The solutions found as an answer: none, unique or multiple.
-Answer counted(const Solutions& solutions);
+puzzles::Answer counted(const Solutions& solutions);
 
 // Tells the progress line, if there is one, what the solver does now.
 void tellphase(const SolveSettings& settings, Phase phase);
@@ -23,22 +25,24 @@ struct Contest {
     Search& search;
     SatSearch& sat;
     Solutions& solutions;
-    Verdict& verdict;
+    puzzles::Verdict& verdict;
 
     // Asked for (SolveSettings::together) and no number of guesses set: the
     // two at once, each on a thread of its own, the first to decide stopping
     // the other.
-    Verdict together();
+    puzzles::Verdict together();
     // With a number of guesses set: the search for that many, then the SAT
     // solver alone for the rest of the time.
-    Verdict searchthensat();
+    puzzles::Verdict searchthensat();
     // Otherwise: turns of each on the calling thread, measured in line
     // solves and conflicts.
-    Verdict taketurns();
+    puzzles::Verdict taketurns();
 
 private:
     void tell(Phase phase) const { tellphase(settings, phase); }
     // The verdict once `method` has had the last word: the solutions found
     // are the answer when `exact` (no others exist) or when they are two.
-    Verdict finish(Method method, bool exact);
+    puzzles::Verdict finish(puzzles::Method method, bool exact);
 };
+
+}  // namespace solver

@@ -1,6 +1,8 @@
 #include "solver/window_search.h"
 
-WindowSearch::WindowSearch(const Model& model, const Grid& root, const Picture& first, Deadline deadline)
+namespace solver {
+
+WindowSearch::WindowSearch(const Model& model, const Grid& root, const foreign::Picture& first, Deadline deadline)
     : model_(model), root_(root), first_(first), search_(model, deadline, solutions_)
 {
     solutions_.add(first_);
@@ -25,3 +27,5 @@ WindowSearch::Found WindowSearch::look(const Window& window, long maxguesses)
         return Found::other;
     return search_.complete() ? Found::none : Found::gaveup;
 }
+
+}  // namespace solver

@@ -13,6 +13,8 @@
 #include "solver/solutions.h"
 #include "solver/windows.h"
 
+namespace solver {
+
 // Calls `each(row, col)` for every open cell of `root` outside `window`.
 // True when the window holds an open cell, and so may hold another solution.
 template <typename Each>
@@ -34,7 +36,7 @@ bool eachoutside(const Model& model, const Grid& root, const Window& window, Eac
 class WindowSearch {
 public:
     // `root` is a propagated grid and `first` a solution of it.
-    WindowSearch(const Model& model, const Grid& root, const Picture& first, Deadline deadline);
+    WindowSearch(const Model& model, const Grid& root, const foreign::Picture& first, Deadline deadline);
 
     enum class Found {
         other,   // a second solution, different inside the window only
@@ -46,7 +48,7 @@ public:
     Found look(const Window& window, long maxguesses);
 
     // The second solution, once look() has found it.
-    Picture other() const { return solutions_.at(1); }
+    foreign::Picture other() const { return solutions_.at(1); }
 
     // Also gives up once `flag` is set, from another thread.
     void stopwhen(const std::atomic<bool>& flag) { search_.stopwhen(flag); }
@@ -54,7 +56,9 @@ public:
 private:
     const Model& model_;
     const Grid& root_;
-    Picture first_;
+    foreign::Picture first_;
     Solutions solutions_;  // the first alone, until another turns up
     Search search_;
 };
+
+}  // namespace solver

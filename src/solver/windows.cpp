@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace solver {
+
 namespace {
 
 // Where the windows of one axis start.
@@ -26,3 +28,5 @@ std::vector<Window> windowsof(int width, int height, int side)
             windows.push_back({left, top, side});
     return windows;
 }
+
+}  // namespace solver

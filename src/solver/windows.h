@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace solver {
+
 struct Window {
     int left = 0;
     int top = 0;
@@ -14,3 +16,5 @@ struct Window {
 };
 
 std::vector<Window> windowsof(int width, int height, int side);
+
+}  // namespace solver

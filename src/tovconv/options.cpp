@@ -24,12 +24,12 @@ const cli::Help HELP = {
 
 namespace {
 
-cli::Reader kindreader(PuzzleFormat& format)
+cli::Reader kindreader(foreign::PuzzleFormat& format)
 {
     return [&format](const std::string& option, const std::string& value) {
-        std::string problem = kindproblem(option, value);
+        std::string problem = foreign::kindproblem(option, value);
         if (problem.empty())
-            format = formatnamed(value);
+            format = foreign::formatnamed(value);
         return problem;
     };
 }
@@ -46,7 +46,7 @@ std::vector<cli::Option> optiontable(Options& options)
         {"fit", 0, "WxH",
          N_("scale a picture of more than W x H cells down to fit, keeping\n"
             "its shape"),
-         cli::size(options.fitwidth, options.fitheight, 1, FOREIGN_LIMITS.maxside)},
+         cli::size(options.fitwidth, options.fitheight, 1, foreign::FOREIGN_LIMITS.maxside)},
         {"cell", 0, "N",
          N_("an image read has cells of N pixels a side (default: found from\n"
             "its square blocks)"),
@@ -85,10 +85,10 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
         return names.size() < 2 ? _("name the INPUT and the OUTPUT") : _("more than an INPUT and an OUTPUT given");
     options.input = names[0];
     options.output = names[1];
-    if (options.from != PuzzleFormat::none && options.input != STREAM_NAME)
+    if (options.from != foreign::PuzzleFormat::none && options.input != foreign::STREAM_NAME)
         return plat::formatted(_("--from tells the kind of standard input (INPUT -), and the input is %s"),
                                options.input.c_str());
-    if (options.to != PuzzleFormat::none && options.output != STREAM_NAME)
+    if (options.to != foreign::PuzzleFormat::none && options.output != foreign::STREAM_NAME)
         return plat::formatted(_("--to tells the kind of standard output (OUTPUT -), and the output is %s"),
                                options.output.c_str());
     return {};

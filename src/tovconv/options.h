@@ -25,12 +25,12 @@ struct Options {
     std::optional<std::string> title;   // --title: the puzzle's title written, in UTF-8
     std::optional<std::string> author;  // --author: its author written, in UTF-8
     bool force = false;   // -f: an existing OUTPUT is replaced
-    PuzzleFormat from = PuzzleFormat::none;  // --from: the kind of INPUT - (none: told by its content)
-    PuzzleFormat to = PuzzleFormat::none;    // --to: the kind of OUTPUT - (none: the preview)
+    foreign::PuzzleFormat from = foreign::PuzzleFormat::none;  // --from: the kind of INPUT - (none: told by its content)
+    foreign::PuzzleFormat to = foreign::PuzzleFormat::none;    // --to: the kind of OUTPUT - (none: the preview)
     bool help = false;
     bool version = false;
 
-    ForeignSettings foreign() const
+    foreign::ForeignSettings foreign() const
     {
         return {.index = index,
                 .fitwidth = fitwidth,

@@ -8,20 +8,20 @@
 
 namespace tovconv {
 
-Solving findgoal(FilePuzzle& file, const std::string& name, const Options& options)
+Solving findgoal(foreign::FilePuzzle& file, const std::string& name, const Options& options)
 {
-    Puzzle puzzle = puzzle_of_file(file, name);
-    if (auto problem = limit_problem(puzzle))
+    puzzles::Puzzle puzzle = puzzles::puzzle_of_file(file, name);
+    if (auto problem = puzzles::limit_problem(puzzle))
         return {1, plat::formatted(_("%s holds clues but no picture, and the solver cannot take it: %s"), name.c_str(),
                                    problem->c_str())};
-    SolveSettings settings;
+    solver::SolveSettings settings;
     settings.seconds = options.seconds;
-    Verdict verdict = solvepuzzle(puzzle, settings);
+    puzzles::Verdict verdict = solvepuzzle(puzzle, settings);
     switch (verdict.answer) {
-    case Answer::unique:
+    case puzzles::Answer::unique:
         file.puzzle.goal = verdict.solutions.front();
         return {};
-    case Answer::multiple:
+    case puzzles::Answer::multiple:
         if (options.first) {
             file.puzzle.goal = verdict.solutions.front();
             return {0, plat::formatted(_("%s has several solutions; the first one found is written"), name.c_str())};
@@ -29,9 +29,9 @@ Solving findgoal(FilePuzzle& file, const std::string& name, const Options& optio
         return {2, plat::formatted(_("%s has several solutions, so its picture is not written (--first writes the "
                                      "first one found)"),
                                    name.c_str())};
-    case Answer::none:
+    case puzzles::Answer::none:
         return {3, plat::formatted(_("%s has no solution: its clues contradict each other"), name.c_str())};
-    case Answer::undecided: break;
+    case puzzles::Answer::undecided: break;
     }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", options.seconds);

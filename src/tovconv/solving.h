@@ -15,6 +15,6 @@ struct Solving {
 
 // Sets the puzzle's goal when its clues have one solution, or with --first
 // the first of several it finds. `name` is the puzzle as the messages name it.
-Solving findgoal(FilePuzzle& file, const std::string& name, const Options& options);
+Solving findgoal(foreign::FilePuzzle& file, const std::string& name, const Options& options);
 
 }  // namespace tovconv

@@ -37,7 +37,7 @@ int deliver(const std::vector<Made>& made, const std::vector<Request>& requests,
         if (!made[k].picture)
             continue;
         const std::string& name = names[number++];
-        const Picture& picture = *made[k].picture;
+        const foreign::Picture& picture = *made[k].picture;
         std::string preview;
         std::vector<std::string> warnings;
         std::string error = writepuzzle(picture, name, options.texts, preview, warnings);
@@ -48,7 +48,7 @@ int deliver(const std::vector<Made>& made, const std::vector<Request>& requests,
             status = 1;
             continue;
         }
-        if (auto problem = screenproblem(nonogramof(picture)))
+        if (auto problem = foreign::screenproblem(foreign::nonogramof(picture)))
             complain(name + ": " + *problem);
         told(name, preview, reportline(name, tovsolveverdict(picture, name), options.level, requests[k].seed));
     }

@@ -26,14 +26,14 @@ int leveldensity(Level level, int width, int height)
     // mended, and proving it unique takes the solver longer than its limit.
     // Denser, up to one half at 80 x 80, line logic settles most of it and
     // leaves the search a part, which the solver proves in a few seconds.
-    constexpr int FEWCELLS = 4000, MOSTCELLS = MAXSIDE * MAXSIDE;
+    constexpr int FEWCELLS = 4000, MOSTCELLS = puzzles::MAXSIDE * puzzles::MAXSIDE;
     int cells = std::clamp(width * height, FEWCELLS, MOSTCELLS);
     return 450000 + 50000 * (cells - FEWCELLS) / (MOSTCELLS - FEWCELLS);
 }
 
 namespace {
 
-void flip(Picture& picture, int cell, bool symmetric)
+void flip(foreign::Picture& picture, int cell, bool symmetric)
 {
     int row = cell / picture.width, col = cell % picture.width;
     picture.set(row, col, !picture.at(row, col));
@@ -42,7 +42,7 @@ void flip(Picture& picture, int cell, bool symmetric)
         picture.set(row, mirror, !picture.at(row, mirror));
 }
 
-bool onedge(const Picture& picture, int row, int col)
+bool onedge(const foreign::Picture& picture, int row, int col)
 {
     bool filled = picture.at(row, col);
     constexpr int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -56,7 +56,7 @@ bool onedge(const Picture& picture, int row, int col)
 
 // The cells on the edges of the picture's shapes, where turning one over
 // keeps the shapes smooth.
-std::vector<int> edgecells(const Picture& picture)
+std::vector<int> edgecells(const foreign::Picture& picture)
 {
     std::vector<int> cells;
     for (int r = 0; r < picture.height; ++r)
@@ -68,7 +68,7 @@ std::vector<int> edgecells(const Picture& picture)
 
 // The cells where two solutions differ, those on the edges of the picture's
 // shapes alone when there are any, so that mending keeps the shapes smooth.
-std::vector<int> differingcells(const Picture& picture, const Picture& a, const Picture& b)
+std::vector<int> differingcells(const foreign::Picture& picture, const foreign::Picture& a, const foreign::Picture& b)
 {
     std::vector<int> cells, onedges;
     for (std::size_t i = 0; i < a.cells.size(); ++i)
@@ -88,7 +88,7 @@ int changesfor(const Look& look) { return 5 * (look.width + look.height); }
 // has wandered that far without.
 int farthestfor(const Look& look) { return 2 * (look.width + look.height); }
 
-int cellsdiffering(const Picture& a, const Picture& b)
+int cellsdiffering(const foreign::Picture& a, const foreign::Picture& b)
 {
     int cells = 0;
     for (std::size_t i = 0; i < a.cells.size(); ++i)
@@ -109,9 +109,9 @@ constexpr std::size_t MAXSTALLS = 3;
 int distance(Level a, Level b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
 
 // Mending may empty cells, so the rule for a picture is the mended one's.
-bool reached(const Picture& picture, const Verdict& verdict, Level wanted)
+bool reached(const foreign::Picture& picture, const puzzles::Verdict& verdict, Level wanted)
 {
-    return verdict.answer == Answer::unique && levelof(verdict.method) == wanted && fillsenough(picture);
+    return verdict.answer == puzzles::Answer::unique && levelof(verdict.method) == wanted && fillsenough(picture);
 }
 
 // A change of a unique puzzle of another level is kept when the puzzle stays
@@ -119,11 +119,11 @@ bool reached(const Picture& picture, const Verdict& verdict, Level wanted)
 // that leaves several solutions is kept too: mending it again lands on
 // another unique puzzle close to the edge of uniqueness, where the puzzles
 // that need search lie, instead of only wandering among probing's.
-bool keep(const Verdict& tried, const Verdict& before, Level wanted)
+bool keep(const puzzles::Verdict& tried, const puzzles::Verdict& before, Level wanted)
 {
-    if (tried.answer == Answer::multiple)
+    if (tried.answer == puzzles::Answer::multiple)
         return wanted == Level::hard;
-    return tried.answer == Answer::unique &&
+    return tried.answer == puzzles::Answer::unique &&
            distance(levelof(tried.method), wanted) <= distance(levelof(before.method), wanted);
 }
 
@@ -133,12 +133,12 @@ bool keep(const Verdict& tried, const Verdict& before, Level wanted)
 // right where they leave room; a unique one of another level is steered by
 // turning over a cell on the edge of a shape. True when the level is
 // reached; `verdict` is then the solver's on the picture.
-bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& random, const SolveSettings& settings,
-            const Deadline& deadline)
+bool settle(foreign::Picture& picture, puzzles::Verdict& verdict, const Request& request, Random& random, const solver::SolveSettings& settings,
+            const solver::Deadline& deadline)
 {
     const Look& look = request.look;
-    const Picture drawn = picture;
-    verdict = solvepuzzle(drawn_puzzle(picture), settings);
+    const foreign::Picture drawn = picture;
+    verdict = solver::solvepuzzle(puzzles::drawn_puzzle(picture), settings);
     int steers = 0;
     std::vector<int> stalled;  // cells whose change left the solver undecided, for these two solutions
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
@@ -146,15 +146,15 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             return true;
         if (cellsdiffering(picture, drawn) > farthestfor(look))
             return false;
-        if (verdict.answer == Answer::multiple) {
+        if (verdict.answer == puzzles::Answer::multiple) {
             std::vector<int> cells = differingcells(picture, verdict.solutions[0], verdict.solutions[1]);
             std::erase_if(cells, [&](int cell) { return std::find(stalled.begin(), stalled.end(), cell) != stalled.end(); });
             if (cells.empty() || stalled.size() >= MAXSTALLS)
                 return false;
             int cell = cells[random.below(static_cast<int>(cells.size()))];
             flip(picture, cell, look.symmetric);
-            Verdict tried = solvepuzzle(drawn_puzzle(picture), settings);
-            if (tried.answer == Answer::undecided) {
+            puzzles::Verdict tried = solvepuzzle(puzzles::drawn_puzzle(picture), settings);
+            if (tried.answer == puzzles::Answer::undecided) {
                 // Another of the cells where the two solutions differ may
                 // mend the picture into one the solver decides in time.
                 flip(picture, cell, look.symmetric);
@@ -165,7 +165,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             verdict = std::move(tried);
             continue;
         }
-        if (verdict.answer != Answer::unique)
+        if (verdict.answer != puzzles::Answer::unique)
             return false;
         if (request.level != Level::hard && ++steers > EASIERSTEERS)
             return false;
@@ -174,7 +174,7 @@ bool settle(Picture& picture, Verdict& verdict, const Request& request, Random& 
             return false;
         int cell = cells[random.below(static_cast<int>(cells.size()))];
         flip(picture, cell, look.symmetric);
-        Verdict tried = solvepuzzle(drawn_puzzle(picture), settings);
+        puzzles::Verdict tried = solvepuzzle(puzzles::drawn_puzzle(picture), settings);
         if (keep(tried, verdict, request.level))
             verdict = std::move(tried);
         else
@@ -206,7 +206,7 @@ bool smallboard(const Look& look) { return look.width * look.height <= SMALLBOAR
 // A change tried on the way to a hard puzzle, and what the solver says of it.
 struct Step {
     int cell = -1;
-    Verdict verdict;
+    puzzles::Verdict verdict;
     int open = -1;  // unsettled cells, for a unique puzzle
 };
 
@@ -217,21 +217,21 @@ struct Step {
 // does the same. Where no change keeps it unique, one that leaves several
 // solutions is taken and mended next. The first change that makes it
 // unique and hard ends the search.
-bool settlehard(Picture& picture, Verdict& verdict, const Request& request, Random& random,
-                const SolveSettings& settings, const Deadline& deadline)
+bool settlehard(foreign::Picture& picture, puzzles::Verdict& verdict, const Request& request, Random& random,
+                const solver::SolveSettings& settings, const solver::Deadline& deadline)
 {
     const Look& look = request.look;
-    const Picture drawn = picture;
-    verdict = solvepuzzle(drawn_puzzle(picture), settings);
+    const foreign::Picture drawn = picture;
+    verdict = solver::solvepuzzle(puzzles::drawn_puzzle(picture), settings);
     for (int change = 0; change < changesfor(look) && !deadline.passed(); ++change) {
         if (reached(picture, verdict, Level::hard))
             return true;
         if (cellsdiffering(picture, drawn) > farthestfor(look))
             return false;
         std::vector<int> cells;
-        if (verdict.answer == Answer::multiple)
+        if (verdict.answer == puzzles::Answer::multiple)
             cells = differingcells(picture, verdict.solutions[0], verdict.solutions[1]);
-        else if (verdict.answer == Answer::unique)
+        else if (verdict.answer == puzzles::Answer::unique)
             cells = edgecells(picture);
         // In an order of the seed's, so that among equals the same request
         // takes the same cell.
@@ -243,17 +243,17 @@ bool settlehard(Picture& picture, Verdict& verdict, const Request& request, Rand
             if (deadline.passed())
                 return false;
             flip(picture, cell, look.symmetric);
-            Step tried{cell, solvepuzzle(drawn_puzzle(picture), settings)};
+            Step tried{cell, solvepuzzle(puzzles::drawn_puzzle(picture), settings)};
             if (reached(picture, tried.verdict, Level::hard)) {
                 verdict = std::move(tried.verdict);
                 return true;
             }
-            if (tried.verdict.answer == Answer::unique && fillsenough(picture))
+            if (tried.verdict.answer == puzzles::Answer::unique && fillsenough(picture))
                 tried.open = openafterlinelogic(picture);
             flip(picture, cell, look.symmetric);
             if (tried.open > best.open)
                 best = std::move(tried);
-            else if (tried.verdict.answer == Answer::multiple && several.cell < 0)
+            else if (tried.verdict.answer == puzzles::Answer::multiple && several.cell < 0)
                 several = std::move(tried);
         }
         Step& taken = best.cell >= 0 ? best : several;
@@ -271,17 +271,17 @@ Made makepuzzle(const Request& request)
 {
     Made made;
     Random random(request.seed);
-    SolveSettings settings;
+    solver::SolveSettings settings;
     settings.seconds = request.seconds;
     settings.phase = request.phase;
-    Deadline deadline = Deadline::after(request.budget);
+    solver::Deadline deadline = solver::Deadline::after(request.budget);
     Look look = request.look;
     if (!request.densitygiven)
         look.density = leveldensity(request.level, look.width, look.height);
     while (made.pictures < MAXPICTURES && !deadline.passed()) {
-        Picture picture = drawpicture(look, random);
+        foreign::Picture picture = drawpicture(look, random);
         ++made.pictures;
-        Verdict verdict;
+        puzzles::Verdict verdict;
         bool settled = request.level == Level::hard && smallboard(look)
                            ? settlehard(picture, verdict, request, random, settings, deadline)
                            : settle(picture, verdict, request, random, settings, deadline);

@@ -17,12 +17,12 @@ struct Request {
     std::uint64_t seed = 0;
     double seconds = 10;  // for the solver on each picture tried
     double budget = 60;   // for the whole search; after it, no puzzle is made
-    PhaseReport* phase = nullptr;  // where the solver tells what it is doing
+    solver::PhaseReport* phase = nullptr;  // where the solver tells what it is doing
 };
 
 struct Made {
-    std::optional<Picture> picture;  // nothing when no picture of the level was found
-    Verdict verdict;                 // the solver's on the picture's clues
+    std::optional<foreign::Picture> picture;  // nothing when no picture of the level was found
+    puzzles::Verdict verdict;                 // the solver's on the picture's clues
     int pictures = 0;                // pictures drawn
 };
 

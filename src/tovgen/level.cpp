@@ -2,13 +2,13 @@
 
 namespace tovgen {
 
-Level levelof(Method method)
+Level levelof(puzzles::Method method)
 {
     switch (method) {
-    case Method::linelogic: return Level::easy;
-    case Method::probing: return Level::medium;
-    case Method::search:
-    case Method::sat: return Level::hard;
+    case puzzles::Method::linelogic: return Level::easy;
+    case puzzles::Method::probing: return Level::medium;
+    case puzzles::Method::search:
+    case puzzles::Method::sat: return Level::hard;
     }
     return Level::hard;
 }

@@ -12,7 +12,7 @@ namespace tovgen {
 enum class Level { easy, medium, hard };
 
 // The level of a unique puzzle decided by `method`.
-Level levelof(Method method);
+Level levelof(puzzles::Method method);
 const char* levelname(Level level);
 std::optional<Level> levelnamed(const std::string& name);
 

@@ -13,7 +13,7 @@ constexpr std::int8_t OPEN = -1, EMPTY = 0, FILLED = 1;
 // agrees on. False when no arrangement fits. A state (i, j) is cell i with
 // runs 0 to j - 1 placed before it; `fits[i][j]` tells whether the runs
 // from j on fit from cell i to the end.
-bool solveline(std::vector<std::int8_t>& line, const Runs& runs)
+bool solveline(std::vector<std::int8_t>& line, const foreign::Runs& runs)
 {
     const int n = static_cast<int>(line.size()), k = static_cast<int>(runs.size());
     auto can = [&](int cell, std::int8_t state) { return line[cell] == OPEN || line[cell] == state; };
@@ -66,9 +66,9 @@ bool solveline(std::vector<std::int8_t>& line, const Runs& runs)
 
 }  // namespace
 
-int openafterlinelogic(const Picture& picture)
+int openafterlinelogic(const foreign::Picture& picture)
 {
-    const Nonogram clues = nonogramof(picture);
+    const foreign::Nonogram clues = nonogramof(picture);
     const int width = picture.width, height = picture.height;
     std::vector<std::int8_t> cells(static_cast<std::size_t>(width) * height, OPEN);
     std::vector<std::int8_t> line;

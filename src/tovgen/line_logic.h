@@ -10,6 +10,6 @@ namespace tovgen {
 // The cells that solving every row and column on its own, over and over
 // until nothing changes, leaves open in the puzzle of the picture's clues;
 // 0 for clues no picture fits.
-int openafterlinelogic(const Picture& picture);
+int openafterlinelogic(const foreign::Picture& picture);
 
 }  // namespace tovgen

@@ -46,7 +46,7 @@ int makerun(const Options& options)
     // On a terminal: the puzzles made of how many, or for one what the
     // solver is doing with the picture it tries.
     std::atomic<std::size_t> finished{0};
-    PhaseReport phase{Phase::linelogic};
+    solver::PhaseReport phase{solver::Phase::linelogic};
     if (options.count == 1)
         requests.front().phase = &phase;
     cli::ProgressLine progress("tovgen", [&] {
@@ -56,7 +56,7 @@ int makerun(const Options& options)
         if (options.count == 1) {
             now.what = names.front() == "-" ? "" : names.front();
             now.limit = options.seconds;
-            now.doing = phasetext(phase.load(std::memory_order_relaxed));
+            now.doing = solver::phasetext(phase.load(std::memory_order_relaxed));
         }
         return now;
     });

@@ -27,45 +27,45 @@ std::string numberedname(const std::string& output, int number, int count)
 
 std::optional<std::string> outputproblem(const std::string& output, const Texts& texts)
 {
-    PuzzleFormat format = formatof(output, true);
-    if (format == PuzzleFormat::none)
+    foreign::PuzzleFormat format = foreign::formatof(output, true);
+    if (format == foreign::PuzzleFormat::none)
         return plat::formatted(_("%s: no format tovgen writes by its name (.dat .num .non .xml .png .pbm, or - for a "
                                  "preview)"),
                                output.c_str());
-    if (format == PuzzleFormat::savedgame)
+    if (format == foreign::PuzzleFormat::savedgame)
         return plat::formatted(_("%s: a saved game plays a puzzle file; name a picture file (.dat) or a clue file (.num)"),
                                output.c_str());
-    if (std::string problem = tovnameproblem(output, format); !problem.empty())
+    if (std::string problem = foreign::tovnameproblem(output, format); !problem.empty())
         return problem;
-    if (std::string problem = textproblem(texts.title.has_value(), texts.author.has_value(), format); !problem.empty())
+    if (std::string problem = foreign::textproblem(texts.title.has_value(), texts.author.has_value(), format); !problem.empty())
         return problem;
     return std::nullopt;
 }
 
-std::string writepuzzle(const Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
+std::string writepuzzle(const foreign::Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
                         std::vector<std::string>& warnings)
 {
-    PuzzleFormat format = formatof(name, true);
-    FilePuzzle file;
-    file.puzzle = nonogramof(picture);
-    file.puzzle.title = texts.title.value_or(stripext(ownname(name)));
+    foreign::PuzzleFormat format = foreign::formatof(name, true);
+    foreign::FilePuzzle file;
+    file.puzzle = foreign::nonogramof(picture);
+    file.puzzle.title = texts.title.value_or(files::stripext(files::ownname(name)));
     file.puzzle.author = texts.author.value_or(std::string());
     std::string error;
-    if (format == PuzzleFormat::preview)
-        preview = previewtext(file.puzzle);
+    if (format == foreign::PuzzleFormat::preview)
+        preview = foreign::previewtext(file.puzzle);
     else
-        error = ::writepuzzle(file, name, format);
+        error = foreign::writepuzzle(file, name, format);
     warnings.insert(warnings.end(), file.warnings.begin(), file.warnings.end());
     return error;
 }
 
-Verdict tovsolveverdict(const Picture& picture, const std::string& name)
+puzzles::Verdict tovsolveverdict(const foreign::Picture& picture, const std::string& name)
 {
-    LoadedPuzzles loaded = std::vector<Puzzle>();
-    if (formatof(name, false, SOLVER_READS) != PuzzleFormat::none)
-        loaded = load_puzzle(name);
-    Puzzle puzzle = loaded && loaded->size() == 1 ? std::move(loaded->front()) : clues_of(picture);
-    return solvepuzzle(puzzle, SolveSettings());
+    puzzles::LoadedPuzzles loaded = std::vector<puzzles::Puzzle>();
+    if (foreign::formatof(name, false, puzzles::SOLVER_READS) != foreign::PuzzleFormat::none)
+        loaded = puzzles::load_puzzle(name);
+    puzzles::Puzzle puzzle = loaded && loaded->size() == 1 ? std::move(loaded->front()) : puzzles::clues_of(picture);
+    return solver::solvepuzzle(puzzle, solver::SolveSettings());
 }
 
 }  // namespace tovgen

@@ -30,12 +30,12 @@ std::optional<std::string> outputproblem(const std::string& output, const Texts&
 // Writes the puzzle of the picture, with the picture as its goal and the
 // texts given; "-" gives the text preview in `preview`. Warnings are added
 // to `warnings`. Returns an error message, or nothing.
-std::string writepuzzle(const Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
+std::string writepuzzle(const foreign::Picture& picture, const std::string& name, const Texts& texts, std::string& preview,
                         std::vector<std::string>& warnings);
 
 // The verdict tovsolve gives on the puzzle written to `name`, with its own
 // settings for one puzzle: the file read back as tovsolve reads it, or where
 // tovsolve reads no such file (a preview, an image), the picture's clues.
-Verdict tovsolveverdict(const Picture& picture, const std::string& name);
+puzzles::Verdict tovsolveverdict(const foreign::Picture& picture, const std::string& name);
 
 }  // namespace tovgen

@@ -8,9 +8,9 @@ constexpr int SMOOTHINGROUNDS = 2;
 
 // Each cell takes the state most of its 3 x 3 neighbourhood has; cells
 // beyond the edge count as empty, which rounds shapes off at the border.
-Picture smoothed(const Picture& picture)
+foreign::Picture smoothed(const foreign::Picture& picture)
 {
-    Picture next = picture;
+    foreign::Picture next = picture;
     for (int r = 0; r < picture.height; ++r)
         for (int c = 0; c < picture.width; ++c) {
             int filled = 0;
@@ -27,11 +27,11 @@ Picture smoothed(const Picture& picture)
 
 }  // namespace
 
-int mirrorcol(const Picture& picture, int col) { return picture.width - 1 - col; }
+int mirrorcol(const foreign::Picture& picture, int col) { return picture.width - 1 - col; }
 
-Picture drawpicture(const Look& look, Random& random)
+foreign::Picture drawpicture(const Look& look, Random& random)
 {
-    Picture picture = emptypicture(look.width, look.height);
+    foreign::Picture picture = foreign::emptypicture(look.width, look.height);
     int drawncols = look.symmetric ? (look.width + 1) / 2 : look.width;
     for (int r = 0; r < look.height; ++r)
         for (int c = 0; c < drawncols; ++c) {
@@ -46,7 +46,7 @@ Picture drawpicture(const Look& look, Random& random)
     return picture;
 }
 
-bool fillsenough(const Picture& picture)
+bool fillsenough(const foreign::Picture& picture)
 {
     int filled = 0, rows = 0, cols = 0;
     for (int r = 0; r < picture.height; ++r) {

@@ -15,11 +15,11 @@ struct Look {
     bool symmetric = false;  // the right half mirrors the left
 };
 
-Picture drawpicture(const Look& look, Random& random);
+foreign::Picture drawpicture(const Look& look, Random& random);
 // A picture and not a speck: at least a fifth of its cells filled, and a
 // filled cell in at least half of its rows and half of its columns.
-bool fillsenough(const Picture& picture);
+bool fillsenough(const foreign::Picture& picture);
 // The cell mirrored from (row, col) across the picture's middle column.
-int mirrorcol(const Picture& picture, int col);
+int mirrorcol(const foreign::Picture& picture, int col);
 
 }  // namespace tovgen

@@ -35,9 +35,9 @@ std::string notfound(const std::string& name, const Request& request, const Made
         request.budget, seedtext.c_str());
 }
 
-std::string reportline(const std::string& name, const Verdict& verdict, Level level, std::uint64_t seed)
+std::string reportline(const std::string& name, const puzzles::Verdict& verdict, Level level, std::uint64_t seed)
 {
-    return verdict_line(name, verdict) + ", " + levelname(level) + ", seed " + std::to_string(seed) + "\n";
+    return puzzles::verdict_line(name, verdict) + ", " + levelname(level) + ", seed " + std::to_string(seed) + "\n";
 }
 
 void tellwritten(const std::string& name, const std::string& preview, const std::string& line)

@@ -20,7 +20,7 @@ std::string notfound(const std::string& name, const Request& request, const Made
 // The line for a puzzle written: tovsolve's verdict line, the level and the
 // seed. Scripts read it, as tovsolve's: its words are the same in every
 // language.
-std::string reportline(const std::string& name, const Verdict& verdict, Level level, std::uint64_t seed);
+std::string reportline(const std::string& name, const puzzles::Verdict& verdict, Level level, std::uint64_t seed);
 
 // A puzzle written: its preview (for "-") and its line on standard output;
 // beside a preview, which is standard output's, the line goes to standard

@@ -60,17 +60,17 @@ bool render_png(const PaperBook& book, std::string& bytes, std::string& error)
     return !failed(status, error);
 }
 
-int most_runs(const std::vector<Runs>& lines)
+int most_runs(const std::vector<foreign::Runs>& lines)
 {
     std::size_t most = 1;  // an empty line still shows its 0
-    for (const Runs& runs : lines)
+    for (const foreign::Runs& runs : lines)
         most = std::max(most, runs.size());
     return static_cast<int>(most);
 }
 
 }  // namespace
 
-std::string doubt(std::size_t number, const Printable& p, const Verdict& verdict, double seconds)
+std::string doubt(std::size_t number, const Printable& p, const puzzles::Verdict& verdict, double seconds)
 {
     const char* name = p.puzzle.name.c_str();
     if (Beyond beyond = beyond_solver(p.puzzle); beyond != Beyond::within) {
@@ -81,15 +81,15 @@ std::string doubt(std::size_t number, const Printable& p, const Verdict& verdict
                                decided_words(p.puzzle, verdict, seconds).c_str());
     }
     switch (verdict.answer) {
-    case Answer::unique: return {};
-    case Answer::multiple:
+    case puzzles::Answer::unique: return {};
+    case puzzles::Answer::multiple:
         return plat::formatted(_("puzzle %zu, %s: multiple: the page prints, but solvers will find more than one "
                                  "answer"),
                                number, name);
-    case Answer::none:
+    case puzzles::Answer::none:
         return plat::formatted(_("puzzle %zu, %s: none: the page prints, but no picture fits its clues"), number,
                                name);
-    case Answer::undecided: break;
+    case puzzles::Answer::undecided: break;
     }
     return plat::formatted(_("puzzle %zu, %s: undecided: tovsolve did not decide it in %d seconds"), number, name,
                            static_cast<int>(seconds));
@@ -98,12 +98,12 @@ std::string doubt(std::size_t number, const Printable& p, const Verdict& verdict
 namespace {
 
 // The line under the title of a puzzle known not to fit exactly one picture.
-std::string page_warning(const Printable& p, const Verdict& verdict)
+std::string page_warning(const Printable& p, const puzzles::Verdict& verdict)
 {
     const Beyond beyond = beyond_solver(p.puzzle);
-    if (beyond == Beyond::runlength || (beyond == Beyond::within && verdict.answer == Answer::none))
+    if (beyond == Beyond::runlength || (beyond == Beyond::within && verdict.answer == puzzles::Answer::none))
         return _("No picture fits these clues.");
-    if (beyond == Beyond::within && verdict.answer == Answer::multiple)
+    if (beyond == Beyond::within && verdict.answer == puzzles::Answer::multiple)
         return _("More than one picture fits these clues: solvers will find more than one answer.");
     return {};
 }
@@ -117,14 +117,14 @@ std::string strictly_refused(const std::string& doubted)
 
 BoardShape shape_of(const Printable& printable, bool warned)
 {
-    const Puzzle& puzzle = printable.puzzle;
-    const bool three_digits = std::any_of(puzzle.rows.begin(), puzzle.rows.end(), [](const Runs& runs) {
+    const puzzles::Puzzle& puzzle = printable.puzzle;
+    const bool three_digits = std::any_of(puzzle.rows.begin(), puzzle.rows.end(), [](const foreign::Runs& runs) {
         return std::any_of(runs.begin(), runs.end(), [](int run) { return run >= 100; });
     });
     return {puzzle.width, puzzle.height, most_runs(puzzle.rows), most_runs(puzzle.cols), warned, three_digits};
 }
 
-bool plan_paper_book(const std::vector<Printable>& printables, const std::vector<Verdict>& verdicts, double seconds,
+bool plan_paper_book(const std::vector<Printable>& printables, const std::vector<puzzles::Verdict>& verdicts, double seconds,
                      const BookSettings& settings, PaperBook& book, std::string& error)
 {
     book = {};
@@ -141,8 +141,8 @@ bool plan_paper_book(const std::vector<Printable>& printables, const std::vector
 bool make_paper_book(std::vector<Printable>& printables, const BookSettings& settings, bool strict, PaperBook& book,
                      std::vector<std::string>& notes, std::string& error)
 {
-    const SolveSettings solving;
-    const std::vector<Verdict> verdicts = verdicts_of(printables, solving);
+    const solver::SolveSettings solving;
+    const std::vector<puzzles::Verdict> verdicts = verdicts_of(printables, solving);
     book = {};
     for (std::size_t i = 0; i < printables.size(); ++i) {
         const std::string doubted = doubt(i + 1, printables[i], verdicts[i], solving.seconds);

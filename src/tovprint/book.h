@@ -22,7 +22,7 @@ struct PaperBook {
 // What the run says of puzzle `number` when its clues do not fit exactly
 // one picture, or tovsolve does not decide it ("puzzle 4, amb.dat:
 // multiple: ..."); empty for one that fits one.
-std::string doubt(std::size_t number, const Printable& printable, const Verdict& verdict, double seconds);
+std::string doubt(std::size_t number, const Printable& printable, const puzzles::Verdict& verdict, double seconds);
 // The same as --strict's error.
 std::string strictly_refused(const std::string& doubted);
 
@@ -40,7 +40,7 @@ bool make_paper_book(std::vector<Printable>& printables, const BookSettings& set
 // The entries of the puzzles (how each is decided, its page's warning) and
 // the pages planned, from the verdicts found already. False with the reason
 // in `error` when a board's clues do not fit the paper.
-bool plan_paper_book(const std::vector<Printable>& printables, const std::vector<Verdict>& verdicts, double seconds,
+bool plan_paper_book(const std::vector<Printable>& printables, const std::vector<puzzles::Verdict>& verdicts, double seconds,
                      const BookSettings& settings, PaperBook& book, std::string& error);
 
 // The pages as a PDF, or the first as a PNG image at IMAGE_DPI. Returns false

@@ -56,7 +56,7 @@ void warning_lines(cairo_t* cr, const std::string& text, double left, double roo
                  baseline + points * 0.65);
 }
 
-std::string size_of(const Puzzle& puzzle)
+std::string size_of(const puzzles::Puzzle& puzzle)
 {
     return std::to_string(puzzle.width) + " \u00d7 " + std::to_string(puzzle.height);
 }
@@ -107,7 +107,7 @@ void clue_cells(cairo_t* cr, const PlacedBoard& b)
     cairo_stroke(cr);
 }
 
-void filled_cells(cairo_t* cr, const PlacedBoard& b, const Picture& answer)
+void filled_cells(cairo_t* cr, const PlacedBoard& b, const foreign::Picture& answer)
 {
     for (int r = 0; r < b.part.rows.count; ++r)
         for (int c = 0; c < b.part.cols.count; ++c)
@@ -126,7 +126,7 @@ bool heavy(int line, const LineRange& range, int count)
 
 // The thin lines first, the heavy ones over them; the heavy ones' square
 // ends close the corners.
-void grid(cairo_t* cr, const PlacedBoard& b, const Puzzle& puzzle)
+void grid(cairo_t* cr, const PlacedBoard& b, const puzzles::Puzzle& puzzle)
 {
     const double right = b.grid_left + b.part.cols.count * b.cell, bottom = b.grid_top + b.part.rows.count * b.cell;
     const double thin = line_width(b);
@@ -165,23 +165,23 @@ void number_in_cell(cairo_t* cr, int number, double x, double y, double w, doubl
 
 // A line's numbers end next to the grid, as puzzle books set them: the last
 // run's number in the clue cell beside its first cell.
-void clue_numbers(cairo_t* cr, const PlacedBoard& b, const Puzzle& puzzle)
+void clue_numbers(cairo_t* cr, const PlacedBoard& b, const puzzles::Puzzle& puzzle)
 {
     const CairoFontFace face = number_face();
     cairo_set_font_face(cr, face.get());
     cairo_set_font_size(cr, b.number_points);
     cairo_set_source_rgb(cr, 0, 0, 0);
     // An empty line shows its 0, as on the screen.
-    auto numbers = [](const Runs& runs) { return runs.empty() ? Runs{0} : runs; };
+    auto numbers = [](const foreign::Runs& runs) { return runs.empty() ? foreign::Runs{0} : runs; };
     for (int r = 0; r < b.part.rows.count; ++r) {
-        const Runs runs = numbers(puzzle.rows[b.part.rows.first + r]);
+        const foreign::Runs runs = numbers(puzzle.rows[b.part.rows.first + r]);
         const int first = b.row_clue_cells - static_cast<int>(runs.size());
         for (std::size_t k = 0; k < runs.size(); ++k)
             number_in_cell(cr, runs[k], b.row_clue_left(first + static_cast<int>(k)), b.grid_top + r * b.cell,
                            b.row_pitch, b.cell, b.number_points);
     }
     for (int c = 0; c < b.part.cols.count; ++c) {
-        const Runs runs = numbers(puzzle.cols[b.part.cols.first + c]);
+        const foreign::Runs runs = numbers(puzzle.cols[b.part.cols.first + c]);
         const int first = b.col_clue_cells - static_cast<int>(runs.size());
         for (std::size_t k = 0; k < runs.size(); ++k)
             number_in_cell(cr, runs[k], b.grid_left + c * b.cell, b.col_clue_top(first + static_cast<int>(k)), b.cell,
@@ -191,7 +191,7 @@ void clue_numbers(cairo_t* cr, const PlacedBoard& b, const Puzzle& puzzle)
 
 // The whole board's outline cut into its parts, the part on this page
 // filled grey: where the page stands in the whole. Returns its width.
-double part_map(cairo_t* cr, const PlacedBoard& b, const Puzzle& puzzle, double right, double top)
+double part_map(cairo_t* cr, const PlacedBoard& b, const puzzles::Puzzle& puzzle, double right, double top)
 {
     const double scale = MAP_HEIGHT / std::max(puzzle.width, puzzle.height);
     const double w = puzzle.width * scale, h = puzzle.height * scale;

@@ -7,26 +7,26 @@
 
 namespace tovprint {
 
-std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const SolveSettings& settings)
+std::vector<puzzles::Verdict> verdicts_of(const std::vector<Printable>& printables, const solver::SolveSettings& settings)
 {
-    std::vector<Verdict> verdicts(printables.size());
+    std::vector<puzzles::Verdict> verdicts(printables.size());
     const int jobs = static_cast<int>(std::min<std::size_t>(plat::usable_cores(), printables.size()));
     plat::ordered_parallel_map(
         printables.size(), jobs,
         [&](std::size_t i) {
-            const Puzzle& puzzle = printables[i].puzzle;
-            return solver_takes(puzzle) ? solvepuzzle(puzzle, settings) : Verdict();
+            const puzzles::Puzzle& puzzle = printables[i].puzzle;
+            return solver_takes(puzzle) ? solver::solvepuzzle(puzzle, settings) : puzzles::Verdict();
         },
-        [&](std::size_t i, Verdict& verdict) { verdicts[i] = std::move(verdict); });
+        [&](std::size_t i, puzzles::Verdict& verdict) { verdicts[i] = std::move(verdict); });
     return verdicts;
 }
 
 bool find_answer(Printable& printable, std::string& error)
 {
     if (printable.puzzle.drawn || !solver_takes(printable.puzzle))
-        return take_answer(printable, Verdict(), 0, error);
-    SolveSettings settings;
-    return take_answer(printable, solvepuzzle(printable.puzzle, settings), settings.seconds, error);
+        return take_answer(printable, puzzles::Verdict(), 0, error);
+    solver::SolveSettings settings;
+    return take_answer(printable, solver::solvepuzzle(printable.puzzle, settings), settings.seconds, error);
 }
 
 namespace {
@@ -36,9 +36,9 @@ std::string beyond_words(Beyond beyond)
 {
     switch (beyond) {
     case Beyond::side:
-        return "too large for tovsolve (more than " + std::to_string(SOLVABLE_LIMITS.maxside) + " a side)";
+        return "too large for tovsolve (more than " + std::to_string(puzzles::SOLVABLE_LIMITS.maxside) + " a side)";
     case Beyond::runs:
-        return "too many runs in a line for tovsolve (more than " + std::to_string(SOLVABLE_LIMITS.maxruns) + ")";
+        return "too many runs in a line for tovsolve (more than " + std::to_string(puzzles::SOLVABLE_LIMITS.maxruns) + ")";
     // A run longer than its line.
     case Beyond::runlength: return "no picture fits";
     case Beyond::within: break;
@@ -48,23 +48,23 @@ std::string beyond_words(Beyond beyond)
 
 }  // namespace
 
-std::string decided_words(const Puzzle& puzzle, const Verdict& verdict, double seconds)
+std::string decided_words(const puzzles::Puzzle& puzzle, const puzzles::Verdict& verdict, double seconds)
 {
     if (Beyond beyond = beyond_solver(puzzle); beyond != Beyond::within)
         return beyond_words(beyond);
     switch (verdict.answer) {
-    case Answer::multiple: return "more than one picture fits";
-    case Answer::none: return "no picture fits";
-    case Answer::undecided: return "not decided in " + std::to_string(static_cast<int>(seconds)) + " seconds";
-    case Answer::unique: break;
+    case puzzles::Answer::multiple: return "more than one picture fits";
+    case puzzles::Answer::none: return "no picture fits";
+    case puzzles::Answer::undecided: return "not decided in " + std::to_string(static_cast<int>(seconds)) + " seconds";
+    case puzzles::Answer::unique: break;
     }
     switch (verdict.method) {
-    case Method::linelogic: return "line logic";
-    case Method::probing: return "probing";
+    case puzzles::Method::linelogic: return "line logic";
+    case puzzles::Method::probing: return "probing";
     // The depth-first search and the SAT solver both guess; tovgen's levels
     // count either as search too.
-    case Method::search:
-    case Method::sat: return "search";
+    case puzzles::Method::search:
+    case puzzles::Method::sat: return "search";
     }
     return {};
 }

@@ -13,7 +13,7 @@ namespace tovprint {
 // The solver's verdict on each puzzle, in order, from its clues (a picture's
 // too), several puzzles at a time on the cores there are. A puzzle beyond
 // what the solver holds is never given to it: its verdict stays undecided.
-std::vector<Verdict> verdicts_of(const std::vector<Printable>& printables, const SolveSettings& settings);
+std::vector<puzzles::Verdict> verdicts_of(const std::vector<Printable>& printables, const solver::SolveSettings& settings);
 
 // The answer: a picture's own cells, otherwise the one solution the solver
 // finds for the clues; of a puzzle the solver does not hold, the solution
@@ -26,6 +26,6 @@ bool find_answer(Printable& printable, std::string& error);
 // N seconds"; for a puzzle beyond the solver, why it is not decided ("too
 // large for tovsolve (more than 80 a side)"), or "no picture fits" for a run
 // longer than its line. In English, as the page's data is.
-std::string decided_words(const Puzzle& puzzle, const Verdict& verdict, double seconds);
+std::string decided_words(const puzzles::Puzzle& puzzle, const puzzles::Verdict& verdict, double seconds);
 
 }  // namespace tovprint

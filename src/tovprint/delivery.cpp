@@ -15,9 +15,9 @@ namespace {
 int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
 {
     Format format;
-    if (hasext(output, ".pdf"))
+    if (files::hasext(output, ".pdf"))
         format = Format::PDF;
-    else if (hasext(output, ".png"))
+    else if (files::hasext(output, ".png"))
         format = Format::PNG;
     else
         return fail(plat::formatted(
@@ -63,7 +63,7 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
 
 }  // namespace
 
-bool names_web_page(const std::string& output) { return hasext(output, ".html") || hasext(output, ".htm"); }
+bool names_web_page(const std::string& output) { return files::hasext(output, ".html") || files::hasext(output, ".htm"); }
 
 std::string read_by_the_run(const std::string& output)
 {

@@ -60,9 +60,9 @@ std::vector<cli::Option> optiontable(Options& options)
          N_("the kind of the puzzle on standard input (PUZZLE -): dat, gam,\n"
             "num, non, xml, png or pbm (default: told by its content)"),
          [&](const std::string& option, const std::string& value) {
-             std::string problem = kindproblem(option, value);
+             std::string problem = foreign::kindproblem(option, value);
              if (problem.empty())
-                 options.from = formatnamed(value);
+                 options.from = foreign::formatnamed(value);
              return problem;
          }},
         {"help", 'h', "", N_("show this help"), cli::flag(options.help)},
@@ -87,12 +87,12 @@ bool maybescreen(const std::string& name)
 
 bool names_a_puzzle(std::string_view name)
 {
-    constexpr FormatSet puzzles{PuzzleFormat::picture, PuzzleFormat::savedgame, PuzzleFormat::clues,
-                                PuzzleFormat::non,     PuzzleFormat::xml,       PuzzleFormat::pbm};
+    constexpr foreign::FormatSet puzzles{foreign::PuzzleFormat::picture, foreign::PuzzleFormat::savedgame, foreign::PuzzleFormat::clues,
+                                foreign::PuzzleFormat::non,     foreign::PuzzleFormat::xml,       foreign::PuzzleFormat::pbm};
     const std::string path(name);
-    if (path == STREAM_NAME || formatof(path, false, puzzles) != PuzzleFormat::none)
+    if (path == foreign::STREAM_NAME || foreign::formatof(path, false, puzzles) != foreign::PuzzleFormat::none)
         return true;
-    return formatof(path, false, FormatSet{PuzzleFormat::png}) == PuzzleFormat::png && !maybescreen(path);
+    return foreign::formatof(path, false, foreign::FormatSet{foreign::PuzzleFormat::png}) == foreign::PuzzleFormat::png && !maybescreen(path);
 }
 
 namespace {
@@ -101,12 +101,12 @@ namespace {
 // puzzle nor a screen, whatever tov's letter rule makes of it.
 bool names_another_kind(std::string_view name)
 {
-    const std::string_view own = ownname(name);
+    const std::string_view own = files::ownname(name);
     const std::size_t dot = own.rfind('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == own.size())
         return false;
     for (std::string_view ext : {".png", ".dat", ".gam", ".num", ".non", ".xml", ".pbm"})
-        if (hasext(own, ext))
+        if (files::hasext(own, ext))
             return false;
     return true;
 }
@@ -133,13 +133,13 @@ std::string parse_options(const std::vector<std::string>& args, Options& options
     });
     if (!error.empty())
         return error;
-    if (std::count(options.puzzles.begin(), options.puzzles.end(), std::string(STREAM_NAME)) > 1)
+    if (std::count(options.puzzles.begin(), options.puzzles.end(), std::string(foreign::STREAM_NAME)) > 1)
         return _("- is standard input, which is read once; give it once");
-    if (options.from != PuzzleFormat::none &&
-        std::find(options.puzzles.begin(), options.puzzles.end(), std::string(STREAM_NAME)) == options.puzzles.end())
+    if (options.from != foreign::PuzzleFormat::none &&
+        std::find(options.puzzles.begin(), options.puzzles.end(), std::string(foreign::STREAM_NAME)) == options.puzzles.end())
         return _("--from tells the kind of standard input, and no puzzle is read from it (-)");
     if (options.index && std::none_of(options.puzzles.begin(), options.puzzles.end(), [](const std::string& name) {
-            return formatof(name, false) == PuzzleFormat::xml;
+            return foreign::formatof(name, false) == foreign::PuzzleFormat::xml;
         }))
         return _("--index chooses a puzzle of an XML puzzle set, and no puzzle file named is one");
     if (!options.screen.empty() && !options.puzzles.empty())

@@ -20,7 +20,7 @@ struct Options {
     std::vector<std::string> puzzles;  // the puzzle files named, in order
     std::string output;                // -o OUT, or empty
     int index = 0;                     // --index: the puzzle of each XML set (0: every one)
-    PuzzleFormat from = PuzzleFormat::none;  // --from: the kind of the puzzle "-" (none: told by its content)
+    foreign::PuzzleFormat from = foreign::PuzzleFormat::none;  // --from: the kind of the puzzle "-" (none: told by its content)
     std::optional<std::string> paper;  // --paper NAME
     bool landscape = false;            // --landscape: every page across
     int per_page = 0;                  // --per-page N: at most N puzzles a page; 0 for no cap

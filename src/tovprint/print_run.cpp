@@ -61,7 +61,7 @@ std::string too_large(const std::string& output)
 // and the reading stops as soon as a web page of them would be too large.
 bool read_all(const std::vector<std::string>& names, const std::string& output, bool answers,
               std::vector<Printable>& printables, std::string& error, int index = 0,
-              PuzzleFormat from = PuzzleFormat::none)
+              foreign::PuzzleFormat from = foreign::PuzzleFormat::none)
 {
     const Medium medium = names_web_page(output) ? Medium::web_page : Medium::paper;
     std::vector<std::string> warnings;
@@ -98,8 +98,8 @@ int write_web_book(std::vector<Printable>& printables, const BookSettings& paper
     // decided, the rest once it is made.
     if (book_data_least_size(printables, answers) > WEB_BOOK_LIMIT)
         return fail(too_large(output));
-    const SolveSettings settings;
-    std::vector<Verdict> verdicts = verdicts_of(printables, settings);
+    const solver::SolveSettings settings;
+    std::vector<puzzles::Verdict> verdicts = verdicts_of(printables, settings);
     std::vector<std::string> decided;
     std::string error;
     for (std::size_t i = 0; i < printables.size(); ++i) {

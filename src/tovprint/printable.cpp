@@ -12,15 +12,15 @@ namespace tovprint {
 
 namespace {
 
-std::string shown_title(const Puzzle& puzzle)
+std::string shown_title(const puzzles::Puzzle& puzzle)
 {
     // Tovarin's own files keep the title in Shift-JIS, a file's name with its
     // folders and extension ("heart.num"), shown as the puzzle's name alone;
     // the text formats keep it in UTF-8.
-    std::string title = puzzle.origin == Origin::tovfile
-                            ? plat::sjis_to_utf8_lossy(stripext(ownname(puzzle.title)))
+    std::string title = puzzle.origin == puzzles::Origin::tovfile
+                            ? plat::sjis_to_utf8_lossy(files::stripext(files::ownname(puzzle.title)))
                             : puzzle.title;
-    return title.empty() ? std::string(ownname(puzzle.name)) : title;
+    return title.empty() ? std::string(files::ownname(puzzle.name)) : title;
 }
 
 // A warning for each character of `text` that no installed font has: the page
@@ -48,13 +48,13 @@ bool fonts_found(std::string& error)
     return false;
 }
 
-bool has_more_runs_than_solver(const std::vector<Runs>& lines)
+bool has_more_runs_than_solver(const std::vector<foreign::Runs>& lines)
 {
-    const auto most = static_cast<std::size_t>(SOLVABLE_LIMITS.maxruns);
-    return std::any_of(lines.begin(), lines.end(), [most](const Runs& runs) { return runs.size() > most; });
+    const auto most = static_cast<std::size_t>(puzzles::SOLVABLE_LIMITS.maxruns);
+    return std::any_of(lines.begin(), lines.end(), [most](const foreign::Runs& runs) { return runs.size() > most; });
 }
 
-std::string no_picture_fits(const Puzzle& puzzle)
+std::string no_picture_fits(const puzzles::Puzzle& puzzle)
 {
     return plat::formatted(_("%s: no picture fits the clues, so there is no answer to print"), puzzle.name.c_str());
 }
@@ -63,7 +63,7 @@ std::string no_picture_fits(const Puzzle& puzzle)
 // it.
 bool given_answer(Printable& printable, Beyond beyond, std::string& error)
 {
-    const Puzzle& puzzle = printable.puzzle;
+    const puzzles::Puzzle& puzzle = printable.puzzle;
     if (puzzle.goal) {
         printable.answer = puzzle.goal;
         return true;
@@ -71,10 +71,10 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
     if (beyond == Beyond::side)
         error = plat::formatted(_("%s: the board is %d x %d, too large for tovsolve (at most %d a side) to find its "
                                   "answer, and the file gives none"),
-                                puzzle.name.c_str(), puzzle.width, puzzle.height, SOLVABLE_LIMITS.maxside);
+                                puzzle.name.c_str(), puzzle.width, puzzle.height, puzzles::SOLVABLE_LIMITS.maxside);
     else if (beyond == Beyond::runs)
         error = plat::formatted(_("%s: %s, so tovsolve cannot find its answer, and the file gives none"),
-                                puzzle.name.c_str(), limit_problem(puzzle).value_or("").c_str());
+                                puzzle.name.c_str(), puzzles::limit_problem(puzzle).value_or("").c_str());
     else
         error = no_picture_fits(puzzle);
     return false;
@@ -83,17 +83,17 @@ bool given_answer(Printable& printable, Beyond beyond, std::string& error)
 }  // namespace
 
 bool read_printable(const std::string& name, std::vector<Printable>& into, std::vector<std::string>& warnings,
-                    std::string& error, Medium medium, int index, PuzzleFormat from)
+                    std::string& error, Medium medium, int index, foreign::PuzzleFormat from)
 {
     const bool paper = medium == Medium::paper;
-    LoadedPuzzles loaded = load_puzzle(name, FOREIGN_LIMITS, index, from);
+    puzzles::LoadedPuzzles loaded = puzzles::load_puzzle(name, foreign::FOREIGN_LIMITS, index, from);
     if (!loaded) {
         error = loaded.error();
         return false;
     }
     if (paper && !fonts_found(error))
         return false;
-    for (Puzzle& puzzle : *loaded) {
+    for (puzzles::Puzzle& puzzle : *loaded) {
         if (puzzle.width == 0 || puzzle.height == 0) {
             error = plat::formatted(_("%s: the board is %d x %d cells: nothing to print"), puzzle.name.c_str(),
                                     puzzle.width, puzzle.height);
@@ -114,22 +114,22 @@ bool read_printable(const std::string& name, std::vector<Printable>& into, std::
     return true;
 }
 
-Beyond beyond_solver(const Puzzle& puzzle)
+Beyond beyond_solver(const puzzles::Puzzle& puzzle)
 {
-    if (!limit_problem(puzzle))
+    if (!puzzles::limit_problem(puzzle))
         return Beyond::within;
-    if (puzzle.width > SOLVABLE_LIMITS.maxside || puzzle.height > SOLVABLE_LIMITS.maxside)
+    if (puzzle.width > puzzles::SOLVABLE_LIMITS.maxside || puzzle.height > puzzles::SOLVABLE_LIMITS.maxside)
         return Beyond::side;
     if (has_more_runs_than_solver(puzzle.rows) || has_more_runs_than_solver(puzzle.cols))
         return Beyond::runs;
     return Beyond::runlength;
 }
 
-bool solver_takes(const Puzzle& puzzle) { return beyond_solver(puzzle) == Beyond::within; }
+bool solver_takes(const puzzles::Puzzle& puzzle) { return beyond_solver(puzzle) == Beyond::within; }
 
-bool take_answer(Printable& printable, const Verdict& verdict, double seconds, std::string& error)
+bool take_answer(Printable& printable, const puzzles::Verdict& verdict, double seconds, std::string& error)
 {
-    const Puzzle& puzzle = printable.puzzle;
+    const puzzles::Puzzle& puzzle = printable.puzzle;
     if (puzzle.drawn) {
         printable.answer = puzzle.drawn;
         return true;
@@ -137,18 +137,18 @@ bool take_answer(Printable& printable, const Verdict& verdict, double seconds, s
     if (Beyond beyond = beyond_solver(puzzle); beyond != Beyond::within)
         return given_answer(printable, beyond, error);
     switch (verdict.answer) {
-    case Answer::unique:
+    case puzzles::Answer::unique:
         printable.answer = verdict.solutions.at(0);
         return true;
-    case Answer::multiple:
+    case puzzles::Answer::multiple:
         error = plat::formatted(_("%s: more than one picture fits the clues, so there is no answer to print "
                                   "(tovsolve -v shows two)"),
                                 puzzle.name.c_str());
         return false;
-    case Answer::none:
+    case puzzles::Answer::none:
         error = no_picture_fits(puzzle);
         return false;
-    case Answer::undecided:
+    case puzzles::Answer::undecided:
         break;
     }
     error = plat::formatted(_("%s: no answer was found in %d seconds"), puzzle.name.c_str(), static_cast<int>(seconds));

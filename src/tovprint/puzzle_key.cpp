@@ -6,7 +6,7 @@ namespace tovprint {
 
 namespace {
 
-void add_line(std::string& text, const Runs& runs)
+void add_line(std::string& text, const foreign::Runs& runs)
 {
     for (std::size_t i = 0; i < runs.size(); ++i)
         text += (i == 0 ? "" : " ") + std::to_string(runs[i]);
@@ -15,17 +15,17 @@ void add_line(std::string& text, const Runs& runs)
 
 }  // namespace
 
-std::string clue_text(const Puzzle& puzzle)
+std::string clue_text(const puzzles::Puzzle& puzzle)
 {
     std::string text = std::to_string(puzzle.width) + " " + std::to_string(puzzle.height) + "\n";
-    for (const Runs& row : puzzle.rows)
+    for (const foreign::Runs& row : puzzle.rows)
         add_line(text, row);
-    for (const Runs& col : puzzle.cols)
+    for (const foreign::Runs& col : puzzle.cols)
         add_line(text, col);
     return text;
 }
 
-std::string puzzle_key(const Puzzle& puzzle) { return sha256_hex(clue_text(puzzle)); }
+std::string puzzle_key(const puzzles::Puzzle& puzzle) { return sha256_hex(clue_text(puzzle)); }
 
 std::string book_key(const std::vector<std::string>& puzzle_keys)
 {

@@ -16,10 +16,10 @@ namespace tovprint {
 // "WIDTH HEIGHT", then each row's runs top to bottom and each column's left
 // to right, a line each with its runs apart by spaces (an empty line for a
 // line without runs).
-std::string clue_text(const Puzzle& puzzle);
+std::string clue_text(const puzzles::Puzzle& puzzle);
 
 // The SHA-256 of clue_text() in hex.
-std::string puzzle_key(const Puzzle& puzzle);
+std::string puzzle_key(const puzzles::Puzzle& puzzle);
 
 // A book's name from its puzzles' keys in their order: 16 hex digits of the
 // SHA-256 of the keys, a line each.

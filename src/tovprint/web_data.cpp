@@ -83,7 +83,7 @@ std::string print_json(const PaperBook& paper, const std::string& unprinted)
     return json + "]}";
 }
 
-std::string runs_json(const Runs& runs)
+std::string runs_json(const foreign::Runs& runs)
 {
     std::string json = "[";
     for (std::size_t i = 0; i < runs.size(); ++i)
@@ -91,7 +91,7 @@ std::string runs_json(const Runs& runs)
     return json + "]";
 }
 
-std::string lines_json(const std::vector<Runs>& lines)
+std::string lines_json(const std::vector<foreign::Runs>& lines)
 {
     std::string json = "[";
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -99,7 +99,7 @@ std::string lines_json(const std::vector<Runs>& lines)
     return json + "]";
 }
 
-std::string picture_json(const Picture& picture)
+std::string picture_json(const foreign::Picture& picture)
 {
     std::string json = "[";
     for (int row = 0; row < picture.height; ++row) {
@@ -114,7 +114,7 @@ std::string picture_json(const Picture& picture)
 std::string puzzle_json(const Printable& printable, const std::string& key, const std::string& store,
                         const std::string& decided, bool solutions)
 {
-    const Puzzle& puzzle = printable.puzzle;
+    const puzzles::Puzzle& puzzle = printable.puzzle;
     // The title, shown beside the size and how it is decided in the index,
     // never turns them; the player sets the author apart itself.
     std::string json = "{\"key\":" + json_string(key) + ",\"store\":" + json_string(store) +

@@ -4,13 +4,15 @@
 
 #include "system/language.h"
 
+namespace tovsolve {
+
 PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell,
-                       int index, PuzzleFormat from)
+                       int index, foreign::PuzzleFormat from)
 {
     for (const Input& input : inputs) {
         Source source;
         if (input.taai) {
-            plat::Expected<TaaiSummary, std::string> check = check_taai(input.name);
+            plat::Expected<puzzles::TaaiSummary, std::string> check = puzzles::check_taai(input.name);
             if (!check) {
                 tell(check.error());
                 failed_ = true;
@@ -21,13 +23,13 @@ PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<voi
             if (count_ == 0)
                 firstname_ = check->first_name;
         } else {
-            LoadedPuzzles loaded = load_puzzle(input.name, SOLVABLE_LIMITS, index, from);
+            puzzles::LoadedPuzzles loaded = puzzles::load_puzzle(input.name, puzzles::SOLVABLE_LIMITS, index, from);
             if (!loaded) {
                 tell(loaded.error());
                 failed_ = true;
                 continue;
             }
-            for (const Puzzle& puzzle : *loaded)
+            for (const puzzles::Puzzle& puzzle : *loaded)
                 for (const std::string& warning : puzzle.warnings)
                     tell(puzzle.name + ": " + warning);
             source.count = loaded->size();
@@ -40,7 +42,7 @@ PuzzleFeed::PuzzleFeed(const std::vector<Input>& inputs, const std::function<voi
     }
 }
 
-std::optional<Puzzle> PuzzleFeed::next(const std::function<void(const std::string&)>& tell)
+std::optional<puzzles::Puzzle> PuzzleFeed::next(const std::function<void(const std::string&)>& tell)
 {
     for (; at_ < sources_.size(); ++at_, reading_.reset()) {
         Source& source = sources_[at_];
@@ -52,7 +54,7 @@ std::optional<Puzzle> PuzzleFeed::next(const std::function<void(const std::strin
         }
         if (!reading_)
             reading_.emplace(source.taai);
-        plat::Expected<std::optional<Puzzle>, std::string> puzzle = reading_->next();
+        plat::Expected<std::optional<puzzles::Puzzle>, std::string> puzzle = reading_->next();
         if (puzzle && *puzzle && source.given < source.count) {
             ++source.given;
             return std::move(*puzzle);
@@ -64,3 +66,5 @@ std::optional<Puzzle> PuzzleFeed::next(const std::function<void(const std::strin
     }
     return std::nullopt;
 }
+
+}  // namespace tovsolve

@@ -14,6 +14,8 @@
 #include "puzzles/inputs.h"
 #include "tovsolve/options.h"
 
+namespace tovsolve {
+
 class PuzzleFeed {
 public:
     // Reads every input through; `tell` takes each error and warning found,
@@ -21,7 +23,7 @@ public:
     // `index`: the puzzle of each XML set, 0 for every one; `from` the kind
     // of standard input ("-"), none to tell it by its content.
     PuzzleFeed(const std::vector<Input>& inputs, const std::function<void(const std::string&)>& tell, int index = 0,
-               PuzzleFormat from = PuzzleFormat::none);
+               foreign::PuzzleFormat from = foreign::PuzzleFormat::none);
 
     // Whether an input could not be read.
     bool failed() const { return failed_; }
@@ -33,11 +35,11 @@ public:
     // fails or holds other puzzles when read again (it changed meanwhile)
     // is told through `tell` and fails the feed; its puzzles from there on
     // are not given.
-    std::optional<Puzzle> next(const std::function<void(const std::string&)>& tell);
+    std::optional<puzzles::Puzzle> next(const std::function<void(const std::string&)>& tell);
 
 private:
     struct Source {
-        std::vector<Puzzle> puzzles;  // a single file's, held
+        std::vector<puzzles::Puzzle> puzzles;  // a single file's, held
         std::string taai;             // or a TAAI file's name
         std::size_t count = 0;        // the puzzles it holds
         std::size_t given = 0;
@@ -45,8 +47,10 @@ private:
 
     std::vector<Source> sources_;
     std::size_t at_ = 0;  // the source giving puzzles now
-    std::optional<TaaiPuzzles> reading_;
+    std::optional<puzzles::TaaiPuzzles> reading_;
     std::size_t count_ = 0;
     std::string firstname_;
     bool failed_ = false;
 };
+
+}  // namespace tovsolve

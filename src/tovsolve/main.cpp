@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    using namespace tovsolve;
     // glibc raises its threshold for giving a large block a mapping of its
     // own each time such a block is freed, so the SAT solver's big vectors
     // soon live in the heap, which keeps them once freed: on the largest

@@ -12,19 +12,21 @@
 #include "system/standard_output.h"
 #include "tovsolve/report.h"
 
+namespace tovsolve {
+
 namespace {
 
-std::string changetext(const CellChange& change)
+std::string changetext(const solver::CellChange& change)
 {
     return plat::formatted(change.filled ? _("  column %d, row %d: filled\n") : _("  column %d, row %d: empty\n"),
                            change.col + 1, change.row + 1);
 }
 
 // Writes the picture, telling of what went wrong: status 1, else 0.
-int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string& path)
+int writepicture(const puzzles::Puzzle& puzzle, const foreign::Picture& picture, const std::string& path)
 {
     std::vector<std::string> warnings;
-    plat::Expected<void, std::string> written = write_solution(puzzle, picture, path, warnings);
+    plat::Expected<void, std::string> written = puzzles::write_solution(puzzle, picture, path, warnings);
     return toldwriting(written, warnings) ? 0 : 1;
 }
 
@@ -33,12 +35,12 @@ int writepicture(const Puzzle& puzzle, const Picture& picture, const std::string
 int mendrun(const Options& options)
 {
     const std::string& name = options.inputs.front().name;
-    LoadedPuzzles loaded = load_puzzle(name, SOLVABLE_LIMITS, options.index, options.from);
+    puzzles::LoadedPuzzles loaded = puzzles::load_puzzle(name, puzzles::SOLVABLE_LIMITS, options.index, options.from);
     if (!loaded) {
         std::cerr << complaint(loaded.error());
         return 1;
     }
-    const Puzzle& puzzle = loaded->front();
+    const puzzles::Puzzle& puzzle = loaded->front();
     if (!puzzle.drawn) {
         std::cerr << complaint(plat::formatted(_("%s holds clues, not a picture; --fix mends a picture file"), name.c_str()));
         return 1;
@@ -47,7 +49,7 @@ int mendrun(const Options& options)
         std::cerr << complaint(plat::formatted(_("--fix %s is the picture's own file"), options.fix.c_str()));
         return 1;
     }
-    plat::Expected<void, std::string> holds = solution_problem("--fix", options.fix);
+    plat::Expected<void, std::string> holds = puzzles::solution_problem("--fix", options.fix);
     std::string problem = holds ? cli::replace_problem(options.fix, options.force) : holds.error();
     if (!problem.empty()) {
         std::cerr << complaint(problem);
@@ -56,7 +58,7 @@ int mendrun(const Options& options)
     for (const std::string& warning : puzzle.warnings)
         std::cerr << complaint(puzzle.name + ": " + warning);
     // The mending judges whole lines, which play mode would show cut short.
-    if (overlong_warning(*puzzle.drawn)) {
+    if (puzzles::overlong_warning(*puzzle.drawn)) {
         std::cerr << complaint(plat::formatted(_("%s not written: --fix mends a picture whose lines hold at most 20 runs"),
                                                options.fix.c_str()));
         return 1;
@@ -66,10 +68,10 @@ int mendrun(const Options& options)
     mend.what = plat::formatted(_("mending %s"), puzzle.name.c_str());
     mend.limit = options.seconds;
     cli::ProgressLine progress("tovsolve", [&] { return mend; });
-    Mending mending = mendpicture(*puzzle.drawn, options.seconds);
+    solver::Mending mending = solver::mendpicture(*puzzle.drawn, options.seconds);
     progress.stop();
-    std::string shown = puzzle.name + ": " + answer_name(mending.before);
-    if (mending.before == Answer::unique) {
+    std::string shown = puzzle.name + ": " + puzzles::answer_name(mending.before);
+    if (mending.before == puzzles::Answer::unique) {
         // The copy is written as any picture is, so that its title names the
         // copy and a game saved from it finds it; it is told once it is.
         if (int status = writepicture(puzzle, *puzzle.drawn, options.fix))
@@ -96,10 +98,12 @@ int mendrun(const Options& options)
                                                                  "proved the fewest within the time)\n",
                                                                  count),
                         count);
-    for (const CellChange& change : mending.changes)
+    for (const solver::CellChange& change : mending.changes)
         text += changetext(change);
     if (int status = writepicture(puzzle, *mending.mended, options.fix))
         return status;
     plat::write_stdout(text);
     return 0;
 }
+
+}  // namespace tovsolve

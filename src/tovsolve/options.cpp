@@ -9,6 +9,8 @@
 #include "foreign/standard_streams.h"
 #include "system/language.h"
 
+namespace tovsolve {
+
 const cli::Help HELP = {
     N_("Usage: tovsolve [-t SECONDS] [-v] [-o FILE [-f]] [-j N] [--index N] [--taai FILE]\n"
        "                FILE...\n"
@@ -23,12 +25,12 @@ const cli::Help HELP = {
 
 namespace {
 
-cli::Reader kindreader(PuzzleFormat& format)
+cli::Reader kindreader(foreign::PuzzleFormat& format)
 {
     return [&format](const std::string& option, const std::string& value) {
-        std::string problem = kindproblem(option, value);
+        std::string problem = foreign::kindproblem(option, value);
         if (problem.empty())
-            format = formatnamed(value);
+            format = foreign::formatnamed(value);
         return problem;
     };
 }
@@ -92,15 +94,15 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
     if (options.together && options.guessesbeforesat)
         return _("--together runs the two at once and --sat-after one after the other; give one");
     auto stdin_inputs = std::count_if(options.inputs.begin(), options.inputs.end(),
-                                      [](const Input& input) { return !input.taai && input.name == STREAM_NAME; });
+                                      [](const Input& input) { return !input.taai && input.name == foreign::STREAM_NAME; });
     if (stdin_inputs > 1)
         return _("- is standard input, which is read once; give it once");
-    if (options.from != PuzzleFormat::none && stdin_inputs == 0)
+    if (options.from != foreign::PuzzleFormat::none && stdin_inputs == 0)
         return _("--from tells the kind of standard input, and no puzzle is read from it (-)");
-    if (options.to != PuzzleFormat::none && options.output != STREAM_NAME)
+    if (options.to != foreign::PuzzleFormat::none && options.output != foreign::STREAM_NAME)
         return _("--to tells the kind -o - writes to standard output, and -o names no -");
     if (options.index && std::none_of(options.inputs.begin(), options.inputs.end(), [](const Input& input) {
-            return !input.taai && formatof(input.name, false) == PuzzleFormat::xml;
+            return !input.taai && foreign::formatof(input.name, false) == foreign::PuzzleFormat::xml;
         }))
         return _("--index chooses a puzzle of an XML puzzle set, and no puzzle file named is one");
     if (!options.fix.empty()) {
@@ -113,3 +115,5 @@ std::string parseoptions(const std::vector<std::string>& arguments, Options& opt
     }
     return {};
 }
+
+}  // namespace tovsolve

@@ -9,6 +9,8 @@
 #include "cli/parser.h"
 #include "foreign/formats.h"
 
+namespace tovsolve {
+
 struct Input {
     std::string name;
     bool taai = false;  // a TAAI question file of many puzzles
@@ -26,8 +28,8 @@ struct Options {
     std::string fix;  // --fix: where the mended picture goes
     bool force = false;  // -f: an existing -o or --fix file is replaced
     int index = 0;       // --index: the puzzle of each XML set (0: every one)
-    PuzzleFormat from = PuzzleFormat::none;  // --from: the kind of standard input (none: told by its content)
-    PuzzleFormat to = PuzzleFormat::none;    // --to: the kind of -o - (none: a picture)
+    foreign::PuzzleFormat from = foreign::PuzzleFormat::none;  // --from: the kind of standard input (none: told by its content)
+    foreign::PuzzleFormat to = foreign::PuzzleFormat::none;    // --to: the kind of -o - (none: a picture)
     std::vector<Input> inputs;
 };
 
@@ -38,3 +40,5 @@ std::vector<cli::Option> optiontable(Options& options);
 std::string parseoptions(const std::vector<std::string>& arguments, Options& options);
 // What --help says around the table.
 extern const cli::Help HELP;
+
+}  // namespace tovsolve

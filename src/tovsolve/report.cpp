@@ -5,15 +5,17 @@
 #include "system/language.h"
 #include "system/terminal_text.h"
 
+namespace tovsolve {
+
 std::string complaint(const std::string& message) { return "tovsolve: " + plat::visible_utf8(message) + "\n"; }
 
-std::string drawing(const Verdict& verdict)
+std::string drawing(const puzzles::Verdict& verdict)
 {
     std::string text;
     const auto& solutions = verdict.solutions;
     for (std::size_t k = 0; k < solutions.size(); ++k) {
-        const Picture& picture = solutions[k];
-        const Picture* other = solutions.size() > 1 ? &solutions[1 - k] : nullptr;
+        const foreign::Picture& picture = solutions[k];
+        const foreign::Picture* other = solutions.size() > 1 ? &solutions[1 - k] : nullptr;
         if (other)
             text += k == 0 ? _("first solution (X filled, o empty where the two differ):\n") : _("second solution:\n");
         for (int r = 0; r < picture.height; ++r) {
@@ -28,9 +30,9 @@ std::string drawing(const Verdict& verdict)
     return text;
 }
 
-std::string verdicttext(const std::string& name, const Verdict& verdict, bool verbose)
+std::string verdicttext(const std::string& name, const puzzles::Verdict& verdict, bool verbose)
 {
-    std::string text = verdict_line(name, verdict) + "\n";
+    std::string text = puzzles::verdict_line(name, verdict) + "\n";
     if (verbose)
         text += drawing(verdict);
     return text;
@@ -46,11 +48,11 @@ bool toldwriting(const plat::Expected<void, std::string>& written, const std::ve
     return false;
 }
 
-void RunStatus::add(Answer answer)
+void RunStatus::add(puzzles::Answer answer)
 {
-    none = none || answer == Answer::none;
-    multiple = multiple || answer == Answer::multiple;
-    undecided = undecided || answer == Answer::undecided;
+    none = none || answer == puzzles::Answer::none;
+    multiple = multiple || answer == puzzles::Answer::multiple;
+    undecided = undecided || answer == puzzles::Answer::undecided;
 }
 
 int RunStatus::exitcode() const
@@ -65,3 +67,5 @@ int RunStatus::exitcode() const
         return 4;
     return 0;
 }
+
+}  // namespace tovsolve

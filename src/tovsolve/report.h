@@ -8,15 +8,17 @@
 #include "puzzles/verdict_text.h"
 #include "system/expected.h"
 
+namespace tovsolve {
+
 // "tovsolve: " and a message for standard error, ended by a line end. Names
 // and lines from files in it have their control bytes shown as escapes.
 std::string complaint(const std::string& message);
 // The solution as rows of '#' and '.'; for two solutions both, with the
 // cells where they differ shown as 'X' (filled) and 'o' (empty).
-std::string drawing(const Verdict& verdict);
+std::string drawing(const puzzles::Verdict& verdict);
 // What standard output gets for a puzzle: its verdict line, and with
 // `verbose` the drawing.
-std::string verdicttext(const std::string& name, const Verdict& verdict, bool verbose);
+std::string verdicttext(const std::string& name, const puzzles::Verdict& verdict, bool verbose);
 
 // Tells a solution or picture written: its warnings, then its error, each
 // as a complaint. True when there was no error.
@@ -30,6 +32,8 @@ struct RunStatus {
     bool multiple = false;
     bool undecided = false;
 
-    void add(Answer answer);
+    void add(puzzles::Answer answer);
     int exitcode() const;
 };
+
+}  // namespace tovsolve

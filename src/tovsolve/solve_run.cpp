@@ -19,6 +19,8 @@
 #include "tovsolve/feed.h"
 #include "tovsolve/report.h"
 
+namespace tovsolve {
+
 namespace {
 
 bool sameasinput(const std::string& output, const std::vector<Input>& inputs)
@@ -36,7 +38,7 @@ std::string outputproblem(const Options& options, std::size_t count, bool failed
         return _("-o writes one puzzle's solution; give one puzzle");
     if (sameasinput(options.output, options.inputs))
         return plat::formatted(_("-o %s is the puzzle's own file"), options.output.c_str());
-    if (plat::Expected<void, std::string> holds = solution_problem("-o", options.output, options.to); !holds)
+    if (plat::Expected<void, std::string> holds = puzzles::solution_problem("-o", options.output, options.to); !holds)
         return holds.error();
     return cli::replace_problem(options.output, options.force);
 }
@@ -60,14 +62,14 @@ int solverun(const Options& options)
 
     const int jobs = cli::jobs_at_once("tovsolve", options.jobs);
     const int working = static_cast<int>(std::min<std::size_t>(jobs, count));
-    SolveSettings settings;
+    solver::SolveSettings settings;
     settings.seconds = options.seconds;
     settings.together = options.together;
     settings.guessesbeforesat = options.guessesbeforesat;
     // On a terminal: the puzzles told of how many, or for one puzzle what
     // the solver is doing.
     std::atomic<std::size_t> told{0};
-    PhaseReport phase{Phase::linelogic};
+    solver::PhaseReport phase{solver::Phase::linelogic};
     if (count == 1)
         settings.phase = &phase;
     cli::ProgressLine progress("tovsolve", [&] {
@@ -76,7 +78,7 @@ int solverun(const Options& options)
         now.total = count;
         if (count == 1) {
             now.what = feed.firstname();
-            now.doing = phasetext(phase.load(std::memory_order_relaxed));
+            now.doing = solver::phasetext(phase.load(std::memory_order_relaxed));
         }
         return now;
     });
@@ -89,29 +91,31 @@ int solverun(const Options& options)
             status.error = true;
         });
     };
-    solveall(next, settings, working, [&](const Puzzle& puzzle, const Verdict& verdict) {
+    solver::solveall(next, settings, working, [&](const puzzles::Puzzle& puzzle, const puzzles::Verdict& verdict) {
         cli::ProgressLine::Hold hold(progress);
         ++told;
         // The solution goes to standard output with -o -, so the verdict
         // goes beside the messages instead.
-        if (options.output == STREAM_NAME)
+        if (options.output == foreign::STREAM_NAME)
             std::cerr << verdicttext(puzzle.name, verdict, options.verbose);
         else
             plat::write_stdout(verdicttext(puzzle.name, verdict, options.verbose));
         status.add(verdict.answer);
         if (options.output.empty())
             return;
-        if (verdict.answer != Answer::unique) {
+        if (verdict.answer != puzzles::Answer::unique) {
             std::cerr << complaint(
                 plat::formatted(_("%s not written: the puzzle has no single solution"), options.output.c_str()));
             return;
         }
         std::vector<std::string> warnings;
         plat::Expected<void, std::string> written =
-            write_solution(puzzle, verdict.solutions.front(), options.output, warnings, options.to);
+            puzzles::write_solution(puzzle, verdict.solutions.front(), options.output, warnings, options.to);
         if (!toldwriting(written, warnings))
             status.error = true;
     });
     progress.stop();
     return status.exitcode();
 }
+
+}  // namespace tovsolve

@@ -4,5 +4,9 @@
 
 #include "tovsolve/options.h"
 
+namespace tovsolve {
+
 // The program's exit status, as RunStatus gives it.
 int solverun(const Options& options);
+
+}  // namespace tovsolve

@@ -3,6 +3,8 @@
 #include "board/board.h"
 #include "support/board_text.h"
 
+using namespace boards;
+
 namespace {
 
 // The board these tests read into and write from, as a companion program

@@ -13,6 +13,9 @@
 #include "screen/glyphs.h"
 #include "screen/theboard.h"
 
+using namespace boards;
+using namespace screen;
+
 namespace {
 
 struct Pixel {

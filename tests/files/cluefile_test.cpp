@@ -7,6 +7,9 @@
 #include "files/cluefile.h"
 #include "support/temp_dir_fixture.h"
 
+using namespace boards;
+using namespace files;
+
 namespace {
 
 // The board these tests read into and write from, as a companion program

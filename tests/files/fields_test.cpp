@@ -4,6 +4,8 @@
 
 #include "files/fields.h"
 
+using namespace files;
+
 enum class Field { word, number3, number2, hexpair };
 
 struct FieldCase {

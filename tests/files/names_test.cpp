@@ -5,6 +5,8 @@
 
 #include "files/names.h"
 
+using namespace files;
+
 struct KindCase {
     const char* name;
     int kind;

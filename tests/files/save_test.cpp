@@ -12,6 +12,9 @@
 #include "files/picture.h"
 #include "support/temp_dir_fixture.h"
 
+using namespace boards;
+using namespace files;
+
 namespace {
 
 // The board these tests write from, as a companion program has one of its

@@ -7,6 +7,8 @@
 #include "foreign/pbm_format.h"
 #include "pictures.h"
 
+using namespace foreign;
+
 namespace {
 
 plat::GreyImage greyimage(const std::vector<std::vector<int>>& levels)

@@ -8,6 +8,8 @@
 #include "foreign/nonogram.h"
 #include "foreign/puzzle_io.h"
 
+using namespace foreign;
+
 namespace {
 
 TEST(LongTitles, EveryReaderCutsTitleAndAuthorToWholeCharacters)

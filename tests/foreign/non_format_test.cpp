@@ -5,6 +5,8 @@
 #include "foreign/non_format.h"
 #include "pictures.h"
 
+using namespace foreign;
+
 namespace {
 
 const std::vector<std::string> CUP = {"##..##", ".####.", "..##.."};

@@ -9,16 +9,16 @@
 
 #include "foreign/nonogram.h"
 
-inline Picture picture(const std::vector<std::string>& rows)
+inline foreign::Picture picture(const std::vector<std::string>& rows)
 {
-    Picture result = emptypicture(rows.empty() ? 0 : static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    foreign::Picture result = foreign::emptypicture(rows.empty() ? 0 : static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (int r = 0; r < result.height; ++r)
         for (int c = 0; c < result.width; ++c)
             result.set(r, c, rows[r][c] == '#');
     return result;
 }
 
-inline std::vector<std::string> rowsof(const Picture& picture)
+inline std::vector<std::string> rowsof(const foreign::Picture& picture)
 {
     std::vector<std::string> rows;
     for (int r = 0; r < picture.height; ++r) {
@@ -30,7 +30,7 @@ inline std::vector<std::string> rowsof(const Picture& picture)
     return rows;
 }
 
-inline void expectsame(const Nonogram& read, const Nonogram& expected, const std::string& where)
+inline void expectsame(const foreign::Nonogram& read, const foreign::Nonogram& expected, const std::string& where)
 {
     EXPECT_EQ(read.title, expected.title) << where;
     EXPECT_EQ(read.author, expected.author) << where;
@@ -45,17 +45,17 @@ inline void expectsame(const Nonogram& read, const Nonogram& expected, const std
 }
 
 // The puzzle of a picture with a title and an author.
-inline Nonogram puzzleof(const std::vector<std::string>& rows, const std::string& title = "",
+inline foreign::Nonogram puzzleof(const std::vector<std::string>& rows, const std::string& title = "",
                          const std::string& author = "")
 {
-    Nonogram puzzle = nonogramof(picture(rows));
+    foreign::Nonogram puzzle = nonogramof(picture(rows));
     puzzle.title = title;
     puzzle.author = author;
     return puzzle;
 }
 
 // The same without its picture: a puzzle known by its clues only.
-inline Nonogram cluesonly(Nonogram puzzle)
+inline foreign::Nonogram cluesonly(foreign::Nonogram puzzle)
 {
     puzzle.goal.reset();
     return puzzle;

@@ -3,6 +3,8 @@
 #include "foreign/preview.h"
 #include "pictures.h"
 
+using namespace foreign;
+
 namespace {
 
 TEST(Preview, DrawsCellsWithTheRowCluesBesideAndTheColumnCluesBelow)

@@ -2,6 +2,8 @@
 
 #include "foreign/screen_fit.h"
 
+using namespace foreign;
+
 TEST(Screen, TellsWhenTheBoardAndItsCluesDoNotFit)
 {
     // 60 columns, a blank and 20 runs are 81 cells across, 648 pixels.

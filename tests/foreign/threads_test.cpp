@@ -13,6 +13,10 @@
 #include "files/picture.h"
 #include "foreign/puzzle_io.h"
 
+using namespace boards;
+using namespace files;
+using namespace foreign;
+
 namespace {
 
 constexpr int THREADS = 8;

@@ -8,6 +8,8 @@
 #include "pictures.h"
 #include "support/temp_dir.h"
 
+using namespace foreign;
+
 namespace {
 
 const std::vector<std::string> CUP = {"##..##", ".####.", "..##.."};

@@ -12,6 +12,8 @@
 #include "system/encoding.h"
 #include "system/language.h"
 
+using namespace flow;
+
 namespace {
 
 // Every test here sees the English texts: the environment asks for them

@@ -10,6 +10,8 @@
 #include "screen/console.h"
 #include "screen/mouse.h"
 
+using namespace screen;
+
 namespace {
 
 class Timing : public testing::Test {

@@ -15,6 +15,8 @@
 #include "platform/input_script.h"
 #include "screen/mouse.h"
 
+using namespace screen;
+
 namespace {
 
 std::string error_of(const std::string& path)

@@ -7,6 +7,8 @@
 #include "support/machine_fixture.h"
 #include "screen/console.h"
 
+using namespace screen;
+
 namespace {
 
 class Console : public testing::Test {

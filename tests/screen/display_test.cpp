@@ -10,6 +10,9 @@
 #include "screen/glyphs.h"
 #include "screen/theboard.h"
 
+using namespace boards;
+using namespace screen;
+
 namespace {
 
 class Display : public ::testing::Test {

@@ -4,6 +4,8 @@
 #include "platform/machine.h"
 #include "screen/glyphs.h"
 
+using namespace screen;
+
 namespace {
 
 struct PatternCase {

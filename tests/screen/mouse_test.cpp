@@ -6,6 +6,8 @@
 #include "support/machine_fixture.h"
 #include "screen/mouse.h"
 
+using namespace screen;
+
 namespace {
 
 using plat::InputRead;

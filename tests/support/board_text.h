@@ -11,10 +11,10 @@
 inline std::uint8_t cellvalue(char ch)
 {
     switch (ch) {
-    case '#': return FILLED;
-    case 'x': return MARKED;
+    case '#': return boards::FILLED;
+    case 'x': return boards::MARKED;
     case '3': return 3;
-    default: return EMPTY;
+    default: return boards::EMPTY;
     }
 }
 
@@ -26,7 +26,7 @@ inline char cellchar(std::uint8_t value)
 
 // Sets the grid's cols and rows from the picture and its cells; the rest of
 // the grid is left as it is.
-inline void setpicture(Board& grid, const std::vector<std::string>& picture)
+inline void setpicture(boards::Board& grid, const std::vector<std::string>& picture)
 {
     grid.rows = static_cast<std::int16_t>(picture.size());
     grid.cols = static_cast<std::int16_t>(picture.empty() ? 0 : picture[0].size());
@@ -36,7 +36,7 @@ inline void setpicture(Board& grid, const std::vector<std::string>& picture)
 }
 
 // The cells of the grid proper.
-inline std::vector<std::string> picture(const Board& grid)
+inline std::vector<std::string> picture(const boards::Board& grid)
 {
     std::vector<std::string> rows;
     for (int r = 0; r < grid.rows; ++r) {
@@ -49,16 +49,16 @@ inline std::vector<std::string> picture(const Board& grid)
 }
 
 // A clue list as its numbers with blanks between, up to its 0 or all 20.
-inline std::string listtext(const ClueLine& line)
+inline std::string listtext(const boards::ClueLine& line)
 {
     std::string text;
-    for (int k = 0; k < MAXCLUE && line[k] != 0; ++k)
+    for (int k = 0; k < boards::MAXCLUE && line[k] != 0; ++k)
         text += (k ? " " : "") + std::to_string(line[k]);
     return text;
 }
 
 // The lists of lines 0 to count - 1 of a table, one string each.
-inline std::vector<std::string> liststexts(const ClueTable& table, int count)
+inline std::vector<std::string> liststexts(const boards::ClueTable& table, int count)
 {
     std::vector<std::string> lists;
     for (int i = 0; i < count; ++i)
@@ -66,13 +66,13 @@ inline std::vector<std::string> liststexts(const ClueTable& table, int count)
     return lists;
 }
 
-inline ClueLine cluelist(std::initializer_list<int> numbers)
+inline boards::ClueLine cluelist(std::initializer_list<int> numbers)
 {
-    ClueLine line{};
+    boards::ClueLine line{};
     int k = 0;
     for (int n : numbers)
         line[k++] = static_cast<std::uint8_t>(n);
     return line;
 }
 
-inline std::string authortext(const Board& grid) { return std::string(grid.author.data()); }
+inline std::string authortext(const boards::Board& grid) { return std::string(grid.author.data()); }

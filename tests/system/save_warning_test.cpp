@@ -11,6 +11,10 @@
 #include "support/machine_fixture.h"
 #include "system/system_calls.h"
 
+using namespace boards;
+using namespace flow;
+using namespace screen;
+
 namespace {
 
 bool folder_fsync_fails = false;

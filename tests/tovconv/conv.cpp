@@ -5,6 +5,9 @@
 #include "board/board.h"
 #include "files/picture.h"
 
+using namespace boards;
+using namespace files;
+
 namespace {
 
 // The board these tests write from, as a companion program has one of its

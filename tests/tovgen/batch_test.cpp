@@ -10,6 +10,7 @@
 #include "tovgen/deliver.h"
 #include "tovgen/output.h"
 
+using namespace foreign;
 using namespace tovgen;
 
 TEST(Batch, TwentyHardPuzzlesOfTenByTenAreAllMade)

@@ -6,6 +6,9 @@
 #include "tovgen/generate.h"
 #include "tovgen/output.h"
 
+using namespace solver;
+using namespace foreign;
+using namespace puzzles;
 using namespace tovgen;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "tovgen/line_logic.h"
 
+using namespace foreign;
+
 namespace {
 
 Picture picture(const std::vector<std::string>& rows)

@@ -2,6 +2,9 @@
 
 #include "tovprint/book.h"
 
+using namespace foreign;
+using namespace puzzles;
+
 std::vector<tovprint::PagePlan> planned(const std::vector<Rows>& pictures, bool answers, const tovprint::Paper& paper,
                                         bool warned)
 {

@@ -27,7 +27,7 @@ std::vector<const Word*> words_in(const std::vector<Word>& words, int page, doub
 // box within its cell; and nothing else in the clue cells or the grid, so
 // two numbers run together would fail as one word in one cell's place.
 testing::AssertionResult clues_in_their_cells(const std::vector<Word>& words, int page,
-                                              const tovprint::PlacedBoard& b, const Puzzle& puzzle);
+                                              const tovprint::PlacedBoard& b, const puzzles::Puzzle& puzzle);
 
 // The words at the foot of a page of `height`, below the last board.
 std::string foot_of(const std::vector<Word>& words, int page, double height);

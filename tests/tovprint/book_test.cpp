@@ -18,6 +18,8 @@
 #include "support/temp_dir.h"
 #include "system/program_search.h"
 
+using namespace puzzles;
+
 namespace {
 
 const std::string TOVPRINT = TOVPRINT_PROGRAM;

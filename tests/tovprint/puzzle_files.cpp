@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 std::string size_line(int cols, int rows)

@@ -17,6 +17,8 @@
 #include "book_pages.h"
 #include "tovprint/book_layout.h"
 
+using namespace puzzles;
+
 namespace {
 
 const std::string TOVPRINT = TOVPRINT_PROGRAM;

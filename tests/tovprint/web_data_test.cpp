@@ -14,6 +14,9 @@
 #include "tovprint/web_data.h"
 #include "web_page.h"
 
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 const std::string TOVPRINT = TOVPRINT_PROGRAM;

@@ -9,6 +9,8 @@
 #include "puzzle_files.h"
 #include "web_page.h"
 
+using namespace puzzles;
+
 namespace {
 
 const std::string TOVPRINT = TOVPRINT_PROGRAM;

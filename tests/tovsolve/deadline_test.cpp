@@ -9,6 +9,8 @@
 
 #include "solver/deadline.h"
 
+using namespace solver;
+
 namespace {
 
 // Works until the deadline has passed, or gives up after a while of the

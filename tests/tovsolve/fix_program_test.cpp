@@ -8,6 +8,8 @@
 #include "run_tovsolve.h"
 #include "support/temp_dir.h"
 
+using namespace puzzles;
+
 namespace {
 
 class Fixing : public ::testing::Test {
@@ -29,11 +31,11 @@ TEST_F(Fixing, WritesTheMendedPictureAndListsItsChanges)
 {
     std::string pair = picturefile("pair.dat", {"#..", ".#.", "..."});
     std::string out = scratch / "mended.dat";
-    Ran run = tovsolve({"--fix", out, pair});
+    Ran run = run_tovsolve({"--fix", out, pair});
     EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_EQ(run.out, pair + ": multiple; unique with 1 cell changed, the fewest\n  column 1, row 1: empty\n");
     EXPECT_EQ(run.err, "");
-    Ran check = tovsolve({"-v", out});
+    Ran check = run_tovsolve({"-v", out});
     EXPECT_EQ(check.status, 0) << check.describe();
     EXPECT_NE(check.out.find("...\n.#.\n...\n"), std::string::npos) << check.out;
 }
@@ -42,7 +44,7 @@ TEST_F(Fixing, CopiesAUniquePictureUnchanged)
 {
     std::string cup = picturefile("cup.dat", {"##..##", ".####.", "..##.."});
     std::string out = scratch / "copy.dat";
-    Ran run = tovsolve({"--fix", out, cup});
+    Ran run = run_tovsolve({"--fix", out, cup});
     EXPECT_EQ(run.status, 0) << run.describe();
     EXPECT_EQ(run.out, cup + ": unique; copied unchanged to " + out + "\n");
     EXPECT_EQ(run.err, "");
@@ -69,13 +71,13 @@ TEST_F(Fixing, TheWrittenPictureNamesItself)
         std::string pic = picturefile("pics/pic.dat", c.rows);
         std::string out = scratch / "pics/mended.dat";
         std::filesystem::remove(out);
-        Ran run = tovsolve({"--fix", out, pic});
+        Ran run = run_tovsolve({"--fix", out, pic});
         EXPECT_EQ(run.status, 0) << run.describe();
         std::string written = read_file(out);
         EXPECT_EQ(written.substr(0, written.find('\r')), "mended.dat");
         // A game of it, saved beside it with that title, is solved by its clues.
         std::string game = scratch.write("pics/mended.gam", "mended.dat\r\n  0,  0\r\nme\r\n");
-        Ran check = tovsolve({game});
+        Ran check = run_tovsolve({game});
         EXPECT_EQ(check.status, 0) << check.describe();
         EXPECT_NE(check.out.find(": unique"), std::string::npos) << check.out;
     }
@@ -98,7 +100,7 @@ TEST_F(Fixing, RefusesWhatItCannotMend)
         {{"--fix"}, "--fix needs a value"},
     };
     for (const Case& c : cases) {
-        Ran run = tovsolve(c.arguments);
+        Ran run = run_tovsolve(c.arguments);
         EXPECT_EQ(run.status, 1) << run.describe();
         EXPECT_NE(run.err.find("tovsolve: " + c.message + "\n"), std::string::npos) << run.describe();
     }

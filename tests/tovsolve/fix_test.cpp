@@ -7,6 +7,10 @@
 #include "solver/fix.h"
 #include "fixtures.h"
 
+using namespace foreign;
+using namespace puzzles;
+using namespace solver;
+
 namespace {
 
 std::string cluetext(const Picture& pic)

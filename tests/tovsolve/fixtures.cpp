@@ -3,6 +3,9 @@
 #include <functional>
 #include <random>
 
+using namespace foreign;
+using namespace puzzles;
+
 Picture picture(const std::vector<std::string>& rows)
 {
     Picture result = emptypicture(rows.empty() ? 0 : static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));

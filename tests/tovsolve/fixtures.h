@@ -8,12 +8,12 @@
 #include "puzzles/puzzle.h"
 #include "system/expected.h"
 
-Picture picture(const std::vector<std::string>& rows);
-std::vector<std::string> rowsof(const Picture& picture);
-Picture randompicture(int width, int height, unsigned seed, int percentfilled = 50);
+foreign::Picture picture(const std::vector<std::string>& rows);
+std::vector<std::string> rowsof(const foreign::Picture& picture);
+foreign::Picture randompicture(int width, int height, unsigned seed, int percentfilled = 50);
 // Solutions of the puzzle, counted up to `cap`, by trying every arrangement
 // of every row against the columns.
-int bruteforcecount(const Puzzle& puzzle, int cap = 3);
+int bruteforcecount(const puzzles::Puzzle& puzzle, int cap = 3);
 
 // The message of a result that failed, or "" for one that holds its value,
 // so that a test compares what a program would print.

@@ -7,6 +7,10 @@
 #include "puzzles/inputs.h"
 #include "support/temp_dir.h"
 
+using namespace files;
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 const char* const CUP_DAT = "cup.dat\r\n  6,  3\r\n5050\r\n1540\r\n0500\r\nsample\r\n";

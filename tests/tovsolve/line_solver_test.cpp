@@ -5,6 +5,9 @@
 #include "solver/line_cache.h"
 #include "solver/line_solver.h"
 
+using namespace foreign;
+using namespace solver;
+
 namespace {
 
 // A line's known cells as text: '#' filled, '.' empty, '?' open.

@@ -13,6 +13,10 @@
 #include "solver/solve.h"
 #include "support/temp_dir.h"
 
+using namespace solver;
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 std::string non(const Puzzle& puzzle)
@@ -74,7 +78,7 @@ TEST(OneAccount, TheSameLineThirtyTimesOverAtOneJobAndAtEight)
     for (const char* jobs : {"1", "8"})
         for (int run = 0; run < 30; ++run) {
             arguments[1] = jobs;
-            Ran ran = tovsolve(arguments);
+            Ran ran = run_tovsolve(arguments);
             ASSERT_EQ(ran.status, 2) << ran.describe();
             if (first.empty()) {
                 first = accounts(ran.out);

@@ -9,6 +9,8 @@
 #include "support/man_page.h"
 #include "tovsolve/options.h"
 
+using namespace tovsolve;
+
 namespace {
 
 TEST(Options, TheManualPageTellsEveryOptionOfTheTable)

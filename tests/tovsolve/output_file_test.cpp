@@ -12,6 +12,9 @@
 #include "puzzles/solution_file.h"
 #include "support/temp_dir.h"
 
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 class Output : public ::testing::Test {
@@ -22,7 +25,7 @@ protected:
         Picture cup = picture({"##..##", ".####.", "..##.."});
         std::vector<std::string> warnings;
         ASSERT_EQ(error_of(write_solution(clues_of(cup), cup, scratch / "cup.dat", warnings)), "");
-        Ran clues = tovsolve({"-o", scratch / "cup.num", scratch / "cup.dat"});
+        Ran clues = run_tovsolve({"-o", scratch / "cup.num", scratch / "cup.dat"});
         ASSERT_EQ(clues.status, 0) << clues.describe();
     }
     TempDir scratch;
@@ -62,7 +65,7 @@ TEST_F(Output, TheSolutionKeepsTheTitleAndTheAuthorWhereTheKindHoldsThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.input) + " -o " + c.output);
-        Ran ran = tovsolve({"-o", scratch / c.output, scratch / c.input});
+        Ran ran = run_tovsolve({"-o", scratch / c.output, scratch / c.input});
         ASSERT_EQ(ran.status, 0) << ran.describe();
         std::string written = read_file(scratch / c.output);
         EXPECT_NE(written.find(c.holds), std::string::npos) << written;
@@ -77,12 +80,12 @@ TEST_F(Output, TheSolutionAndTheFixedPictureAreOfTheKindTheNameSays)
             const std::string out = scratch / kind.name;
             std::filesystem::remove(out);
             const std::string input = scratch / (std::string(option) == "-o" ? "cup.num" : "cup.dat");
-            Ran ran = tovsolve({option, out, input});
+            Ran ran = run_tovsolve({option, out, input});
             ASSERT_EQ(ran.status, 0) << ran.describe();
             EXPECT_EQ(ran.err, "");
             EXPECT_EQ(read_file(out).rfind(kind.starts, 0), 0u) << read_file(out);
             if (kind.readback) {
-                Ran back = tovsolve({out});
+                Ran back = run_tovsolve({out});
                 EXPECT_EQ(back.status, 0) << back.describe();
                 EXPECT_EQ(back.out.rfind(out + ": unique", 0), 0u) << back.out;
             }
@@ -95,7 +98,7 @@ TEST_F(Output, ASavedGamesNameIsRefusedBeforeAnythingIsWritten)
     for (const char* option : {"-o", "--fix"}) {
         SCOPED_TRACE(option);
         const std::string out = scratch / "out.gam";
-        Ran ran = tovsolve({option, out, scratch / (std::string(option) == "-o" ? "cup.num" : "cup.dat")});
+        Ran ran = run_tovsolve({option, out, scratch / (std::string(option) == "-o" ? "cup.num" : "cup.dat")});
         EXPECT_EQ(ran.status, 1);
         EXPECT_EQ(ran.out, "");
         EXPECT_EQ(ran.err, "tovsolve: " + std::string(option) + " " + out +
@@ -113,7 +116,7 @@ TEST_F(Output, AFixThatCannotBeWrittenSaysOnlyWhyAndLeavesTheOldFileWhole)
     std::filesystem::create_directory(folder);
     const std::string old = scratch.write("old.dat", "old contents\r\n");
 
-    Ran to_folder = tovsolve({"--fix", folder, scratch / "cup.dat"});
+    Ran to_folder = run_tovsolve({"--fix", folder, scratch / "cup.dat"});
     EXPECT_EQ(to_folder.status, 1);
     EXPECT_EQ(to_folder.out, "");
     EXPECT_EQ(to_folder.err, "tovsolve: cannot write " + folder + ": Is a directory\n");
@@ -126,7 +129,7 @@ TEST_F(Output, AFixThatCannotBeWrittenSaysOnlyWhyAndLeavesTheOldFileWhole)
     rlimit small = saved;
     small.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Ran full = tovsolve({"-f", "--fix", old, scratch / "cup.dat"});
+    Ran full = run_tovsolve({"-f", "--fix", old, scratch / "cup.dat"});
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(full.signal, SIGXFSZ) << full.describe();
     EXPECT_EQ(full.out, "");
@@ -139,10 +142,10 @@ TEST_F(Output, AFixThroughALinkReplacesTheLinkAsEveryWriterDoes)
     const std::string target = scratch.write("target.dat", "target\r\n");
     const std::string link = scratch / "link.dat";
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-    Ran ran = tovsolve({"--fix", link, scratch / "cup.dat"});
+    Ran ran = run_tovsolve({"--fix", link, scratch / "cup.dat"});
     EXPECT_EQ(ran.status, 1) << ran.describe();
     EXPECT_EQ(ran.err, "tovsolve: " + link + " exists; give -f to replace it\n");
-    ran = tovsolve({"-f", "--fix", link, scratch / "cup.dat"});
+    ran = run_tovsolve({"-f", "--fix", link, scratch / "cup.dat"});
     ASSERT_EQ(ran.status, 0) << ran.describe();
     EXPECT_EQ(ran.out, scratch / "cup.dat" + ": unique; copied unchanged to " + link + "\n");
     EXPECT_FALSE(std::filesystem::is_symlink(link));
@@ -161,7 +164,7 @@ TEST_F(Output, AFixOfAPictureWithLinesCutShortIsRefused)
     std::vector<std::string> warnings;
     ASSERT_EQ(error_of(write_solution(clues_of(alternating), alternating, scratch / "alt.dat", warnings)), "");
     const std::string out = scratch / "out.dat";
-    Ran ran = tovsolve({"--fix", out, scratch / "alt.dat"});
+    Ran ran = run_tovsolve({"--fix", out, scratch / "alt.dat"});
     EXPECT_EQ(ran.status, 1);
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, "tovsolve: " + scratch / "alt.dat" +

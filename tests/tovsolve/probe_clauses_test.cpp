@@ -8,6 +8,10 @@
 #include "solver/probe_clauses.h"
 #include "solver/propagate.h"
 
+using namespace puzzles;
+using namespace foreign;
+using namespace solver;
+
 namespace {
 
 bool holds(const std::vector<int>& clause, const Picture& picture)

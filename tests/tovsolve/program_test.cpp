@@ -9,6 +9,11 @@
 #include "run_tovsolve.h"
 #include "support/temp_dir.h"
 
+using namespace boards;
+using namespace files;
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 // The board these tests read into and write from, as a companion program
@@ -84,7 +89,7 @@ TEST_F(Program, VerdictLinesAndExitStatus)
         {{"--together", "--fix", scratch / "out.dat", unique}, 1, "--together is not for it", true},
     };
     for (const Case& c : cases) {
-        Ran run = tovsolve(c.arguments);
+        Ran run = run_tovsolve(c.arguments);
         EXPECT_EQ(run.status, c.status) << run.describe();
         EXPECT_NE((c.error ? run.err : run.out).find(c.verdict), std::string::npos) << run.describe();
     }
@@ -93,7 +98,7 @@ TEST_F(Program, VerdictLinesAndExitStatus)
 TEST_F(Program, ALimitTooLongForTheClockIsNoLimit)
 {
     for (const char* seconds : {"1e18", "1e308"}) {
-        Ran run = tovsolve({"-t", seconds, hard});
+        Ran run = run_tovsolve({"-t", seconds, hard});
         EXPECT_NE(run.status, 4) << run.describe();
         EXPECT_EQ(run.out.find("undecided"), std::string::npos) << run.describe();
     }
@@ -101,7 +106,7 @@ TEST_F(Program, ALimitTooLongForTheClockIsNoLimit)
 
 TEST_F(Program, ParallelRunsReportInTheOrderGiven)
 {
-    Ran run = tovsolve({"-j", "2", multiple, unique, none, unique});
+    Ran run = run_tovsolve({"-j", "2", multiple, unique, none, unique});
     ASSERT_EQ(run.status, 3) << run.describe();
     std::size_t first = run.out.find(multiple + ":");
     std::size_t second = run.out.find(unique + ":", first);
@@ -139,12 +144,12 @@ TEST_F(Program, LoadsTheImageAndXmlLibrariesOnlyForAKindThatNeedsThem)
 
 TEST_F(Program, DrawsTwoSolutionsWithTheirDifferencesMarked)
 {
-    Ran run = tovsolve({"-v", multiple});
+    Ran run = run_tovsolve({"-v", multiple});
     EXPECT_NE(run.out.find("first solution (X filled, o empty where the two differ):\nXo\noX\n"
                            "second solution:\noX\nXo\n"),
               std::string::npos)
         << run.out;
-    run = tovsolve({"-v", unique});
+    run = run_tovsolve({"-v", unique});
     EXPECT_NE(run.out.find("##..##\n.####.\n..##..\n"), std::string::npos) << run.out;
 }
 
@@ -152,7 +157,7 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
 {
     std::string clues = scratch.write("cup.num", "cup.num\n  6,  3\n2 2 0\n4 0\n2 0\n1 0\n2 0\n2 0\n2 0\n2 0\n1 0\nsample\n");
     std::string out = scratch / "solved.dat";
-    Ran run = tovsolve({"-o", out, clues});
+    Ran run = run_tovsolve({"-o", out, clues});
     ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     FileResult read = loadfile(board, out);
@@ -167,7 +172,7 @@ TEST_F(Program, WritesTheSolutionAsAPictureFile)
     EXPECT_EQ(board.cell[3][2], FILLED);
 
     // So does a puzzle of no file of the program's own, without its folders.
-    run = tovsolve({"-f", "-o", out, unique});
+    run = run_tovsolve({"-f", "-o", out, unique});
     ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     EXPECT_EQ(loadfile(board, out).title, "solved.dat");
@@ -177,7 +182,7 @@ TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
 {
     std::filesystem::create_directory(scratch / "My Puzzles");
     std::string out = scratch / "My Puzzles/cup.dat";
-    Ran run = tovsolve({"-o", out, unique});
+    Ran run = run_tovsolve({"-o", out, unique});
     ASSERT_EQ(run.status, 0) << run.describe();
     board = Board{};
     FileResult read = loadfile(board, out);
@@ -185,7 +190,7 @@ TEST_F(Program, ASolutionsTitleIsANameThatReadsBack)
     EXPECT_EQ(board.cols, 6);
 
     std::string blank = scratch / "my cup.dat";
-    run = tovsolve({"-o", blank, unique});
+    run = run_tovsolve({"-o", blank, unique});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(blank + ": the file's own name is its title, and a title is one word without blanks"),
               std::string::npos)
@@ -209,7 +214,7 @@ TEST_F(Program, WritesNothingItShouldNot)
          "cannot write " + scratch / "no/such/folder.dat" + ": No such file or directory"},
     };
     for (const Case& c : cases) {
-        Ran run = tovsolve(c.arguments);
+        Ran run = run_tovsolve(c.arguments);
         EXPECT_EQ(run.status, c.status) << run.describe();
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.describe();
     }
@@ -235,7 +240,7 @@ TEST_F(Program, InputsThatAreNoPuzzleAreErrorsShownWithoutControlBytes)
     for (const Case& c : cases) {
         if (c.bytes != "-")
             scratch.write(c.file, c.bytes);
-        Ran run = tovsolve({scratch / c.file});
+        Ran run = run_tovsolve({scratch / c.file});
         EXPECT_EQ(run.status, 1) << run.describe();
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.describe();
         EXPECT_EQ((run.out + run.err).find('\x1b'), std::string::npos) << run.describe();

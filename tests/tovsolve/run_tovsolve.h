@@ -6,7 +6,7 @@
 
 #include "support/program.h"
 
-inline Ran tovsolve(const std::vector<std::string>& args)
+inline Ran run_tovsolve(const std::vector<std::string>& args)
 {
     std::vector<std::string> command{TOVSOLVE_PROGRAM};
     command.insert(command.end(), args.begin(), args.end());

@@ -6,6 +6,9 @@
 
 #include "solver/sat_encoding.h"
 
+using namespace foreign;
+using namespace solver;
+
 namespace {
 
 // A line's clauses, with its cells as variables 1..length, accept exactly

@@ -8,6 +8,9 @@
 #include "run_tovsolve.h"
 #include "support/temp_dir.h"
 
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 // The .non text of the clues of `rows`.
@@ -77,7 +80,7 @@ TEST_F(Sizes, PuzzleSiteBoardsAndLinesAreDecided)
     ASSERT_EQ(clues_of(picture(wide_board())).rows[0].size(), 25u);
     ASSERT_EQ(clues_of(picture(R80)).rows[0].size(), 21u);
     for (const std::string& file : {wide, r80}) {
-        Ran run = tovsolve({file});
+        Ran run = run_tovsolve({file});
         EXPECT_EQ(run.status, 0) << run.describe();
         EXPECT_EQ(run.out.rfind(file + ": unique (line logic, ", 0), 0u) << run.describe();
         EXPECT_EQ(run.err, "");
@@ -105,7 +108,7 @@ TEST_F(Sizes, LargerBoardsAndOwnFilesBeyond80AreRefusedNamingTheLimit)
     };
     for (const auto& c : cases) {
         const std::string file = scratch.write(c.name, c.bytes);
-        Ran run = tovsolve({file});
+        Ran run = run_tovsolve({file});
         EXPECT_EQ(run.status, 1) << run.describe();
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_EQ(run.err, "tovsolve: " + file + c.error + "\n") << c.name;
@@ -132,7 +135,7 @@ TEST_F(Sizes, SolutionsAreWrittenWhereTheyFitAndRefusedNamingTheLimit)
     };
     for (const auto& c : cases) {
         const std::string out = scratch / c.output;
-        Ran run = tovsolve({"-o", out, c.puzzle});
+        Ran run = run_tovsolve({"-o", out, c.puzzle});
         EXPECT_EQ(run.status, c.status) << c.output << run.describe();
         std::string error = c.error;
         if (auto at = error.find("OUT"); at != std::string::npos)
@@ -141,7 +144,7 @@ TEST_F(Sizes, SolutionsAreWrittenWhereTheyFitAndRefusedNamingTheLimit)
         EXPECT_EQ(std::filesystem::exists(out), c.status == 0) << c.output;
     }
     // The solution read back is the same puzzle, decided again.
-    Ran again = tovsolve({scratch / "wide.xml"});
+    Ran again = run_tovsolve({scratch / "wide.xml"});
     EXPECT_EQ(again.status, 0) << again.describe();
     EXPECT_NE(again.out.find(": unique (line logic, "), std::string::npos) << again.describe();
 }

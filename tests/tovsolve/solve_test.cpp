@@ -6,6 +6,10 @@
 #include "tovsolve/report.h"
 #include "solver/solve.h"
 
+using namespace foreign;
+using namespace puzzles;
+using namespace solver;
+
 namespace {
 
 struct Engine {

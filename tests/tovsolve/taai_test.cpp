@@ -17,6 +17,10 @@
 #include "system/system_calls.h"
 #include "tovsolve/feed.h"
 
+using namespace foreign;
+using namespace puzzles;
+using namespace tovsolve;
+
 namespace {
 
 // The puzzle as a TAAI puzzle numbered `id`: columns, then rows.
@@ -207,7 +211,7 @@ TEST(TaaiProgram, ABadPuzzleLateInTheFileRefusesTheFileWhole)
         {{"-j", "4", "--taai", late, cup}, cup + ": unique (line logic)\n"},
     };
     for (const Case& c : cases) {
-        Ran run = tovsolve(c.arguments);
+        Ran run = run_tovsolve(c.arguments);
         EXPECT_EQ(run.status, 1) << run.describe();
         EXPECT_EQ(run.err, message) << run.describe();
         EXPECT_EQ(timeless(run.out), c.out) << run.describe();
@@ -231,8 +235,8 @@ TEST(TaaiProgram, ManyJobsReportAFileOfAnyLengthInItsOrder)
     auto verdicts = [](const std::string& out) {
         return std::regex_replace(out, std::regex(R"(: (\w+) \(.*\)\n)"), ": $1\n");
     };
-    Ran one = tovsolve({cup, "--taai", file, "--taai", file});
-    Ran many = tovsolve({"-j", "4", cup, "--taai", file, "--taai", file});
+    Ran one = run_tovsolve({cup, "--taai", file, "--taai", file});
+    Ran many = run_tovsolve({"-j", "4", cup, "--taai", file, "--taai", file});
     ASSERT_EQ(one.status, 2) << one.describe();
     EXPECT_EQ(many.status, one.status) << many.describe();
     EXPECT_EQ(many.err, "");

@@ -4,6 +4,9 @@
 #include "foreign/puzzle_io.h"
 #include "puzzles/inputs.h"
 
+using namespace foreign;
+using namespace puzzles;
+
 namespace {
 
 using TextResult = LoadedPuzzles;

@@ -20,6 +20,10 @@
 #include "solver/solve.h"
 #include "solver/windows.h"
 
+using namespace foreign;
+using namespace puzzles;
+using namespace solver;
+
 namespace {
 
 Answer counted(const Solutions& solutions)

@@ -7,6 +7,10 @@
 #include "solver/sat.h"
 #include "solver/window_search.h"
 
+using namespace puzzles;
+using namespace foreign;
+using namespace solver;
+
 namespace {
 
 constexpr int WIDTH = 20, HEIGHT = 18, FULLROW = 9;

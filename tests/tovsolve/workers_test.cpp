@@ -10,6 +10,8 @@
 
 #include "solver/sat_workers.h"
 
+using namespace solver;
+
 TEST(Workers, TrialsOneAfterAnotherShareAFewThreads)
 {
     // Mending solves thousands of trials in a row, each with the SAT

@@ -26,6 +26,8 @@
 #include "screen/console.h"
 #include "screen/mouse.h"
 
+using namespace screen;
+
 namespace {
 
 std::FILE* log_file = nullptr;
