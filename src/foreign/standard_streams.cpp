@@ -140,11 +140,16 @@ PuzzleFormat formatnamed(const std::string& kind)
     return PuzzleFormat::none;
 }
 
-std::string kindproblem(const std::string& option, const std::string& kind)
+std::function<std::string(const std::string& option, const std::string& kind)> kindreader(PuzzleFormat& format)
 {
-    if (formatnamed(kind) != PuzzleFormat::none)
-        return {};
-    return plat::formatted(_("%s is dat, gam, num, non, xml, png or pbm, not \"%s\""), option.c_str(), kind.c_str());
+    return [&format](const std::string& option, const std::string& kind) {
+        PuzzleFormat named = formatnamed(kind);
+        if (named == PuzzleFormat::none)
+            return plat::formatted(_("%s is dat, gam, num, non, xml, png or pbm, not \"%s\""), option.c_str(),
+                                   kind.c_str());
+        format = named;
+        return std::string();
+    };
 }
 
 OpenedPuzzles openstdin(PuzzleFormat format, const ForeignSettings& settings)

@@ -2,6 +2,7 @@
 // reads, standard output written whole with the puzzle a program writes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,9 @@ PuzzleFormat sniffedformat(std::string_view bytes);
 // or with its dot, in either case), or none.
 PuzzleFormat formatnamed(const std::string& kind);
 
-// Why --from or --to (`option`) cannot name `kind`, or nothing.
-std::string kindproblem(const std::string& option, const std::string& kind);
+// The reader of --from or --to: it stores the kind a value names in
+// `format`, or tells why the option cannot name it.
+std::function<std::string(const std::string& option, const std::string& kind)> kindreader(PuzzleFormat& format);
 
 // The puzzles standard input holds, read whole, in `format`, or when that is
 // none in the kind its content's signature tells. Messages name it "-".

@@ -22,20 +22,6 @@ const cli::Help HELP = {
     17,
 };
 
-namespace {
-
-cli::Reader kindreader(foreign::PuzzleFormat& format)
-{
-    return [&format](const std::string& option, const std::string& value) {
-        std::string problem = foreign::kindproblem(option, value);
-        if (problem.empty())
-            format = foreign::formatnamed(value);
-        return problem;
-    };
-}
-
-}  // namespace
-
 std::vector<cli::Option> optiontable(Options& options)
 {
     return {
@@ -63,9 +49,9 @@ std::vector<cli::Option> optiontable(Options& options)
         {"from", 0, "KIND",
          N_("the kind of INPUT - on standard input: dat, gam, num, non, xml,\n"
             "png or pbm (default: told by its content)"),
-         kindreader(options.from)},
+         foreign::kindreader(options.from)},
         {"to", 0, "KIND", N_("OUTPUT - is a puzzle of this kind on standard output, not the preview"),
-         kindreader(options.to)},
+         foreign::kindreader(options.to)},
         {"force", 'f', "", N_("replace an OUTPUT that exists"), cli::flag(options.force)},
         {"help", 'h', "", N_("this text"), cli::flag(options.help)},
         {"version", 0, "", N_("the program's name and version"), cli::flag(options.version)},

@@ -59,12 +59,7 @@ std::vector<cli::Option> optiontable(Options& options)
         {"from", 0, "KIND",
          N_("the kind of the puzzle on standard input (PUZZLE -): dat, gam,\n"
             "num, non, xml, png or pbm (default: told by its content)"),
-         [&](const std::string& option, const std::string& value) {
-             std::string problem = foreign::kindproblem(option, value);
-             if (problem.empty())
-                 options.from = foreign::formatnamed(value);
-             return problem;
-         }},
+         foreign::kindreader(options.from)},
         {"help", 'h', "", N_("show this help"), cli::flag(options.help)},
         {"version", 0, "", N_("show the program's name and version"), cli::flag(options.version)},
     };

@@ -23,20 +23,6 @@ const cli::Help HELP = {
     15,
 };
 
-namespace {
-
-cli::Reader kindreader(foreign::PuzzleFormat& format)
-{
-    return [&format](const std::string& option, const std::string& value) {
-        std::string problem = foreign::kindproblem(option, value);
-        if (problem.empty())
-            format = foreign::formatnamed(value);
-        return problem;
-    };
-}
-
-}  // namespace
-
 std::vector<cli::Option> optiontable(Options& options)
 {
     return {
@@ -50,8 +36,8 @@ std::vector<cli::Option> optiontable(Options& options)
         {"from", 0, "KIND",
          N_("the kind of the puzzle on standard input (FILE -): dat, gam, num,\n"
             "non, xml, png or pbm (default: told by its content)"),
-         kindreader(options.from)},
-        {"to", 0, "KIND", N_("the kind -o - writes to standard output (default dat)"), kindreader(options.to)},
+         foreign::kindreader(options.from)},
+        {"to", 0, "KIND", N_("the kind -o - writes to standard output (default dat)"), foreign::kindreader(options.to)},
         {"taai", 0, "FILE", N_("read the puzzles of a TAAI tournament question file"),
          [&](const std::string&, const std::string& value) {
              options.inputs.push_back({value, true});
