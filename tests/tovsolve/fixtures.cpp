@@ -76,3 +76,20 @@ int bruteforcecount(const Puzzle& puzzle, int cap)
     place(0);
     return count;
 }
+
+std::string non_text(const Puzzle& puzzle)
+{
+    std::string text = "width " + std::to_string(puzzle.width) + "\nheight " + std::to_string(puzzle.height) + "\n";
+    auto lists = [&](const char* key, const std::vector<Runs>& lines) {
+        text += std::string(key) + "\n";
+        for (const Runs& runs : lines) {
+            std::string line;
+            for (int run : runs)
+                line += (line.empty() ? "" : ",") + std::to_string(run);
+            text += (line.empty() ? "0" : line) + "\n";
+        }
+    };
+    lists("rows", puzzle.rows);
+    lists("columns", puzzle.cols);
+    return text;
+}

@@ -14,6 +14,8 @@ foreign::Picture randompicture(int width, int height, unsigned seed, int percent
 // Solutions of the puzzle, counted up to `cap`, by trying every arrangement
 // of every row against the columns.
 int bruteforcecount(const puzzles::Puzzle& puzzle, int cap = 3);
+// The puzzle's clues as a .non file's text ("0" for an empty line).
+std::string non_text(const puzzles::Puzzle& puzzle);
 
 // The message of a result that failed, or "" for one that holds its value,
 // so that a test compares what a program would print.

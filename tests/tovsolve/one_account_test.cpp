@@ -19,24 +19,6 @@ using namespace puzzles;
 
 namespace {
 
-std::string non(const Puzzle& puzzle)
-{
-    std::string text = "width " + std::to_string(puzzle.width) + "\nheight " + std::to_string(puzzle.height) + "\n";
-    auto lists = [&](const char* key, const std::vector<Runs>& lines) {
-        text += key;
-        text += "\n";
-        for (const Runs& runs : lines) {
-            std::string line;
-            for (int run : runs)
-                line += (line.empty() ? "" : ",") + std::to_string(run);
-            text += (line.empty() ? "0" : line) + "\n";
-        }
-    };
-    lists("rows", puzzle.rows);
-    lists("columns", puzzle.cols);
-    return text;
-}
-
 // The lines without the CPU time each took, which is a measurement.
 std::string accounts(const std::string& out)
 {
@@ -69,11 +51,11 @@ TEST(OneAccount, TheSameLineThirtyTimesOverAtOneJobAndAtEight)
     std::vector<std::string> arguments{"-j", ""};
     for (const Drawn& d : drawn)
         arguments.push_back(scratch.write("p" + std::to_string(d.side) + "-" + std::to_string(d.seed) + ".non",
-                                          non(clues_of(randompicture(d.side, d.side, d.seed, d.percent)))));
+                                          non_text(clues_of(randompicture(d.side, d.side, d.seed, d.percent)))));
     Picture corners = emptypicture(20, 18);
     corners.set(0, 0, true);
     corners.set(17, 19, true);
-    arguments.push_back(scratch.write("corners.non", non(clues_of(corners))));
+    arguments.push_back(scratch.write("corners.non", non_text(clues_of(corners))));
     std::string first;
     for (const char* jobs : {"1", "8"})
         for (int run = 0; run < 30; ++run) {

@@ -20,37 +20,16 @@ namespace {
 // has one of its own.
 Board board{};
 
-std::string non(const Puzzle& puzzle)
-{
-    std::string text = "width " + std::to_string(puzzle.width) + "\nheight " + std::to_string(puzzle.height) + "\n";
-    auto lists = [&](const char* key, const std::vector<Runs>& lines) {
-        text += key;
-        text += "\n";
-        for (const Runs& runs : lines) {
-            std::string line;
-            for (int run : runs) {
-                if (!line.empty())
-                    line += ',';
-                line += std::to_string(run);
-            }
-            text += (line.empty() ? "0" : line) + "\n";
-        }
-    };
-    lists("rows", puzzle.rows);
-    lists("columns", puzzle.cols);
-    return text;
-}
-
 class Program : public ::testing::Test {
 protected:
     Program()
     {
-        unique = scratch.write("cup.non", non(clues_of(picture({"##..##", ".####.", "..##.."}))));
-        multiple = scratch.write("pair.non", non(clues_of(picture({"#.", ".#"}))));
+        unique = scratch.write("cup.non", non_text(clues_of(picture({"##..##", ".####.", "..##.."}))));
+        multiple = scratch.write("pair.non", non_text(clues_of(picture({"#.", ".#"}))));
         none = scratch.write("none.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n2\n1\n");
         // A clue file whose lists need more cells than the line has.
         toolong = scratch.write("long.num", "long.num\n  3,  1\n4 0\n1 0\n1 0\n1 0\nme\n");
-        hard = scratch.write("hard.non", non(clues_of(randompicture(30, 30, 5, 50))));
+        hard = scratch.write("hard.non", non_text(clues_of(randompicture(30, 30, 5, 50))));
         bad = scratch.write("bad.non", "width 2\n");
     }
 

@@ -13,25 +13,6 @@ using namespace puzzles;
 
 namespace {
 
-// The .non text of the clues of `rows`.
-std::string non_of(const std::vector<std::string>& rows)
-{
-    const Puzzle puzzle = clues_of(picture(rows));
-    std::string text = "width " + std::to_string(puzzle.width) + "\nheight " + std::to_string(puzzle.height) + "\n";
-    auto lists = [&](const char* key, const std::vector<Runs>& lines) {
-        text += std::string(key) + "\n";
-        for (const Runs& runs : lines) {
-            std::string line;
-            for (int run : runs)
-                line += (line.empty() ? "" : ",") + std::to_string(run);
-            text += (line.empty() ? "0" : line) + "\n";
-        }
-    };
-    lists("rows", puzzle.rows);
-    lists("columns", puzzle.cols);
-    return text;
-}
-
 // 120 x 100: rows of 25 runs that fill their line with one cell between
 // runs (20 of 4, 4 of 3, one of 4), every other row mirrored, so that most
 // columns alternate, 50 runs of 1.
@@ -67,8 +48,8 @@ class Sizes : public ::testing::Test {
 protected:
     Sizes()
     {
-        wide = scratch.write("wide.non", non_of(wide_board()));
-        r80 = scratch.write("r80.non", non_of(R80));
+        wide = scratch.write("wide.non", non_text(clues_of(picture(wide_board()))));
+        r80 = scratch.write("r80.non", non_text(clues_of(picture(R80))));
     }
 
     TempDir scratch;
