@@ -2,6 +2,8 @@
 // program's option table.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -25,4 +27,14 @@ std::vector<std::string> table_options(const Table& table)
         labels.push_back(lowercased(option_label(option)));
     labels.push_back("--");
     return labels;
+}
+
+// Every row of a program's option table has a help line, and its manual page
+// at `path` tells the table's options, in its order, with the same value names.
+template <typename Table>
+void expect_page_tells_table(const Table& table, const std::string& path)
+{
+    for (const auto& option : table)
+        EXPECT_STRNE(option.help, "") << option_label(option) << " has no help line";
+    EXPECT_EQ(man_options(path), table_options(table));
 }

@@ -15,10 +15,7 @@ TEST(Options, TheManualPageTellsEveryOptionOfTheTable)
 {
     using namespace tovgen;
     Options options;
-    const std::vector<cli::Option> table = optiontable(options);
-    for (const cli::Option& option : table)
-        EXPECT_STRNE(option.help, "") << cli::option_label(option) << " has no help line";
-    EXPECT_EQ(man_options(std::string(TOV_SOURCE_DIR) + "/man/tovgen.1"), table_options(table));
+    expect_page_tells_table(optiontable(options), std::string(TOV_SOURCE_DIR) + "/man/tovgen.1");
 }
 
 }  // namespace
