@@ -25,26 +25,13 @@ import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(REPO, "tests", "tovprint", "web"))
 
-
-def runs_of(line):
-    runs, run = [], 0
-    for cell in line + [0]:
-        if cell:
-            run += 1
-        elif run:
-            runs.append(run)
-            run = 0
-    return runs
+from web_pages import non_text  # noqa: E402
 
 
 def non(size, rng, title):
-    picture = [[1 if rng.random() < 0.8 else 0 for _ in range(size)] for _ in range(size)]
-    lines = ['title "%s"' % title, "width %d" % size, "height %d" % size, "", "rows"]
-    lines += [",".join(map(str, runs_of(row))) or "0" for row in picture]
-    lines += ["", "columns"]
-    lines += [",".join(map(str, runs_of([row[c] for row in picture]))) or "0" for c in range(size)]
-    return "\n".join(lines) + "\n"
+    return non_text([[1 if rng.random() < 0.8 else 0 for _ in range(size)] for _ in range(size)], title)
 
 
 def unique_puzzles(folder, count, size, rng, tovsolve):

@@ -40,26 +40,13 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.print_page_options import PrintOptions
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(REPO, "tests", "tovprint", "web"))
 
-
-def runs_of(line):
-    runs, run = [], 0
-    for cell in line + [0]:
-        if cell:
-            run += 1
-        elif run:
-            runs.append(run)
-            run = 0
-    return runs
+from web_pages import non_text  # noqa: E402
 
 
 def non(width, height, rng, title, density):
-    picture = [[1 if rng.random() < density else 0 for _ in range(width)] for _ in range(height)]
-    lines = ['title "%s"' % title, "width %d" % width, "height %d" % height, "", "rows"]
-    lines += [",".join(map(str, runs_of(row))) or "0" for row in picture]
-    lines += ["", "columns"]
-    lines += [",".join(map(str, runs_of([row[c] for row in picture]))) or "0" for c in range(width)]
-    return "\n".join(lines) + "\n"
+    return non_text([[1 if rng.random() < density else 0 for _ in range(width)] for _ in range(height)], title)
 
 
 def browser(folder):
