@@ -125,6 +125,12 @@
         apply(step) {
             if (!step || this.solved)
                 return;
+            this.take(step);
+            this.changed();
+        }
+
+        // Sets the step's cells, keeps it in the history and shows it.
+        take(step) {
             const changes = [];
             for (let k = 0; k < step.cells.length; ++k) {
                 this.board.set(step.cells[k], step.after[k]);
@@ -132,7 +138,6 @@
             }
             this.history.push(step);
             this.show(changes);
-            this.changed();
         }
 
         undo() {
@@ -158,15 +163,8 @@
             const step = Tov.stepTo(this.board, Array.from(this.board.cells.keys()), Tov.EMPTY);
             this.elapsed = 0;
             this.since = null;
-            if (step) {
-                const changes = [];
-                for (let k = 0; k < step.cells.length; ++k) {
-                    this.board.set(step.cells[k], step.after[k]);
-                    changes.push([step.cells[k], step.after[k]]);
-                }
-                this.history.push(step);
-                this.show(changes);
-            }
+            if (step)
+                this.take(step);
             this.changed();
             this.since = null;
             this.tick();
