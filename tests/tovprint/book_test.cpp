@@ -14,6 +14,7 @@
 #include "page_text.h"
 #include "puzzle_files.h"
 #include "web_page.h"
+#include "support/large_pictures.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
 #include "system/program_search.h"
@@ -246,30 +247,13 @@ TEST(Book, TwoHundredByTwoHundredNonPrintsInPartsAndItsAnswerFromItsFile)
     EXPECT_EQ(wrong, 0);
 }
 
-// 120 x 100: rows of 25 runs that fill their line (20 of 4, 4 of 3, one of
-// 4), every other row mirrored, so that most columns hold 50 runs of 1.
-Rows many_runs_board()
-{
-    std::string row;
-    for (int i = 0; i < 20; ++i)
-        row += "####.";
-    for (int i = 0; i < 4; ++i)
-        row += "###.";
-    row += "####";
-    const std::string mirrored(row.rbegin(), row.rend());
-    Rows rows;
-    for (int r = 0; r < 100; ++r)
-        rows.push_back(r % 2 == 0 ? row : mirrored);
-    return rows;
-}
-
 // A board larger than tov's files hold, of lines with more runs than they
 // hold, whose file gives no answer: the solver decides it, and the book and
 // the web page carry the answer it found.
 TEST(Book, APuzzleSiteBoardOfManyRunsIsDecidedAndItsAnswerPrintedAndPlayed)
 {
     TempDir dir;
-    const Rows picture = many_runs_board();
+    const Rows picture = many_runs_picture();
     ASSERT_EQ(puzzle_of(picture).rows[0].size(), 25u);
     const std::string file = dir.write("wide.non", non_puzzle_file("wide", "", puzzle_of(picture)));
     Ran ran = run({TOVPRINT, "--solution", "-o", dir / "wide.pdf", file}, no_printer());

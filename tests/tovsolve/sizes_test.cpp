@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "fixtures.h"
+#include "support/large_pictures.h"
 #include "run_tovsolve.h"
 #include "support/temp_dir.h"
 
@@ -12,24 +13,6 @@ using namespace foreign;
 using namespace puzzles;
 
 namespace {
-
-// 120 x 100: rows of 25 runs that fill their line with one cell between
-// runs (20 of 4, 4 of 3, one of 4), every other row mirrored, so that most
-// columns alternate, 50 runs of 1.
-std::vector<std::string> wide_board()
-{
-    std::string row;
-    for (int i = 0; i < 20; ++i)
-        row += "####.";
-    for (int i = 0; i < 4; ++i)
-        row += "###.";
-    row += "####";
-    const std::string mirrored(row.rbegin(), row.rend());
-    std::vector<std::string> rows;
-    for (int r = 0; r < 100; ++r)
-        rows.push_back(r % 2 == 0 ? row : mirrored);
-    return rows;
-}
 
 // `runs` single cells from the left of a row of `width`.
 std::string singles(int runs, int width)
@@ -48,7 +31,7 @@ class Sizes : public ::testing::Test {
 protected:
     Sizes()
     {
-        wide = scratch.write("wide.non", non_text(clues_of(picture(wide_board()))));
+        wide = scratch.write("wide.non", non_text(clues_of(picture(many_runs_picture()))));
         r80 = scratch.write("r80.non", non_text(clues_of(picture(R80))));
     }
 
@@ -58,7 +41,7 @@ protected:
 
 TEST_F(Sizes, PuzzleSiteBoardsAndLinesAreDecided)
 {
-    ASSERT_EQ(clues_of(picture(wide_board())).rows[0].size(), 25u);
+    ASSERT_EQ(clues_of(picture(many_runs_picture())).rows[0].size(), 25u);
     ASSERT_EQ(clues_of(picture(R80)).rows[0].size(), 21u);
     for (const std::string& file : {wide, r80}) {
         Ran run = run_tovsolve({file});
