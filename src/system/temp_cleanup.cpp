@@ -134,6 +134,23 @@ void TempRegistration::release()
     slot_ = -1;
 }
 
+EndingSignalsHeld::EndingSignalsHeld()
+{
+    ensure_handlers();
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : ENDING_SIGNALS)
+        sigaddset(&ending, signal);
+    held_ = pthread_sigmask(SIG_BLOCK, &ending, &before_) == 0;
+}
+
+void EndingSignalsHeld::release()
+{
+    if (held_)
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    held_ = false;
+}
+
 void end_with_group(pid_t group)
 {
     if (group > 0)

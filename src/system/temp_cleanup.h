@@ -8,6 +8,7 @@
 // which let a write finish) or ignores are left to it.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 namespace plat {
@@ -36,5 +37,24 @@ void end_with_group(pid_t group);
 // for a password) and would live on past this program, reading a
 // temporary file that is removed, is ended (SIGTERM) with it; 0 for none.
 void end_with_child(pid_t child);
+
+// Holds back the ending signals while a child is started and named, so that
+// none can end the program between the child's start and its naming and
+// leave the child running on. A child is started with the mask from before.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld() { release(); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+    const sigset_t& mask_before() const { return before_; }
+    // A signal held back meanwhile acts now.
+    void release();
+
+private:
+    sigset_t before_{};
+    bool held_ = false;
+};
 
 }  // namespace plat

@@ -145,12 +145,17 @@ RunResult run_program(const std::string& path, const Run& run)
         posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
+    // No ending signal acts until the program is named to end with this one.
+    plat::EndingSignalsHeld held;
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &held.mask_before());
+    short flags = POSIX_SPAWN_SETSIGMASK;
     if (run.capture_output) {
         posix_spawnattr_setpgroup(&attributes, 0);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        flags |= POSIX_SPAWN_SETPGROUP;
     }
+    posix_spawnattr_setflags(&attributes, flags);
     std::fflush(nullptr);
     pid_t pid = 0;
     int failed = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
@@ -170,6 +175,7 @@ RunResult run_program(const std::string& path, const Run& run)
             plat::end_with_group(pid);
         else
             plat::end_with_child(pid);
+        held.release();
         follow(pid, read_end.get(), run, result, wait_status);
         plat::end_with_group(0);
         plat::end_with_child(0);
