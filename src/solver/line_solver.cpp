@@ -126,34 +126,41 @@ bool solvewith(const Steps<M>& clue, int n, M& filled, M& empty)
 // The same in one word without a branch on the cells: each cell's two
 // values are masks of all or no bits, so that the processor never guesses
 // which of them a cell allows.
+//
+// Every state is a run's cell or a gap, so the sweeps need no more sets:
+// after a cell, a run state was reached by filling it and a gap state by
+// leaving it empty. Forward, a state s leads on to s + 1 (a run's next cell,
+// a run begun from a gap, or the gap after a run's end) and a gap also to
+// itself. Backward, the states that some arrangement passes through after a
+// cell (reached from the start and leading to the end) tell at once what
+// the cell can be: filled when a run state is among them, empty when a gap
+// is; and they came from s - 1, or a gap from itself.
 bool solveword(const Steps<Word>& clue, int n, Word& filled, Word& empty)
 {
     Word forward[65];
     forward[0] = 1;
+    const Word runs = clue.runs;
+    const Word gaps = clue.gaps;
     for (int i = 0; i < n; ++i) {
         const Word fill = (empty >> i & 1) - 1;  // every bit when the cell may be filled
         const Word gap = (filled >> i & 1) - 1;
         const Word states = forward[i];
-        const Word next = (up1(states) & clue.runs & fill) | (((states & clue.gaps) | up1(states & clue.ends)) & gap);
+        const Word on = states << 1;
+        const Word next = (on & runs & fill) | ((on | states) & gaps & gap);
         if (!next)
             return false;
         forward[i + 1] = next;
     }
-    if (!(forward[n] & clue.accept))
+    Word after = forward[n] & clue.accept;
+    if (!after)
         return false;
     Word canbefilled = 0;
     Word canbeempty = 0;
-    Word after = clue.accept;
     for (int i = n - 1; i >= 0; --i) {
-        const Word fill = (empty >> i & 1) - 1;
-        const Word gap = (filled >> i & 1) - 1;
-        const Word here = forward[i];
-        const Word fills = up1(here) & clue.runs & after & fill;
-        const Word gaps = ((here & clue.gaps) | up1(here & clue.ends)) & after & gap;
-        canbefilled |= Word(fills != 0) << i;
-        canbeempty |= Word(gaps != 0) << i;
-        const Word kept = after & clue.gaps & gap;
-        after = ((down1(after & clue.runs) & fill) | kept | (down1(kept) & clue.ends)) & here;
+        const Word kept = after & gaps;
+        canbefilled |= Word((after & runs) != 0) << i;
+        canbeempty |= Word(kept != 0) << i;
+        after = ((after >> 1) | kept) & forward[i];
     }
     const Word line = lowbitsof<Word>(n);
     filled = line & ~canbeempty;
