@@ -1,6 +1,7 @@
 #include "solver/line_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace solver {
@@ -135,13 +136,22 @@ bool solvewith(const Steps<M>& clue, int n, M& filled, M& empty)
 // cell (reached from the start and leading to the end) tell at once what
 // the cell can be: filled when a run state is among them, empty when a gap
 // is; and they came from s - 1, or a gap from itself.
+//
+// Only the open cells need what they can be: the forward sweep stops at the
+// last open cell, the known cells after it are swept backward alone (a
+// state after a filled cell is a run's, after an empty one a gap), and the
+// backward sweep with the forward sets stops at the first open cell.
 bool solveword(const Steps<Word>& clue, int n, Word& filled, Word& empty)
 {
+    const Word line = lowbitsof<Word>(n);
+    const Word open = line & ~(filled | empty);
+    const int first = open ? std::countr_zero(open) : n;  // the first open cell
+    const int end = open ? 64 - std::countl_zero(open) : n;  // after the last one
     Word forward[65];
     forward[0] = 1;
     const Word runs = clue.runs;
     const Word gaps = clue.gaps;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < end; ++i) {
         const Word fill = (empty >> i & 1) - 1;  // every bit when the cell may be filled
         const Word gap = (filled >> i & 1) - 1;
         const Word states = forward[i];
@@ -151,18 +161,23 @@ bool solveword(const Steps<Word>& clue, int n, Word& filled, Word& empty)
             return false;
         forward[i + 1] = next;
     }
-    Word after = forward[n] & clue.accept;
+    Word after = clue.accept;
+    for (int i = n - 1; i >= end; --i) {
+        after &= hasbit(filled, i) ? runs : gaps;
+        after = (after >> 1) | (after & gaps);
+    }
+    after &= forward[end];
     if (!after)
         return false;
-    Word canbefilled = 0;
-    Word canbeempty = 0;
-    for (int i = n - 1; i >= 0; --i) {
+    const Word known = line & ~(lowbitsof<Word>(end) & ~lowbitsof<Word>(first));
+    Word canbefilled = filled & known;
+    Word canbeempty = empty & known;
+    for (int i = end - 1; i >= first; --i) {
         const Word kept = after & gaps;
         canbefilled |= Word((after & runs) != 0) << i;
         canbeempty |= Word(kept != 0) << i;
         after = ((after >> 1) | kept) & forward[i];
     }
-    const Word line = lowbitsof<Word>(n);
     filled = line & ~canbeempty;
     empty = line & ~canbefilled;
     return true;
