@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -154,6 +155,11 @@ void path(std::string& svg, const std::string& d, const std::string& paint)
         svg += "<path d=\"" + d + "\" " + paint + "/>";
 }
 
+// A position to a tenth of a point, for a number in its clue cell: closer
+// than a printer's dot, and a byte shorter than a hundredth, which the many
+// numbers of a large board feel.
+std::string tenths(double value) { return points(std::round(value * 10) / 10); }
+
 // A line of the whole board is heavy every fifth and at its edges; a part's
 // edges frame it heavy too.
 bool heavy(int line, const LineRange& range, int count)
@@ -161,94 +167,207 @@ bool heavy(int line, const LineRange& range, int count)
     return line % 5 == 0 || line == count || line == range.first || line == range.end();
 }
 
-// A line's numbers end next to the grid, as puzzle books set them: the last
-// run's number in the clue cell beside its first cell, centred in it; one
-// of three digits is set smaller where it would fill more of its cell
-// across than THREE_DIGIT_SHARE.
-void clue_numbers(std::string& svg, const PlacedBoard& b, const puzzles::Puzzle& puzzle)
+// The board's lines with the grid's top left corner at (0, 0): the light
+// lines around the clue cells left of the grid and above it, then the
+// grid's thin lines, and the heavy ones over them, whose square ends close
+// the corners.
+void board_lines(std::string& svg, const PlacedBoard& b, const puzzles::Puzzle& puzzle)
 {
-    svg += "<g font-size=\"" + points(b.number_points) + "\" text-anchor=\"middle\" dominant-baseline=\"central\">";
-    auto number = [&](int run, double left, double top, double w, double h) {
-        const std::string digits = std::to_string(run);
-        svg += "<text x=\"" + points(left + w / 2) + "\" y=\"" + points(top + h / 2) + "\"";
-        if (digits.size() >= 3 && static_cast<double>(digits.size()) * 0.56 * b.number_points > THREE_DIGIT_SHARE * w)
-            svg += " font-size=\"" + points(THREE_DIGIT_SHARE * w / (static_cast<double>(digits.size()) * 0.56)) + "\"";
-        svg += ">" + digits + "</text>";
-    };
-    // An empty line shows its 0, as on the screen.
-    auto shown = [](const foreign::Runs& runs) { return runs.empty() ? foreign::Runs{0} : runs; };
-    for (int r = 0; r < b.part.rows.count; ++r) {
-        const foreign::Runs runs = shown(puzzle.rows[b.part.rows.first + r]);
-        const int first = b.row_clue_cells - static_cast<int>(runs.size());
-        for (std::size_t k = 0; k < runs.size(); ++k)
-            number(runs[k], b.row_clue_left(first + static_cast<int>(k)), b.grid_top + r * b.cell, b.row_pitch, b.cell);
-    }
-    for (int c = 0; c < b.part.cols.count; ++c) {
-        const foreign::Runs runs = shown(puzzle.cols[b.part.cols.first + c]);
-        const int first = b.col_clue_cells - static_cast<int>(runs.size());
-        for (std::size_t k = 0; k < runs.size(); ++k)
-            number(runs[k], b.grid_left + c * b.cell, b.col_clue_top(first + static_cast<int>(k)), b.cell, b.col_pitch);
-    }
-    svg += "</g>";
-}
-
-void board(std::string& svg, const PlacedBoard& b, const BookEntry& entry)
-{
-    const Printable& p = *entry.printable;
-    const puzzles::Puzzle& puzzle = p.puzzle;
-    heading(svg, b, entry);
     const int cols = b.part.cols.count, rows = b.part.rows.count;
-    const double right = b.grid_left + cols * b.cell, bottom = b.grid_top + rows * b.cell;
+    const double right = cols * b.cell, bottom = rows * b.cell;
     const double thin = std::clamp(b.cell / 25, 0.3, 0.6);
-    // The light lines around the clue cells left of the grid and above it.
     if (b.row_clue_cells > 0) {
         std::string d;
+        const double clues_left = b.row_clue_left(0) - b.grid_left, clues_top = b.col_clue_top(0) - b.grid_top;
         for (int r = 0; r <= rows; ++r)
-            across_line(d, b.row_clue_left(0), b.grid_top + r * b.cell, b.grid_left);
+            across_line(d, clues_left, r * b.cell, 0);
         for (int k = 0; k < b.row_clue_cells; ++k)
-            down_line(d, b.row_clue_left(k), b.grid_top, bottom);
+            down_line(d, b.row_clue_left(k) - b.grid_left, 0, bottom);
         for (int c = 0; c <= cols; ++c)
-            down_line(d, b.grid_left + c * b.cell, b.col_clue_top(0), b.grid_top);
+            down_line(d, c * b.cell, clues_top, 0);
         for (int k = 0; k < b.col_clue_cells; ++k)
-            across_line(d, b.grid_left, b.col_clue_top(k), right);
+            across_line(d, 0, b.col_clue_top(k) - b.grid_top, right);
         path(svg, d, "stroke=\"#999\" stroke-width=\"" + points(thin) + "\" fill=\"none\"");
     }
-    // An answer's filled cells, a rectangle for each run of them in a row.
-    if (b.answer && p.answer) {
-        std::string d;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols;) {
-                if (!p.answer->at(b.part.rows.first + r, b.part.cols.first + c)) {
-                    ++c;
-                    continue;
-                }
-                int end = c + 1;
-                while (end < cols && p.answer->at(b.part.rows.first + r, b.part.cols.first + end))
-                    ++end;
-                d += "M" + points(b.grid_left + c * b.cell) + " " + points(b.grid_top + r * b.cell) + "H" +
-                     points(b.grid_left + end * b.cell) + "V" + points(b.grid_top + (r + 1) * b.cell) + "H" +
-                     points(b.grid_left + c * b.cell) + "z";
-                c = end;
-            }
-        path(svg, d, "fill=\"#000\"");
-    }
-    // The thin lines first, the heavy ones over them; the heavy ones' square
-    // ends close the corners.
     for (bool thick : {false, true}) {
         std::string d;
         for (int r = 0; r <= rows; ++r)
             if (heavy(b.part.rows.first + r, b.part.rows, puzzle.height) == thick)
-                across_line(d, b.grid_left, b.grid_top + r * b.cell, right);
+                across_line(d, 0, r * b.cell, right);
         for (int c = 0; c <= cols; ++c)
             if (heavy(b.part.cols.first + c, b.part.cols, puzzle.width) == thick)
-                down_line(d, b.grid_left + c * b.cell, b.grid_top, bottom);
+                down_line(d, c * b.cell, 0, bottom);
         path(svg, d,
              "stroke=\"#000\" fill=\"none\" stroke-width=\"" + points(thick ? 3 * thin : thin) +
                  "\" stroke-linecap=\"" + (thick ? "square" : "butt") + "\"");
     }
-    if (!b.answer)
-        clue_numbers(svg, b, puzzle);
 }
+
+// An empty line shows its 0, as on the screen.
+foreign::Runs shown(const foreign::Runs& runs) { return runs.empty() ? foreign::Runs{0} : runs; }
+
+// The type of a clue's number in a cell `w` across: the group's, but for
+// one of three digits, set smaller where it would fill more of its cell
+// across than THREE_DIGIT_SHARE.
+std::string number_type(const PlacedBoard& b, int run, double w)
+{
+    const std::string digits = std::to_string(run);
+    const double across = static_cast<double>(digits.size()) * 0.56;
+    if (digits.size() >= 3 && across * b.number_points > THREE_DIGIT_SHARE * w)
+        return " font-size=\"" + points(THREE_DIGIT_SHARE * w / across) + "\"";
+    return "";
+}
+
+std::string numbers_group(const PlacedBoard& b)
+{
+    return "<g font-size=\"" + points(b.number_points) + "\" text-anchor=\"middle\" dominant-baseline=\"central\">";
+}
+
+// A clue line's numbers as one text, each number a chunk of its own centred
+// at the middle of its clue cell (xs, ys): the numbers of one digit from
+// the line's start each a character placed by the text's lists of
+// positions, every number after the first of more digits a span placed on
+// its own, its digits together. A row's numbers share their y, which the
+// characters after the first keep; a column's each take their x.
+void clue_line(std::string& svg, const PlacedBoard& b, const foreign::Runs& runs, const std::vector<double>& xs,
+               const std::vector<double>& ys, bool row, double w)
+{
+    std::size_t single = 0;
+    while (single < runs.size() && runs[single] < 10)
+        ++single;
+    auto list = [&](const std::vector<double>& at, std::size_t count) {
+        std::string text;
+        for (std::size_t k = 0; k < count; ++k)
+            text += (k == 0 ? "" : " ") + tenths(at[k]);
+        return text;
+    };
+    svg += "<text";
+    if (single > 0)
+        svg += " x=\"" + list(xs, single) + "\"";
+    if (row)
+        svg += " y=\"" + tenths(ys[0]) + "\"";
+    else if (single > 0)
+        svg += " y=\"" + list(ys, single) + "\"";
+    svg += ">";
+    for (std::size_t k = 0; k < single; ++k)
+        svg += std::to_string(runs[k]);
+    for (std::size_t k = single; k < runs.size(); ++k) {
+        svg += "<tspan x=\"" + tenths(xs[k]) + "\"";
+        if (!row)
+            svg += " y=\"" + tenths(ys[k]) + "\"";
+        svg += number_type(b, runs[k], w) + ">" + std::to_string(runs[k]) + "</tspan>";
+    }
+    svg += "</text>";
+}
+
+// A line's numbers end next to the grid, as puzzle books set them: the last
+// run's number in the clue cell beside its first cell. The part's rows'
+// numbers and its columns', with the grid's top left corner at (0, 0).
+void row_numbers(std::string& svg, const PlacedBoard& b, const puzzles::Puzzle& puzzle)
+{
+    svg += numbers_group(b);
+    for (int r = 0; r < b.part.rows.count; ++r) {
+        const foreign::Runs runs = shown(puzzle.rows[b.part.rows.first + r]);
+        const int first = b.row_clue_cells - static_cast<int>(runs.size());
+        std::vector<double> xs;
+        for (std::size_t k = 0; k < runs.size(); ++k)
+            xs.push_back(b.row_clue_left(first + static_cast<int>(k)) - b.grid_left + b.row_pitch / 2);
+        clue_line(svg, b, runs, xs, {(r + 0.5) * b.cell}, true, b.row_pitch);
+    }
+    svg += "</g>";
+}
+
+void col_numbers(std::string& svg, const PlacedBoard& b, const puzzles::Puzzle& puzzle)
+{
+    svg += numbers_group(b);
+    for (int c = 0; c < b.part.cols.count; ++c) {
+        const foreign::Runs runs = shown(puzzle.cols[b.part.cols.first + c]);
+        const int first = b.col_clue_cells - static_cast<int>(runs.size());
+        std::vector<double> ys;
+        for (std::size_t k = 0; k < runs.size(); ++k)
+            ys.push_back(b.col_clue_top(first + static_cast<int>(k)) - b.grid_top + b.col_pitch / 2);
+        clue_line(svg, b, runs, std::vector<double>(runs.size(), (c + 0.5) * b.cell), ys, false, b.cell);
+    }
+    svg += "</g>";
+}
+
+// An answer's filled cells, a rectangle for each run of them in a row.
+void filled_cells(std::string& svg, const PlacedBoard& b, const foreign::Picture& answer)
+{
+    std::string d;
+    for (int r = 0; r < b.part.rows.count; ++r)
+        for (int c = 0; c < b.part.cols.count;) {
+            if (!answer.at(b.part.rows.first + r, b.part.cols.first + c)) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < b.part.cols.count && answer.at(b.part.rows.first + r, b.part.cols.first + end))
+                ++end;
+            d += "M" + points(b.grid_left + c * b.cell) + " " + points(b.grid_top + r * b.cell) + "H" +
+                 points(b.grid_left + end * b.cell) + "V" + points(b.grid_top + (r + 1) * b.cell) + "H" +
+                 points(b.grid_left + c * b.cell) + "z";
+            c = end;
+        }
+    path(svg, d, "fill=\"#000\"");
+}
+
+// The pages' markup as it is written: the pages, and what the parts of cut
+// boards share, written once and used on every page that shows it.
+struct Writer {
+    const PaperBook& book;
+    std::string defs;
+    std::set<std::string> defined;
+
+    // `draw` into the shared definitions under `id`, the first time; then
+    // its use on the page with (0, 0) at (x, y).
+    template <typename Draw>
+    void shared(std::string& svg, const std::string& id, double x, double y, Draw draw)
+    {
+        if (defined.insert(id).second) {
+            defs += "<g id=\"" + id + "\">";
+            draw(defs);
+            defs += "</g>";
+        }
+        svg += "<use href=\"#" + id + "\" x=\"" + points(x) + "\" y=\"" + points(y) + "\"/>";
+    }
+
+    // A board's lines and clues, drawn from its grid's corner. Those of a
+    // board cut into parts are shared: the parts of a row of parts have the
+    // same rows' clues, those of a column of parts the same columns', and
+    // parts of the same size and the same place among the heavy lines the
+    // same lines. So a board of a thousand parts writes each clue once.
+    void board(std::string& svg, const PlacedBoard& b, const BookEntry& entry)
+    {
+        const Printable& p = *entry.printable;
+        heading(svg, b, entry);
+        if (b.answer && p.answer)
+            filled_cells(svg, b, *p.answer);
+        if (!b.cut()) {
+            svg += "<g transform=\"translate(" + points(b.grid_left) + " " + points(b.grid_top) + ")\">";
+            board_lines(svg, b, p.puzzle);
+            if (!b.answer) {
+                row_numbers(svg, b, p.puzzle);
+                col_numbers(svg, b, p.puzzle);
+            }
+            svg += "</g>";
+            return;
+        }
+        const std::string board_id = "tov-" + std::to_string(b.puzzle + 1) + (b.answer ? "a" : "p");
+        const std::string lines_id = board_id + "-" + std::to_string(b.part.cols.count) + "-" +
+                                     std::to_string(b.part.cols.first % 5) + "-" +
+                                     std::to_string(b.part.rows.count) + "-" + std::to_string(b.part.rows.first % 5);
+        shared(svg, lines_id, b.grid_left, b.grid_top, [&](std::string& into) { board_lines(into, b, p.puzzle); });
+        if (b.answer)
+            return;
+        shared(svg, board_id + "-r" + std::to_string(b.part.down), b.grid_left, b.grid_top,
+               [&](std::string& into) { row_numbers(into, b, p.puzzle); });
+        shared(svg, board_id + "-c" + std::to_string(b.part.across), b.grid_left, b.grid_top,
+               [&](std::string& into) { col_numbers(into, b, p.puzzle); });
+    }
+
+    void page_svg(std::string& svg, std::size_t index);
+};
 
 // A line for each puzzle: its number and title, size, how tovsolve decides
 // it, its page, and its answer's page when the book has answers.
@@ -279,7 +398,7 @@ void contents(std::string& svg, const PaperBook& book, const PagePlan& page)
     }
 }
 
-void page_svg(std::string& svg, const PaperBook& book, std::size_t index)
+void Writer::page_svg(std::string& svg, std::size_t index)
 {
     const PagePlan& page = book.pages[index];
     svg += "<svg class=\"tov-sheet\" viewBox=\"0 0 " + points(page.width) + " " + points(page.height) +
@@ -294,7 +413,7 @@ void page_svg(std::string& svg, const PaperBook& book, std::size_t index)
         BookEntry entry = book.entries.at(b.puzzle);
         if (b.answer)
             entry.warning.clear();
-        board(svg, b, entry);
+        this->board(svg, b, entry);
     }
     if (book.pages.size() > 1)
         centred(svg, std::to_string(index + 1) + " / " + std::to_string(book.pages.size()), PAGE_NUMBER_POINTS, MARGIN,
@@ -326,12 +445,16 @@ std::string paper_markup(const PaperBook& book, const std::string& unprinted)
     if (book.pages.empty())
         return html + "<div class=\"tov-page tov-unprinted\">" + html_text(unprinted) + "</div></div>";
     const std::vector<std::pair<double, double>> sizes = page_sizes(book);
+    Writer writer{book, {}, {}};
+    std::string pages;
     for (std::size_t i = 0; i < book.pages.size(); ++i) {
-        html += "\n<div class=\"tov-page tov-size-" + std::to_string(size_index(sizes, book.pages[i])) + "\">";
-        page_svg(html, book, i);
-        html += "</div>";
+        pages += "\n<div class=\"tov-page tov-size-" + std::to_string(size_index(sizes, book.pages[i])) + "\">";
+        writer.page_svg(pages, i);
+        pages += "</div>";
     }
-    return html + "\n</div>";
+    if (!writer.defs.empty())
+        html += "<svg class=\"tov-defs\" width=\"0\" height=\"0\"><defs>" + writer.defs + "</defs></svg>";
+    return html + pages + "\n</div>";
 }
 
 std::string paper_style(const PaperBook& book)
