@@ -68,13 +68,16 @@ std::string web_page(const std::vector<Printable>& printables, const std::vector
     page += "<title>" + html_text(title) + "</title>\n";
     page += "<style>" + style + "</style>\n</head>\n<body>\n";
     page += "<noscript><p class=\"tov-noscript\">Playing these puzzles needs JavaScript.</p></noscript>\n";
-    // The printed pages: the page itself without scripts; with scripts only
-    // the element's text, which the player puts on the page to print.
-    page += "<noscript id=\"tov-print\">" + paper_markup(paper, unprinted) + "</noscript>\n";
     page += "<main id=\"tov-root\"></main>\n";
     page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title) +
             "</script>\n";
-    page += "<script>" + script + "</script>\n</body>\n</html>\n";
+    page += "<script>" + script + "</script>\n";
+    // The printed pages: the page itself without scripts; with scripts only
+    // the element's text, which the player puts on the page to print. Last
+    // in the body, and nothing after them, not even a line end, which would
+    // stand in the body on paper after the last page: before the player's
+    // root they have Firefox print the first page on the last page's paper.
+    page += "<noscript id=\"tov-print\">" + paper_markup(paper, unprinted) + "</noscript></body></html>";
     return page;
 }
 

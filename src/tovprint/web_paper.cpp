@@ -448,13 +448,17 @@ std::string paper_markup(const PaperBook& book, const std::string& unprinted)
     Writer writer{book, {}, {}};
     std::string pages;
     for (std::size_t i = 0; i < book.pages.size(); ++i) {
-        pages += "\n<div class=\"tov-page tov-size-" + std::to_string(size_index(sizes, book.pages[i])) + "\">";
+        pages += "<div class=\"tov-page tov-size-" + std::to_string(size_index(sizes, book.pages[i])) + "\">";
         writer.page_svg(pages, i);
         pages += "</div>";
     }
+    // Nothing stands between the pages, not even a line end: a browser may
+    // take the first page's paper from the first text, even a blank, and a
+    // blank out of every page has the body's. What the pages share comes
+    // after them, on the body's paper, the last page's.
     if (!writer.defs.empty())
-        html += "<svg class=\"tov-defs\" width=\"0\" height=\"0\"><defs>" + writer.defs + "</defs></svg>";
-    return html + pages + "\n</div>";
+        pages += "<svg class=\"tov-defs\" width=\"0\" height=\"0\"><defs>" + writer.defs + "</defs></svg>";
+    return html + pages + "</div>";
 }
 
 std::string paper_style(const PaperBook& book)
@@ -469,7 +473,7 @@ std::string paper_style(const PaperBook& book)
                  "pt, 100vw); height: min(" + points(height - 1) + "pt, 100vh - 1pt); }\n";
     }
     if (!sizes.empty())
-        style += "body { page: tov-paper-" + std::to_string(size_index(sizes, book.pages.back())) + "; }\n";
+        style += "@media (scripting: none) { body { page: tov-paper-0; } }\n";
     return style;
 }
 

@@ -26,8 +26,12 @@ std::string paper_markup(const PaperBook& book, const std::string& unprinted);
 // of its own, the plan's margins being in its points, and the page's box of
 // that size (or the paper's, where the browser prints on a smaller sheet
 // without scaling to it: the SVG then scales itself); a point short, so
-// that rounding never spills a blank page. The body takes the last page's
-// paper too: a change of page after the last would start a blank page.
+// that rounding never spills a blank page. Without scripts the body takes
+// the first page's paper: the blanks before the first page stand in the
+// body, and Firefox would print the first page on the body's paper (the
+// page has nothing after its pages). With scripts the player gives the body
+// the last page's paper as it puts the pages on the page: a change of page
+// after the last, to what follows in the body, would start a blank page.
 std::string paper_style(const PaperBook& book);
 
 }  // namespace tovprint

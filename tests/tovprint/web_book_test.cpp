@@ -27,13 +27,10 @@ const std::string SHELL = R"(<!DOCTYPE html>
 </head>
 <body>
 <noscript><p class="tov-noscript">Playing these puzzles needs JavaScript.</p></noscript>
-<noscript id="tov-print">PRINT</noscript>
 <main id="tov-root"></main>
 <script type="application/json" id="tov-book">JSON</script>
 <script>JS</script>
-</body>
-</html>
-)";
+<noscript id="tov-print">PRINT</noscript></body></html>)";
 
 const Rows CUP = {"##..##", ".####.", "..##.."};
 

@@ -33,9 +33,9 @@ WebPage parse_web_page(const std::string& html)
     const bool whole = cut(shell, "http-equiv=\"Content-Security-Policy\" content=\"", "\"", "POLICY", page.policy) &&
                        cut(shell, "<title>", "</title>", "TITLE", page.title) &&
                        cut(shell, "<style>", "</style>", "CSS", page.style) &&
-                       cut(shell, "<noscript id=\"tov-print\">", "</noscript>", "PRINT", page.print) &&
                        cut(shell, "id=\"tov-book\">", "</script>", "JSON", page.data) &&
-                       cut(shell, "<script>", "</script>", "JS", page.script);
+                       cut(shell, "<script>", "</script>", "JS", page.script) &&
+                       cut(shell, "<noscript id=\"tov-print\">", "</noscript>", "PRINT", page.print);
     if (whole)
         page.shell = shell;
     return page;

@@ -117,11 +117,13 @@ TEST(WebPaper, PrintHasThePagesOfThePdfOnTheSamePaper)
             return page.boards.size() == 1 && page.boards[0].cut();
         })) << name;
         std::size_t warned_boards = 0;
-        std::string size_class;
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const std::string& page = pages[p];
             const std::string where = name + " page " + std::to_string(p + 1);
-            size_class = page.substr(0, page.find('"'));
+            const std::string size_class = page.substr(0, page.find('"'));
+            if (p == 0) {
+                EXPECT_EQ(size_class, "0") << where;
+            }
             const std::vector<double> box = numbers(page, "viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\"");
             const std::vector<double> paper = numbers(
                 book.page.style, "@page tov-paper-" + size_class + " \\{ size: ([0-9.]+)pt ([0-9.]+)pt; margin: 0; \\}");
@@ -149,8 +151,8 @@ TEST(WebPaper, PrintHasThePagesOfThePdfOnTheSamePaper)
             }
         }
         EXPECT_EQ(count(book.page.print, MORE_THAN_ONE), warned_boards) << name;
-        EXPECT_NE(book.page.style.find("body { page: tov-paper-" + size_class + "; }"), std::string::npos)
-            << name << ": the body on the last page's paper";
+        EXPECT_NE(book.page.style.find("@media (scripting: none) { body { page: tov-paper-0; } }"), std::string::npos)
+            << name << ": the body on the first page's paper";
     }
 }
 

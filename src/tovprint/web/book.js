@@ -89,13 +89,18 @@
 
     // Paper has the pages tovprint's PDF has, which the page carries as the
     // text of its <noscript> print (a reader without scripts has them as
-    // they stand): put on the page once, before the first print.
+    // they stand): put on the page once, before the first print, and the
+    // body on the last page's paper, as a change of page after the last
+    // would start a blank page.
     let paper = null;
     window.addEventListener("beforeprint", () => {
         if (paper)
             return;
         root.insertAdjacentHTML("beforeend", document.getElementById("tov-print").textContent);
         paper = root.lastElementChild;
+        const pages = paper.getElementsByClassName("tov-page");
+        if (pages.length)
+            document.body.style.setProperty("page", getComputedStyle(pages[pages.length - 1]).getPropertyValue("page"));
     });
 
     document.addEventListener("keydown", (e) => {
