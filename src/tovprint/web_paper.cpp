@@ -398,11 +398,32 @@ void contents(std::string& svg, const PaperBook& book, const PagePlan& page)
     }
 }
 
+// What a page shows, in words, for assistive tools: its title and its
+// boards' headings, and its number.
+std::string page_label(const PaperBook& book, std::size_t index)
+{
+    const PagePlan& page = book.pages[index];
+    std::string label = page.kind == PageKind::contents ? "Contents" : page.kind == PageKind::answers ? "Solutions: " : "";
+    for (std::size_t k = 0; k < page.boards.size(); ++k) {
+        const PlacedBoard& b = page.boards[k];
+        label += (k == 0 ? "" : "; ") + numbered_title(b.puzzle + 1, book.entries.at(b.puzzle).printable->title);
+        if (b.cut())
+            label += ", part " + std::to_string(b.part.down * b.parts_across + b.part.across + 1) + " of " +
+                     std::to_string(b.parts_across * b.parts_down);
+    }
+    if (book.pages.size() > 1)
+        label += " (page " + std::to_string(index + 1) + " of " + std::to_string(book.pages.size()) + ")";
+    return label;
+}
+
 void Writer::page_svg(std::string& svg, std::size_t index)
 {
     const PagePlan& page = book.pages[index];
+    // One image to assistive tools, named by what it shows, rather than its
+    // every number: a tagged print would carry an element for each.
     svg += "<svg class=\"tov-sheet\" viewBox=\"0 0 " + points(page.width) + " " + points(page.height) +
-           "\" width=\"100%\" height=\"100%\" preserveAspectRatio=\"xMidYMin meet\">";
+           "\" width=\"100%\" height=\"100%\" preserveAspectRatio=\"xMidYMin meet\" role=\"img\" aria-label=\"" +
+           html_text(page_label(book, index)) + "\">";
     const double room = page.width - 2 * MARGIN;
     if (page.kind == PageKind::contents || page.kind == PageKind::answers)
         centred(svg, page.kind == PageKind::contents ? "Contents" : "Solutions", PAGE_TITLE_POINTS, MARGIN, room,
