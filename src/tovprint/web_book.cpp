@@ -77,7 +77,8 @@ std::string web_page(const std::vector<Printable>& printables, const std::vector
     // in the body, and nothing after them, not even a line end, which would
     // stand in the body on paper after the last page: before the player's
     // root they have Firefox print the first page on the last page's paper.
-    page += "<noscript id=\"tov-print\">" + paper_markup(paper, unprinted) + "</noscript></body></html>";
+    page += "<noscript id=\"tov-print\">" + paper_markup(paper, unprinted, WEB_BOOK_LIMIT) +
+            "</noscript></body></html>";
     return page;
 }
 

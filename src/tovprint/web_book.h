@@ -34,7 +34,8 @@ std::string compact_style(std::string_view style);
 // `paper` for its print (or why it has none, `unprinted`) as paper_markup()
 // in a <noscript> element, the player's script and the style inline
 // (compacted, the pages' own style after it), and a Content-Security-Policy
-// that lets nothing else load or run.
+// that lets nothing else load or run. A page whose print passes
+// WEB_BOOK_LIMIT comes back larger than the limit, its print cut short.
 std::string web_page(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
                      bool solutions, const PaperBook& paper, const std::string& unprinted);
 

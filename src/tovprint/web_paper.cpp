@@ -403,7 +403,9 @@ void contents(std::string& svg, const PaperBook& book, const PagePlan& page)
 std::string page_label(const PaperBook& book, std::size_t index)
 {
     const PagePlan& page = book.pages[index];
-    std::string label = page.kind == PageKind::contents ? "Contents" : page.kind == PageKind::answers ? "Solutions: " : "";
+    std::string label = page.kind == PageKind::contents  ? "Contents"
+                        : page.kind == PageKind::answers ? "Solutions: "
+                                                         : "";
     for (std::size_t k = 0; k < page.boards.size(); ++k) {
         const PlacedBoard& b = page.boards[k];
         label += (k == 0 ? "" : "; ") + numbered_title(b.puzzle + 1, book.entries.at(b.puzzle).printable->title);
@@ -460,7 +462,7 @@ std::size_t size_index(const std::vector<std::pair<double, double>>& sizes, cons
 
 }  // namespace
 
-std::string paper_markup(const PaperBook& book, const std::string& unprinted)
+std::string paper_markup(const PaperBook& book, const std::string& unprinted, std::size_t most)
 {
     std::string html = "<div class=\"tov-paper\">";
     if (book.pages.empty())
@@ -472,11 +474,12 @@ std::string paper_markup(const PaperBook& book, const std::string& unprinted)
         pages += "<div class=\"tov-page tov-size-" + std::to_string(size_index(sizes, book.pages[i])) + "\">";
         writer.page_svg(pages, i);
         pages += "</div>";
+        if (pages.size() + writer.defs.size() > most)
+            break;
     }
     // Nothing stands between the pages, not even a line end: a browser may
-    // take the first page's paper from the first text, even a blank, and a
-    // blank out of every page has the body's. What the pages share comes
-    // after them, on the body's paper, the last page's.
+    // take the first page's paper from the first text, even a blank. What
+    // the pages share comes after them.
     if (!writer.defs.empty())
         pages += "<svg class=\"tov-defs\" width=\"0\" height=\"0\"><defs>" + writer.defs + "</defs></svg>";
     return html + pages + "</div>";

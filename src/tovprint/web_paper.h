@@ -7,6 +7,7 @@
 // on the page before it prints.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "tovprint/book.h"
@@ -18,8 +19,9 @@ namespace tovprint {
 // a few paths and its numbers as <text>, never an element a cell, and its
 // titles are text. Without pages, one page saying `unprinted`. It holds no
 // style attribute and no script, and no text can end the element it stands
-// in.
-std::string paper_markup(const PaperBook& book, const std::string& unprinted);
+// in. Once it is longer than `most` bytes it stops, cut short: a page that
+// large is refused whole, and its every page need not be written first.
+std::string paper_markup(const PaperBook& book, const std::string& unprinted, std::size_t most);
 
 // The style the pages need beside the book's own: each size of page (N in
 // the order the sizes first come) a named page of that size with no margin

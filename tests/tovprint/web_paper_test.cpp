@@ -12,6 +12,7 @@
 #include "tovprint/book.h"
 #include "tovprint/book_page.h"
 #include "tovprint/html_text.h"
+#include "tovprint/web_paper.h"
 #include "web_page.h"
 
 namespace {
@@ -125,8 +126,9 @@ TEST(WebPaper, PrintHasThePagesOfThePdfOnTheSamePaper)
                 EXPECT_EQ(size_class, "0") << where;
             }
             const std::vector<double> box = numbers(page, "viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\"");
-            const std::vector<double> paper = numbers(
-                book.page.style, "@page tov-paper-" + size_class + " \\{ size: ([0-9.]+)pt ([0-9.]+)pt; margin: 0; \\}");
+            const std::vector<double> paper =
+                numbers(book.page.style,
+                        "@page tov-paper-" + size_class + " \\{ size: ([0-9.]+)pt ([0-9.]+)pt; margin: 0; \\}");
             ASSERT_EQ(box.size(), 2u) << where;
             ASSERT_EQ(paper.size(), 2u) << where << ": " << book.page.style;
             for (const std::vector<double>& size : {box, paper}) {
@@ -199,7 +201,18 @@ TEST(WebPaper, PrintHoldsNoScriptNoStyleAndEndsNoElement)
     ASSERT_FALSE(book.page.shell.empty()) << book.html;
     EXPECT_EQ(count(book.html, "</noscript>"), 2u) << "the line's and the print's";
     const std::string& print = book.page.print;
-    EXPECT_FALSE(std::regex_search(print, std::regex("<[^>]*\\s(style|on[a-z]+)=", std::regex::icase))) << print;
+    // Every tag's attributes quoted, none a style or a handler.
+    const std::regex tag("<([a-zA-Z]+)([^>]*)>"), attribute("\\s+([a-zA-Z:-]+)=\"[^\"]*\"");
+    for (auto t = std::sregex_iterator(print.begin(), print.end(), tag); t != std::sregex_iterator(); ++t) {
+        const std::string attributes = (*t)[2];
+        std::string rest = std::regex_replace(attributes, attribute, "");
+        EXPECT_TRUE(rest.empty() || rest == "/") << t->str();
+        for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), attribute);
+             a != std::sregex_iterator(); ++a) {
+            const std::string name = (*a)[1];
+            EXPECT_TRUE(name != "style" && !name.starts_with("on")) << t->str();
+        }
+    }
     for (const char* never : {"<script", "<style", "<noscript", "<p ", "<p>", "href=\"http", "href=\"javascript"})
         EXPECT_EQ(print.find(never), std::string::npos) << never;
     std::vector<tovprint::Printable> printed;
@@ -208,6 +221,29 @@ TEST(WebPaper, PrintHoldsNoScriptNoStyleAndEndsNoElement)
     EXPECT_NE(print.find(">" + tovprint::html_text(tovprint::numbered_title(1, printed.at(0).title)) + "</text>"),
               std::string::npos)
         << print;
+}
+
+// The print stops once it is longer than it may be, so that a book too
+// large to write is refused without writing its every page first; one
+// that fits is written whole.
+TEST(WebPaper, PrintStopsOnceLongerThanItMayBe)
+{
+    std::vector<tovprint::Printable> printables(12);
+    for (std::size_t i = 0; i < printables.size(); ++i) {
+        printables[i].title = "p" + std::to_string(i + 1);
+        printables[i].puzzle = puzzle_of(fifty_by_thirty());
+    }
+    tovprint::PaperBook book;
+    std::string error;
+    ASSERT_TRUE(tovprint::plan_paper_book(printables, std::vector<puzzles::Verdict>(printables.size()), 1,
+                                          {{"a4", 595, 842}, false, false, 0}, book, error))
+        << error;
+    const std::string whole = tovprint::paper_markup(book, "", std::string::npos);
+    EXPECT_EQ(count(whole, "<div class=\"tov-page "), book.pages.size());
+    EXPECT_EQ(tovprint::paper_markup(book, "", whole.size()), whole);
+    const std::string cut = tovprint::paper_markup(book, "", whole.size() / 3);
+    EXPECT_GT(cut.size(), whole.size() / 3);
+    EXPECT_LT(cut.size(), whole.size() / 2);
 }
 
 // A book whose clues fit no page still plays; its print is one page saying
@@ -228,8 +264,8 @@ TEST(WebPaper, BookWhoseCluesFitNoPaperPrintsWhyItHasNoPages)
     const std::string why = book.ran.err.substr(prefix.size(), book.ran.err.size() - prefix.size() - 1);
     EXPECT_NE(why.find("puzzle 1: its clues do not fit on the paper a4"), std::string::npos) << why;
     EXPECT_NE(why.find("the web page plays, but does not print"), std::string::npos) << why;
-    EXPECT_EQ(book.page.print,
-              "<div class=\"tov-paper\"><div class=\"tov-page tov-unprinted\">" + tovprint::html_text(why) + "</div></div>");
+    EXPECT_EQ(book.page.print, "<div class=\"tov-paper\"><div class=\"tov-page tov-unprinted\">" +
+                                   tovprint::html_text(why) + "</div></div>");
     EXPECT_EQ(unprinted(book.page), why);
     EXPECT_EQ(book.page.style.find("@page tov-paper"), std::string::npos) << book.page.style;
     Ran pdf = run({TOVPRINT, "--paper=a4", "-o", dir / "wide.pdf", file}, no_printer());
