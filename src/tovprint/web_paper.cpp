@@ -432,12 +432,8 @@ void Writer::page_svg(std::string& svg, std::size_t index)
                 MARGIN + PAGE_TITLE_POINTS, true);
     if (page.kind == PageKind::contents)
         contents(svg, book, page);
-    for (const PlacedBoard& b : page.boards) {
-        BookEntry entry = book.entries.at(b.puzzle);
-        if (b.answer)
-            entry.warning.clear();
-        this->board(svg, b, entry);
-    }
+    for (const PlacedBoard& b : page.boards)
+        this->board(svg, b, book.entries.at(b.puzzle));
     if (book.pages.size() > 1)
         centred(svg, std::to_string(index + 1) + " / " + std::to_string(book.pages.size()), PAGE_NUMBER_POINTS, MARGIN,
                 room, page.height - MARGIN - 4);
