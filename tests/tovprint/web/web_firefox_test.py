@@ -68,14 +68,16 @@ def check_print(test):
 
 
 class ScriptsOffFirefoxTest(BookFolder, unittest.TestCase):
-    """The page in a Firefox that runs no script: its print is the PDF's
-    pages as they stand in the page."""
+    """The page in a Firefox that runs no script of a page: its print is
+    the PDF's pages as they stand in the page, with no error in the
+    console (the content policy refuses nothing of them)."""
 
     @classmethod
     def setUpClass(cls):
         cls.make_folder()
         try:
             cls.browser = Firefox(os.path.join(cls.folder, "profile"), extra_prefs={"javascript.enabled": False})
+            cls.browser.execute_in_browser(CONSOLE_LISTENER)
         except BaseException:
             cls.remove_folder()
             raise
@@ -92,6 +94,7 @@ class ScriptsOffFirefoxTest(BookFolder, unittest.TestCase):
 
     def test_without_scripts_the_print_has_the_pdfs_pages_with_the_answers_at_the_back(self):
         check_print(self)
+        self.assertEqual(self.browser.execute_in_browser("return window.tovErrors.splice(0)"), [])
 
 
 class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
