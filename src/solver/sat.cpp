@@ -232,6 +232,16 @@ SatSearch::Turn SatSearch::search()
             probeclauses(model_, root_, clauses, deadline_, cancelled_);
             for (int literal : clauses)
                 solver_->add(literal);
+            // The first guesses have done their part: held for good they
+            // would keep the solver from its own saved phases, which cost it
+            // far more conflicts. A solution found meanwhile set phases of
+            // its own, kept.
+            if (phased_ && solutions_->empty())
+                for (int r = 0; r < model_.height; ++r)
+                    for (int c = 0; c < model_.width; ++c)
+                        if (!known(root_, r, c))
+                            solver_->unphase(cellvar(model_, r, c));
+            phased_ = false;
         }
         Turn turn = solveonce(probed_ ? INT_MAX : std::max(1L, PROBE_AFTER - conflicts_), {});
         if (turn == Turn::exact || turn == Turn::enough)
@@ -306,6 +316,95 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
     return Built::problem;
 }
 
+// For each cell of a line, the share of the arrangements agreeing with its
+// known cells that fill it, counted by a forward and a backward sweep over
+// the line's automaton: the number of ways to reach each state after each
+// cell, and the number of ways to finish from it. Empty when none agrees.
+std::vector<double> filledshares(const LineClue& clue, Mask filled, Mask empty)
+{
+    const int n = clue.length;
+    if (!clue.fits)
+        return {};
+    int top = 0;
+    for (int s = 0; s <= n + 1; ++s)
+        if (hasbit(clue.accept, s))
+            top = s;
+    const int states = top + 1;
+    // ways[i * states + s]: arrangements of the first i cells ending in s.
+    std::vector<double> ways(static_cast<std::size_t>(n + 1) * states, 0.0);
+    std::vector<double> rest(ways.size(), 0.0);
+    auto at = [&](std::vector<double>& table, int i, int s) -> double& {
+        return table[static_cast<std::size_t>(i) * states + s];
+    };
+    at(ways, 0, 0) = 1;
+    for (int i = 0; i < n; ++i)
+        for (int s = 0; s < states; ++s) {
+            const double w = at(ways, i, s);
+            if (w == 0)
+                continue;
+            if (!hasbit(empty, i) && s + 1 < states && hasbit(clue.runs, s + 1))
+                at(ways, i + 1, s + 1) += w;
+            if (!hasbit(filled, i)) {
+                if (hasbit(clue.gaps, s))
+                    at(ways, i + 1, s) += w;
+                else if (hasbit(clue.ends, s))
+                    at(ways, i + 1, s + 1) += w;
+            }
+        }
+    for (int s = 0; s < states; ++s)
+        at(rest, n, s) = hasbit(clue.accept, s) ? 1 : 0;
+    for (int i = n - 1; i >= 0; --i)
+        for (int s = 0; s < states; ++s) {
+            double r = 0;
+            if (!hasbit(empty, i) && s + 1 < states && hasbit(clue.runs, s + 1))
+                r += at(rest, i + 1, s + 1);
+            if (!hasbit(filled, i)) {
+                if (hasbit(clue.gaps, s))
+                    r += at(rest, i + 1, s);
+                else if (hasbit(clue.ends, s))
+                    r += at(rest, i + 1, s + 1);
+            }
+            at(rest, i, s) = r;
+        }
+    const double total = at(rest, 0, 0);
+    if (!(total > 0))
+        return {};
+    std::vector<double> shares(static_cast<std::size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        double fills = 0;
+        for (int s = 1; s < states; ++s)
+            if (hasbit(clue.runs, s))
+                fills += at(ways, i + 1, s) * at(rest, i + 1, s);
+        shares[static_cast<std::size_t>(i)] = fills / total;
+    }
+    return shares;
+}
+
+// A first value for every open cell: the one more of its row's and its
+// column's arrangements give it, each line's share weighed as if the two
+// were independent. On puzzles of many solutions a good first guess for
+// every cell finds one in far fewer conflicts.
+void setphases(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
+{
+    std::vector<std::vector<double>> rows(static_cast<std::size_t>(model.height));
+    for (int r = 0; r < model.height; ++r)
+        rows[static_cast<std::size_t>(r)] = filledshares(model.rows[r], grid.rowfilled[r], grid.rowempty[r]);
+    for (int c = 0; c < model.width; ++c) {
+        const std::vector<double> col = filledshares(model.cols[c], grid.colfilled[c], grid.colempty[c]);
+        if (col.empty())
+            continue;
+        for (int r = 0; r < model.height; ++r) {
+            const std::vector<double>& row = rows[static_cast<std::size_t>(r)];
+            if (row.empty() || known(grid, r, c))
+                continue;
+            const double p = row[static_cast<std::size_t>(c)];
+            const double q = col[static_cast<std::size_t>(r)];
+            const int x = cellvar(model, r, c);
+            solver.phase(p * q > (1 - p) * (1 - q) ? x : -x);
+        }
+    }
+}
+
 }  // namespace
 
 SatSearch::Turn SatSearch::build()
@@ -333,6 +432,12 @@ SatSearch::Turn SatSearch::build()
     case Built::impossible: return Turn::exact;
     case Built::timedout: return Turn::timedout;
     case Built::problem: break;
+    }
+    // With no solution known yet, the first guesses come from the lines'
+    // arrangements (a solution known gives them instead, in blocknew()).
+    if (solutions_->empty()) {
+        setphases(*solver_, model_, root_);
+        phased_ = true;
     }
     // The solver stops early enough to be torn down within the limit.
     clock_ = std::make_unique<Clock>(*this, deadline_, Deadline::Clock::now() - started);
