@@ -192,4 +192,67 @@ bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Ma
     return true;
 }
 
+// The counts are doubles: a line of 200 cells has fewer than 2^200
+// arrangements, well inside a double's range, and only their ratios are
+// used.
+std::vector<double> filledshares(const LineClue& clue, Mask filled, Mask empty)
+{
+    const int n = clue.length;
+    if (!clue.fits)
+        return {};
+    int top = 0;
+    for (int s = 0; s <= n + 1; ++s)
+        if (hasbit(clue.accept, s))
+            top = s;
+    const int states = top + 1;
+    // ways[i * states + s]: arrangements of the first i cells ending in s.
+    std::vector<double> ways(static_cast<std::size_t>(n + 1) * states, 0.0);
+    std::vector<double> rest(ways.size(), 0.0);
+    auto at = [&](std::vector<double>& table, int i, int s) -> double& {
+        return table[static_cast<std::size_t>(i) * states + s];
+    };
+    at(ways, 0, 0) = 1;
+    for (int i = 0; i < n; ++i)
+        for (int s = 0; s < states; ++s) {
+            const double w = at(ways, i, s);
+            if (w == 0)
+                continue;
+            if (!hasbit(empty, i) && s + 1 < states && hasbit(clue.runs, s + 1))
+                at(ways, i + 1, s + 1) += w;
+            if (!hasbit(filled, i)) {
+                if (hasbit(clue.gaps, s))
+                    at(ways, i + 1, s) += w;
+                else if (hasbit(clue.ends, s))
+                    at(ways, i + 1, s + 1) += w;
+            }
+        }
+    for (int s = 0; s < states; ++s)
+        at(rest, n, s) = hasbit(clue.accept, s) ? 1 : 0;
+    for (int i = n - 1; i >= 0; --i)
+        for (int s = 0; s < states; ++s) {
+            double r = 0;
+            if (!hasbit(empty, i) && s + 1 < states && hasbit(clue.runs, s + 1))
+                r += at(rest, i + 1, s + 1);
+            if (!hasbit(filled, i)) {
+                if (hasbit(clue.gaps, s))
+                    r += at(rest, i + 1, s);
+                else if (hasbit(clue.ends, s))
+                    r += at(rest, i + 1, s + 1);
+            }
+            at(rest, i, s) = r;
+        }
+    const double total = at(rest, 0, 0);
+    if (!(total > 0))
+        return {};
+    std::vector<double> shares(static_cast<std::size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        double fills = 0;
+        for (int s = 1; s < states; ++s)
+            if (hasbit(clue.runs, s))
+                fills += at(ways, i + 1, s) * at(rest, i + 1, s);
+        shares[static_cast<std::size_t>(i)] = fills / total;
+    }
+    return shares;
+}
+
 }  // namespace solver
