@@ -316,29 +316,82 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
     return Built::problem;
 }
 
-// A first value for every open cell: the one more of its row's and its
-// column's arrangements give it, each line's share weighed as if the two
-// were independent. On puzzles of many solutions a good first guess for
-// every cell finds one in far fewer conflicts.
+// A first value for every open cell, from what its row's and its column's
+// arrangements say of it. Each line's share alone, weighed as if the two
+// lines were independent, is a fair guess; better is to let the lines tell
+// each other (belief propagation): a row's arrangements are weighed by what
+// the columns say of its cells, which gives each cell the row's word on it
+// beyond the column's, and the other way round, for a few rounds. On
+// puzzles of many solutions a good first guess for every cell finds one in
+// far fewer conflicts (bench/tovsolve/NOTES.md). The rounds are counted in
+// the work of the lines' sweeps, so that a large board takes fewer, or
+// only the independent guess.
 void setphases(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
 {
-    std::vector<std::vector<double>> rows(static_cast<std::size_t>(model.height));
-    for (int r = 0; r < model.height; ++r)
-        rows[static_cast<std::size_t>(r)] = filledshares(model.rows[r], grid.rowfilled[r], grid.rowempty[r]);
-    for (int c = 0; c < model.width; ++c) {
-        const std::vector<double> col = filledshares(model.cols[c], grid.colfilled[c], grid.colempty[c]);
-        if (col.empty())
-            continue;
-        for (int r = 0; r < model.height; ++r) {
-            const std::vector<double>& row = rows[static_cast<std::size_t>(r)];
-            if (row.empty() || known(grid, r, c))
-                continue;
-            const double p = row[static_cast<std::size_t>(c)];
-            const double q = col[static_cast<std::size_t>(r)];
-            const int x = cellvar(model, r, c);
-            solver.phase(p * q > (1 - p) * (1 - q) ? x : -x);
+    constexpr int ROUNDS = 30;
+    constexpr long WORK = 4'000'000;  // cells times states swept, all rounds
+    constexpr int FEWEST_ROUNDS = 3;  // fewer guess worse than the independent guess
+    const int height = model.height, width = model.width;
+    long perround = 0;
+    for (const LineClue& clue : model.rows)
+        perround += long(clue.length) * (clue.length + 2);
+    for (const LineClue& clue : model.cols)
+        perround += long(clue.length) * (clue.length + 2);
+    const int rounds = int(std::min<long>(ROUNDS, WORK / std::max(1L, perround)));
+    const std::size_t cells = static_cast<std::size_t>(height) * static_cast<std::size_t>(width);
+    auto at = [&](int r, int c) { return static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + c; };
+    // What each cell's row and its column say of it, as odds of filled.
+    std::vector<double> fromrow(cells, 1.0), fromcol(cells, 1.0);
+    // A line's word on a cell beyond what the cell weighed in it; near-sure
+    // words are kept from growing past what a double's products hold.
+    auto beyond = [](double share, double odds) {
+        share = std::clamp(share, 1e-9, 1 - 1e-9);
+        return std::clamp(share / (1 - share) / odds, 1e-6, 1e6);
+    };
+    bool told = rounds >= FEWEST_ROUNDS;
+    std::vector<double> odds;
+    for (int round = 0; told && round < rounds; ++round) {
+        for (int r = 0; told && r < height; ++r) {
+            odds.resize(static_cast<std::size_t>(width));
+            for (int c = 0; c < width; ++c)
+                odds[static_cast<std::size_t>(c)] = fromcol[at(r, c)];
+            const std::vector<double> shares =
+                filledshares(model.rows[r], grid.rowfilled[r], grid.rowempty[r], odds.data());
+            told = !shares.empty();
+            for (std::size_t c = 0; c < shares.size(); ++c)
+                fromrow[at(r, int(c))] = beyond(shares[c], odds[c]);
+        }
+        for (int c = 0; told && c < width; ++c) {
+            odds.resize(static_cast<std::size_t>(height));
+            for (int r = 0; r < height; ++r)
+                odds[static_cast<std::size_t>(r)] = fromrow[at(r, c)];
+            const std::vector<double> shares =
+                filledshares(model.cols[c], grid.colfilled[c], grid.colempty[c], odds.data());
+            told = !shares.empty();
+            for (std::size_t r = 0; r < shares.size(); ++r)
+                fromcol[at(int(r), c)] = beyond(shares[r], odds[r]);
         }
     }
+    if (!told) {
+        // The independent guess: each line's share on its own.
+        std::fill(fromcol.begin(), fromcol.end(), 1.0);
+        for (int r = 0; r < height; ++r) {
+            const std::vector<double> shares = filledshares(model.rows[r], grid.rowfilled[r], grid.rowempty[r]);
+            for (std::size_t c = 0; c < shares.size(); ++c)
+                fromrow[at(r, int(c))] = beyond(shares[c], 1.0);
+        }
+        for (int c = 0; c < width; ++c) {
+            const std::vector<double> shares = filledshares(model.cols[c], grid.colfilled[c], grid.colempty[c]);
+            for (std::size_t r = 0; r < shares.size(); ++r)
+                fromcol[at(int(r), c)] = beyond(shares[r], 1.0);
+        }
+    }
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            if (!known(grid, r, c)) {
+                const int x = cellvar(model, r, c);
+                solver.phase(fromrow[at(r, c)] * fromcol[at(r, c)] > 1 ? x : -x);
+            }
 }
 
 }  // namespace

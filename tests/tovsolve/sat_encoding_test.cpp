@@ -2,6 +2,7 @@
 
 #include <cadical.hpp>
 
+#include <cmath>
 #include <random>
 
 #include "solver/sat_encoding.h"
@@ -77,9 +78,10 @@ TEST(SatEncoding, AcceptsExactlyTheFillingsThatFitTheClueAndTheKnownCells)
 }
 
 // A line's filled shares are the counts of every filling tried: each cell's
-// share of the fillings that fit the clue and the known cells and fill it.
-// Some clues are of another line, so that some known cells contradict them,
-// and then there is no share at all.
+// share of the fillings that fit the clue and the known cells and fill it,
+// every filling weighing 1 or, with odds, the product of the odds of the
+// cells it fills. Some clues are of another line, so that some known cells
+// contradict them, and then there is no share at all.
 TEST(SatEncoding, FilledSharesCountTheArrangementsThatFillEachCell)
 {
     std::mt19937 random(11);
@@ -98,8 +100,13 @@ TEST(SatEncoding, FilledSharesCountTheArrangementsThatFillEachCell)
         LineClue clue = makelineclue(runs, length);
         if (!clue.fits)
             continue;
-        std::vector<long> fills(length, 0);
-        long fitting = 0;
+        const bool weighed = round % 2 == 1;
+        std::vector<double> odds(length, 1.0);
+        if (weighed)
+            for (int i = 0; i < length; ++i)
+                odds[i] = std::pow(10.0, static_cast<int>(random() % 13) - 6);
+        std::vector<double> fills(length, 0);
+        double fitting = 0;
         for (unsigned bits = 0; bits < (1u << length); ++bits) {
             std::vector<bool> cells(length);
             Mask cellmask = 0;
@@ -108,18 +115,23 @@ TEST(SatEncoding, FilledSharesCountTheArrangementsThatFillEachCell)
                     cellmask |= Mask(1) << i;
             if ((cellmask & empty) || (filled & ~cellmask) || runsof(cells) != runs)
                 continue;
-            ++fitting;
+            double weight = 1;
             for (int i = 0; i < length; ++i)
-                fills[i] += cells[i];
+                if (cells[i])
+                    weight *= odds[i];
+            fitting += weight;
+            for (int i = 0; i < length; ++i)
+                if (cells[i])
+                    fills[i] += weight;
         }
-        const std::vector<double> shares = filledshares(clue, filled, empty);
+        const std::vector<double> shares = filledshares(clue, filled, empty, weighed ? odds.data() : nullptr);
         if (fitting == 0) {
             EXPECT_TRUE(shares.empty()) << "round " << round;
             continue;
         }
         ASSERT_EQ(shares.size(), static_cast<std::size_t>(length)) << "round " << round;
         for (int i = 0; i < length; ++i)
-            EXPECT_NEAR(shares[i], double(fills[i]) / fitting, 1e-12) << "round " << round << " cell " << i;
+            EXPECT_NEAR(shares[i], fills[i] / fitting, 1e-9) << "round " << round << " cell " << i;
     }
 }
 
