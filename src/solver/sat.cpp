@@ -323,21 +323,21 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
 // the columns say of its cells, which gives each cell the row's word on it
 // beyond the column's, and the other way round, for a few rounds. On
 // puzzles of many solutions a good first guess for every cell finds one in
-// far fewer conflicts (bench/tovsolve/NOTES.md). The rounds are counted in
-// the work of the lines' sweeps, so that a large board takes fewer, or
-// only the independent guess.
+// far fewer conflicts (bench/tovsolve/NOTES.md). The rounds are bounded in
+// the work of the lines' sweeps: a board too large for all of them (80 x 50
+// and over), where fewer rounds were measured to lose a verdict the
+// independent guess keeps, takes the independent guess.
 void setphases(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
 {
     constexpr int ROUNDS = 30;
     constexpr long WORK = 4'000'000;  // cells times states swept, all rounds
-    constexpr int FEWEST_ROUNDS = 3;  // fewer guess worse than the independent guess
     const int height = model.height, width = model.width;
     long perround = 0;
     for (const LineClue& clue : model.rows)
         perround += long(clue.length) * (clue.length + 2);
     for (const LineClue& clue : model.cols)
         perround += long(clue.length) * (clue.length + 2);
-    const int rounds = int(std::min<long>(ROUNDS, WORK / std::max(1L, perround)));
+    const int rounds = perround * ROUNDS <= WORK ? ROUNDS : 0;
     const std::size_t cells = static_cast<std::size_t>(height) * static_cast<std::size_t>(width);
     auto at = [&](int r, int c) { return static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + c; };
     // What each cell's row and its column say of it, as odds of filled.
@@ -348,7 +348,7 @@ void setphases(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
         share = std::clamp(share, 1e-9, 1 - 1e-9);
         return std::clamp(share / (1 - share) / odds, 1e-6, 1e6);
     };
-    bool told = rounds >= FEWEST_ROUNDS;
+    bool told = rounds > 0;
     std::vector<double> odds;
     for (int round = 0; told && round < rounds; ++round) {
         for (int r = 0; told && r < height; ++r) {
