@@ -70,8 +70,13 @@
             this.scroll.style.setProperty("max-height", down + "px");
             this.cell = Number.isFinite(zoom) && zoom >= SMALLEST_CELL && zoom <= LARGEST_CELL
                 ? Math.round(zoom) : Tov.screenCell(p, Tov.roomAcross(), down);
-            Tov.sizeBoard(view, p.width, this.cell);
-            this.laid = this.cell;  // the cell size the board's layout has
+            Tov.sizeGrid(view, p.width, p.height, this.cell);
+            Tov.sizeClues(view, this.cell);
+            this.laid = this.cell;  // the cell size the clue strips' layout has
+            this.shownClues = {};
+            this.showClues();
+            this.scroll.addEventListener("scroll", () => this.showClues(), { passive: true });
+            this.placeCursor();
             Tov.pointer(this);
             Tov.keys(this);
             view.grid.addEventListener("focusin", () => { this.book.active = this; });
@@ -84,7 +89,16 @@
             this.cursor = index;
             cells[index].tabIndex = 0;
             cells[index].classList.add("tov-cursor");
+            this.placeCursor();
             this.light(index);
+        }
+
+        // The box that shows the cursor, over its cell at the zoom's size.
+        placeCursor() {
+            const box = this.view.cursorBox.style, w = this.puzzle.width, cell = this.cell;
+            box.left = (this.cursor % w) * cell + "px";
+            box.top = ((this.cursor / w) | 0) * cell + "px";
+            box.width = box.height = cell + "px";
         }
 
         // Lights the row and the column of cell `index` and their clues; -1
@@ -112,9 +126,7 @@
             const v = this.view;
             if (!(this.litRow >= 0))
                 return;
-            // In the grid's own units: those of its layout, which a zoom
-            // not yet settled scales as a whole.
-            const cell = this.laid;
+            const cell = this.cell;
             v.rowBand.style.top = this.litRow * cell + "px";
             v.rowBand.style.height = cell + "px";
             v.colBand.style.left = this.litCol * cell + "px";
@@ -221,17 +233,18 @@
             const scale = cell / this.cell;
             const left = (box.scrollLeft + px) * scale - px, top = (box.scrollTop + py) * scale - py;
             this.cell = cell;
-            // The frame that follows shows the board scaled as a whole, which
-            // lays out nothing; the layout at the new size, which on a large
-            // board lays out thousands of cells, settles after that frame.
-            const board = this.view.board.style;
-            board.transform = "scale(" + cell / this.laid + ")";
+            // The grid takes its size at once, its cells scaled as a
+            // picture; the clue strips are shown scaled too, and laid out
+            // at the new size after the frame that shows the zoom, when the
+            // page is idle (a tenth of a second at most).
+            Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, cell);
+            Tov.scaleClues(this.view, this.laid, cell);
+            this.placeCursor();
+            this.placeLight();
             box.scrollLeft = left;
             box.scrollTop = top;
             if (!this.settling) {
                 this.settling = true;
-                // After the frame that shows the scaled board, when the
-                // page is idle (a tenth of a second at most).
                 const later = window.requestIdleCallback
                     ? (then) => window.requestIdleCallback(then, { timeout: 100 }) : (then) => setTimeout(then, 20);
                 requestAnimationFrame(() => later(() => this.settle()));
@@ -240,19 +253,23 @@
             this.keepSoon();
         }
 
-        // Lays the board out at the zoom's cell size in place of its scaled
-        // picture, the box showing the same part of it.
+        // Lays the clue strips out at the zoom's cell size in place of their
+        // scaled picture, the box showing the same part of the board.
         settle() {
             this.settling = false;
-            const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
-            this.view.board.style.transform = "scale(1)";
             if (this.laid === this.cell)
                 return;
+            const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
             this.laid = this.cell;
-            Tov.sizeBoard(this.view, this.puzzle.width, this.cell);
-            this.placeLight();
+            Tov.sizeClues(this.view, this.cell);
+            this.showClues();
             box.scrollLeft = left;
             box.scrollTop = top;
+        }
+
+        // Draws the clue lines near the box's view.
+        showClues() {
+            Tov.showClues(this.view, this.puzzle, this.scroll, this.cell, this.shownClues);
         }
 
         // Shows changed cells and their lines' clues, and the solve as the
