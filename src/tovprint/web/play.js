@@ -243,6 +243,7 @@
             this.placeLight();
             box.scrollLeft = left;
             box.scrollTop = top;
+            this.showClues();
             if (!this.settling) {
                 this.settling = true;
                 const later = window.requestIdleCallback
