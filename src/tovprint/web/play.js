@@ -73,10 +73,8 @@
             Tov.sizeGrid(view, p.width, p.height, this.cell);
             Tov.sizeClues(view, this.cell);
             this.laid = this.cell;  // the cell size the clue strips' layout has
-            this.shownClues = {};
             this.showClues();
             this.scroll.addEventListener("scroll", () => this.showClues(), { passive: true });
-            this.placeCursor();
             Tov.pointer(this);
             Tov.keys(this);
             view.grid.addEventListener("focusin", () => { this.book.active = this; });
@@ -89,16 +87,7 @@
             this.cursor = index;
             cells[index].tabIndex = 0;
             cells[index].classList.add("tov-cursor");
-            this.placeCursor();
             this.light(index);
-        }
-
-        // The box that shows the cursor, over its cell at the zoom's size.
-        placeCursor() {
-            const box = this.view.cursorBox.style, w = this.puzzle.width, cell = this.cell;
-            box.left = (this.cursor % w) * cell + "px";
-            box.top = ((this.cursor / w) | 0) * cell + "px";
-            box.width = box.height = cell + "px";
         }
 
         // Lights the row and the column of cell `index` and their clues; -1
@@ -237,9 +226,9 @@
             // picture; the clue strips are shown scaled too, and laid out
             // at the new size after the frame that shows the zoom, when the
             // page is idle (a tenth of a second at most).
+            this.view.body.style.willChange = "transform";
             Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, cell);
-            Tov.scaleClues(this.view, this.laid, cell);
-            this.placeCursor();
+            Tov.sizeClues(this.view, cell, this.laid);
             this.placeLight();
             box.scrollLeft = left;
             box.scrollTop = top;
@@ -257,10 +246,9 @@
         // Lays the clue strips out at the zoom's cell size in place of their
         // scaled picture, the box showing the same part of the board.
         settle() {
-            this.settling = false;
-            if (this.laid === this.cell)
-                return;
             const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
+            this.settling = false;
+            this.view.body.style.willChange = "";
             this.laid = this.cell;
             Tov.sizeClues(this.view, this.cell);
             this.showClues();
@@ -270,7 +258,7 @@
 
         // Draws the clue lines near the box's view.
         showClues() {
-            Tov.showClues(this.view, this.puzzle, this.scroll, this.cell, this.shownClues);
+            Tov.showClues(this.view, this.puzzle, this.scroll, this.cell);
         }
 
         // Shows changed cells and their lines' clues, and the solve as the

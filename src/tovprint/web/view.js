@@ -103,80 +103,56 @@
     // and paints none of them again, and their squares still fall on whole
     // pixels. The lines over them and the grid's own size take the new size.
     Tov.sizeGrid = function (view, width, height, cell) {
-        const px = cell + "px", five = 5 * cell + "px", body = view.body.style;
+        const px = cell + "px", five = 5 * cell + "px", body = view.body.style, grid = view.grid.style;
         if (!view.unit) {
             view.unit = cell;
             body.width = width * cell + "px";
             body.gridAutoRows = px;
         }
-        body.transform = cell === view.unit ? "none" : "scale(" + cell / view.unit + ")";
-        const grid = view.grid.style;
+        body.transform = "scale(" + cell / view.unit + ")";
         grid.width = width * cell + "px";
         grid.height = height * cell + "px";
         view.lines.style.backgroundSize = [five, five, px, px].map((side) => side + " " + side).join(", ");
     };
 
     // Sets the clue strips to lines of `cell` pixels: their tracks, the
-    // clues' slots and type, which do not grow in proportion to the cell,
-    // so that every line in view lays out anew.
-    Tov.sizeClues = function (view, cell) {
+    // clues' slots and type, which do not grow in proportion to the cell, so
+    // every line drawn lays out anew. With `laid`, the cell size their layout
+    // has, they are only scaled to it from their edges at the grid, which
+    // lays out nothing, until they are set to it.
+    Tov.sizeClues = function (view, cell, laid) {
         const clue = Tov.clueSide(cell);
-        const type = Math.max(9, Math.min(cell * 0.58, clue * 0.75)) + "px";
         const rows = view.rowClues[0].parentNode.style, cols = view.colClues[0].parentNode.style;
+        rows.transform = cols.transform = laid ? "scale(" + cell / laid + ")" : "";
+        if (laid)
+            return;
         rows.gridAutoRows = cols.gridAutoColumns = cell + "px";
-        rows.fontSize = cols.fontSize = type;
+        rows.fontSize = cols.fontSize = Math.max(9, Math.min(cell * 0.58, clue * 0.75)) + "px";
         rows.setProperty("--clue", clue + "px");
         cols.setProperty("--clue", clue + "px");
-        rows.transform = cols.transform = "";
-    };
-
-    // The clue strips laid out for cells of `laid` pixels shown at once for
-    // cells of `cell`: scaled from their edges at the grid, which lays out
-    // nothing, until sizeClues() lays them out at the new size.
-    Tov.scaleClues = function (view, laid, cell) {
-        const scale = cell === laid ? "" : "scale(" + cell / laid + ")";
-        view.rowClues[0].parentNode.style.transform = view.colClues[0].parentNode.style.transform = scale;
     };
 
     // Draws the clue lines of the rows and the columns in the box's view and
-    // of those within MARGIN pixels of it; the others keep their place but
-    // lay out and paint nothing, so that a zoom lays out the clues near the
-    // view alone, and a scroll the few it brings near. From the scroll's
-    // place and the sizes the board is set to, reading no layout. `shown`
-    // keeps the lines drawn: { rows: [first, last], cols: [first, last] }.
+    // within MARGIN pixels of it; the others keep their place but lay out
+    // and paint nothing, so that a zoom lays out the clues near the view
+    // alone, and a scroll the few it brings near. From the scroll's place
+    // and the sizes the board is set to, reading no layout.
     const MARGIN = 160;
-    Tov.showClues = function (view, puzzle, box, cell, shown) {
+    Tov.showClues = function (view, puzzle, box, cell) {
         const clue = Tov.clueSide(cell);
-        const range = (scrolled, across, strip, count) => {
-            const first = Math.floor((scrolled - MARGIN) / cell);
-            const last = Math.floor((scrolled + across - strip + MARGIN) / cell);
-            return [Math.max(0, first), Math.min(count - 1, last)];
-        };
-        const update = (lines, was, now) => {
-            for (let k = Math.min(was[0], now[0]); k <= Math.max(was[1], now[1]); ++k)
-                if ((k >= was[0] && k <= was[1]) !== (k >= now[0] && k <= now[1]))
-                    lines[k].classList.toggle("tov-far", k < now[0] || k > now[1]);
-        };
-        const rows = range(box.scrollTop, box.clientHeight, clueCells(puzzle.cols) * clue + 2, puzzle.height);
-        const cols = range(box.scrollLeft, box.clientWidth, clueCells(puzzle.rows) * clue + 2, puzzle.width);
-        if (!shown.rows) {
-            // At first every line is drawn.
-            shown.rows = [0, puzzle.height - 1];
-            shown.cols = [0, puzzle.width - 1];
-        }
-        update(view.rowClues, shown.rows, rows);
-        update(view.colClues, shown.cols, cols);
-        shown.rows = rows;
-        shown.cols = cols;
+        // The clue strip across covers the box's first `strip` pixels.
+        const show = (lines, scrolled, across, strip) => lines.forEach((line, k) => line.classList.toggle("tov-far",
+            (k + 1) * cell < scrolled - MARGIN || k * cell > scrolled + across - strip + MARGIN));
+        show(view.rowClues, box.scrollTop, box.clientHeight, clueCells(puzzle.cols) * clue);
+        show(view.colClues, box.scrollLeft, box.clientWidth, clueCells(puzzle.rows) * clue);
     };
 
     // The board to play with its clues: the column clues above the grid and
     // the row clues left of it, both kept in view by the scroll box as
     // frozen panes. Returns { board, grid, body, lines, cells, rowClues,
-    // colClues, rowBand, colBand, cursorBox }: `body` the rows of cells,
-    // `lines` the grid's lines drawn over them, cells[row * width + col] the
-    // cell elements, the bands the light over the row and the column in
-    // play, and the box that shows the cursor.
+    // colClues, rowBand, colBand }: `body` the rows of cells, `lines` the
+    // grid's lines drawn over them, cells[row * width + col] the cell
+    // elements, the bands the light over the row and the column in play.
     Tov.buildBoard = function (puzzle) {
         const width = puzzle.width, height = puzzle.height;
         const board = element("div", "tov-board");
@@ -208,16 +184,13 @@
             body.appendChild(row);
         }
         grid.appendChild(body);
-        const lines = element("div", "tov-lines"), cursorBox = element("div", "tov-cursor-box");
-        lines.setAttribute("aria-hidden", "true");
-        cursorBox.setAttribute("aria-hidden", "true");
+        const lines = element("div", "tov-lines");
         grid.appendChild(lines);
         const rowBand = element("div", "tov-band tov-band-row"), colBand = element("div", "tov-band tov-band-col");
         rowBand.setAttribute("aria-hidden", "true");
         colBand.setAttribute("aria-hidden", "true");
         grid.appendChild(rowBand);
         grid.appendChild(colBand);
-        grid.appendChild(cursorBox);
 
         const clueStrip = (className, lines, count, name, heavy) => {
             const strip = element("div", className);
@@ -245,7 +218,7 @@
         board.appendChild(colStrip);
         board.appendChild(rowStrip);
         board.appendChild(grid);
-        return { board, grid, body, lines, cells, rowClues: rowLines, colClues: colLines, rowBand, colBand, cursorBox };
+        return { board, grid, body, lines, cells, rowClues: rowLines, colClues: colLines, rowBand, colBand };
     };
 
     // The index at the top of a book: how many puzzles are solved, and each

@@ -142,10 +142,9 @@ ZOOMED_CLICKS = """
         const at = seen.getBoundingClientRect();
         const row = document.querySelector('.tov-band-row').getBoundingClientRect();
         const col = document.querySelector('.tov-band-col').getBoundingClientRect();
-        const cursor = document.querySelector('.tov-cursor-box').getBoundingClientRect();
         if (!near(row.top, at.top) || !near(row.bottom, at.bottom) || !near(col.left, at.left) || !near(col.right, at.right))
             return 'the light is not on ' + name;
-        if (!near(cursor.left, at.left) || !near(cursor.top, at.top) || !near(cursor.width, at.width))
+        if (!seen.classList.contains('tov-cursor'))
             return 'the cursor is not on ' + name;
         const rowClue = document.querySelectorAll('.tov-rc')[+seen.dataset.row];
         const colClue = document.querySelectorAll('.tov-cc')[+seen.dataset.col];
