@@ -1,5 +1,6 @@
 #include "tovprint/delivery.h"
 
+#include "cli/replacing.h"
 #include "files/names.h"
 #include "system/file_identity.h"
 #include "system/language.h"
@@ -12,7 +13,8 @@ namespace tovprint {
 
 namespace {
 
-int write_named_output(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
+int write_named_output(const std::string& output, bool replace, const Renderer& render, std::size_t pages,
+                       const Paper& paper)
 {
     Format format;
     if (files::hasext(output, ".pdf"))
@@ -23,8 +25,8 @@ int write_named_output(const std::string& output, const Renderer& render, std::s
         return fail(plat::formatted(
             _("%s: the output's name must end in .pdf (a PDF), .png (an image) or .html (a web page)"),
             output.c_str()));
-    if (!plat::run_input_at(output).empty())
-        return fail(read_by_the_run(output));
+    if (const std::string problem = output_problem(output, replace); !problem.empty())
+        return fail(problem);
     if (format == Format::PNG && pages > 1)
         return fail(plat::formatted(_("%s: an image holds one page, and there are %zu: write them to a .pdf"),
                                     output.c_str(), pages));
@@ -65,9 +67,11 @@ int print_or_save(const Renderer& render, std::size_t pages, const Paper& paper)
 
 bool names_web_page(const std::string& output) { return files::hasext(output, ".html") || files::hasext(output, ".htm"); }
 
-std::string read_by_the_run(const std::string& output)
+std::string output_problem(const std::string& output, bool replace)
 {
-    return plat::formatted(_("%s is a file this run reads; it is not replaced"), output.c_str());
+    if (!plat::run_input_at(output).empty())
+        return plat::formatted(_("%s is a file this run reads; it is not replaced"), output.c_str());
+    return cli::replace_problem(output, replace);
 }
 
 bool write_output(const std::string& output, const std::string& bytes)
@@ -82,9 +86,10 @@ bool write_output(const std::string& output, const std::string& bytes)
     return true;
 }
 
-int deliver(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper)
+int deliver(const std::string& output, bool replace, const Renderer& render, std::size_t pages, const Paper& paper)
 {
-    return output.empty() ? print_or_save(render, pages, paper) : write_named_output(output, render, pages, paper);
+    return output.empty() ? print_or_save(render, pages, paper)
+                          : write_named_output(output, replace, render, pages, paper);
 }
 
 }  // namespace tovprint

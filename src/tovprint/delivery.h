@@ -18,15 +18,17 @@ using Renderer = std::function<bool(const Paper&, Format, std::string& bytes, st
 // A name ending in .html or .htm asks for the book as a web page.
 bool names_web_page(const std::string& output);
 
-// Why `output` is not written: the run reads it.
-std::string read_by_the_run(const std::string& output);
+// Why `output` is not written: the run reads it, or it stands and may not
+// be replaced (`replace` false); empty when it may be written.
+std::string output_problem(const std::string& output, bool replace);
 
 // Writes `bytes` as `output`, whole or not at all; false once the failure
 // is told.
 bool write_output(const std::string& output, const std::string& bytes);
 
-// The `pages` made by `render` on `paper`, to `output` or, when it is
-// empty, to the printer or a file here. Returns the program's status.
-int deliver(const std::string& output, const Renderer& render, std::size_t pages, const Paper& paper);
+// The `pages` made by `render` on `paper`, to `output` (replacing a file
+// that stands only when `replace` says so) or, when it is empty, to the
+// printer or a file here. Returns the program's status.
+int deliver(const std::string& output, bool replace, const Renderer& render, std::size_t pages, const Paper& paper);
 
 }  // namespace tovprint

@@ -54,6 +54,7 @@ std::vector<cli::Option> optiontable(Options& options)
             "any browser opens offline to play the puzzles and print\n"
             "them (TOVPRINT_OUT in the environment does the same)"),
          cli::file_name(options.output)},
+        {"force", 'f', "", N_("replace the file of -o when it exists"), cli::flag(options.force)},
         {"index", 0, "N", N_("of an XML puzzle set, the Nth puzzle alone (default every one)"),
          cli::count(options.index, 1)},
         {"from", 0, "KIND",

@@ -19,6 +19,7 @@ struct Options {
     std::string screen;                // the screen PNG named on the command line, or empty
     std::vector<std::string> puzzles;  // the puzzle files named, in order
     std::string output;                // -o OUT, or empty
+    bool force = false;                // -f: -o may replace a file that stands
     int index = 0;                     // --index: the puzzle of each XML set (0: every one)
     foreign::PuzzleFormat from = foreign::PuzzleFormat::none;  // --from: the kind of the puzzle "-" (none: told by its content)
     std::optional<std::string> paper;  // --paper NAME

@@ -28,7 +28,7 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-int print_screen(const std::string& screen_path, const std::string& output, const Paper& paper)
+int print_screen(const std::string& screen_path, const std::string& output, bool replace, const Paper& paper)
 {
     if (names_web_page(output))
         return fail(plat::formatted(_("%s: a screen holds no puzzle to play: a web page needs puzzle files"),
@@ -41,7 +41,7 @@ int print_screen(const std::string& screen_path, const std::string& output, cons
     if (drawing.empty())
         return fail(plat::formatted(_("%s: the screen is empty: nothing to print"), screen_path.c_str()));
     return deliver(
-        output,
+        output, replace,
         [&](const Paper&, Format format, std::string& bytes, std::string& why) {
             return render_page(drawing, paper, format, bytes, why);
         },
@@ -89,11 +89,11 @@ bool read_all(const std::vector<std::string>& names, const std::string& output, 
 // a book whose clues fit no page is still written to play, and the run says
 // that it does not print.
 int write_web_book(std::vector<Printable>& printables, const BookSettings& paper, bool strict,
-                   const std::string& output)
+                   const std::string& output, bool replace)
 {
     const bool answers = paper.answers;
-    if (!plat::run_input_at(output).empty())
-        return fail(read_by_the_run(output));
+    if (const std::string problem = output_problem(output, replace); !problem.empty())
+        return fail(problem);
     // What the page would surely take is told before the puzzles are
     // decided, the rest once it is made.
     if (book_data_least_size(printables, answers) > WEB_BOOK_LIMIT)
@@ -126,12 +126,12 @@ int write_web_book(std::vector<Printable>& printables, const BookSettings& paper
     return 0;
 }
 
-int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output,
+int print_puzzles(std::vector<Printable>& printables, const Options& options, const std::string& output, bool replace,
                   const Paper& paper)
 {
     const BookSettings settings{paper, options.landscape, options.solution, options.per_page};
     if (names_web_page(output))
-        return write_web_book(printables, settings, options.strict, output);
+        return write_web_book(printables, settings, options.strict, output, replace);
     PaperBook book;
     std::vector<std::string> notes;
     std::string error;
@@ -141,7 +141,7 @@ int print_puzzles(std::vector<Printable>& printables, const Options& options, co
     if (!made)
         return fail(error);
     return deliver(
-        output,
+        output, replace,
         [&](const Paper&, Format format, std::string& bytes, std::string& why) {
             return render_book(book, format, bytes, why);
         },
@@ -154,6 +154,9 @@ int print_run(const Options& options)
 {
     settle_font_language();
     std::string output = options.output.empty() ? environment("TOVPRINT_OUT") : options.output;
+    // -o replaces a file that stands only with -f; TOVPRINT_OUT names tov's
+    // print key's one file for every print, which each print replaces.
+    const bool replace = options.force || options.output.empty();
     const std::string no_answer = _("a screen shows no answer: --solution needs puzzle files");
     if (!options.screen.empty() && options.solution)
         return fail(no_answer);
@@ -177,17 +180,17 @@ int print_run(const Options& options)
     if (!options.puzzles.empty()) {
         if (!read_all(options.puzzles, output, options.solution, printables, error, options.index, options.from))
             return fail(error);
-        return print_puzzles(printables, options, output, paper);
+        return print_puzzles(printables, options, output, replace, paper);
     }
     if (!options.screen.empty())
-        return print_screen(options.screen, output, paper);
+        return print_screen(options.screen, output, replace, paper);
 
     // From tov: the puzzle it names, and its screen when the puzzle cannot be read.
     std::string puzzle = environment("TOV_PUZZLE");
     std::string screen = environment("TOV_SCREEN");
     if (!puzzle.empty()) {
         if (read_all({puzzle}, output, options.solution, printables, error))
-            return print_puzzles(printables, options, output, paper);
+            return print_puzzles(printables, options, output, replace, paper);
         if (screen.empty() || options.solution || names_web_page(output))
             return fail(error);
         note(plat::formatted(_("%s; the screen is printed instead"), error.c_str()));
@@ -197,7 +200,7 @@ int print_run(const Options& options)
                       "TOV_SCREEN (tov -p does)"));
     if (options.solution)
         return fail(no_answer);
-    return print_screen(screen, output, paper);
+    return print_screen(screen, output, replace, paper);
 }
 
 }  // namespace tovprint

@@ -278,6 +278,8 @@ TEST_F(Joins, AFileThatStandsIsReplacedOnlyWithForce)
         {TOVGEN_PROGRAM, {"-s", "5x5", "--seed", "1", "old.non"}, "old.non"},
         {TOVSOLVE_PROGRAM, {"-o", "old.dat", "cup.num"}, "old.dat"},
         {TOVSOLVE_PROGRAM, {"--fix", "old.dat", "pair.dat"}, "old.dat"},
+        {TOVPRINT_PROGRAM, {"-o", "old.pdf", "cup.num"}, "old.pdf"},
+        {TOVPRINT_PROGRAM, {"-o", "old.html", "cup.num"}, "old.html"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " ... " + c.args.back());
@@ -309,6 +311,11 @@ TEST_F(Joins, AFileThatStandsIsReplacedOnlyWithForce)
     Ran linked = runin(TOVCONV_PROGRAM, {"cup.num", "link.dat"});
     EXPECT_EQ(linked.status, 1) << linked.describe();
     EXPECT_EQ(read_file(dir / "cup.dat"), CUP_DAT);
+    // tov's print key names one file for every print: it is replaced.
+    write_file(dir / "tov-page.pdf", "old\n");
+    Ran printed = run({TOVPRINT_PROGRAM, "cup.num"}, {{"TOVPRINT_OUT", "tov-page.pdf"}}, dir.path);
+    EXPECT_EQ(printed.status, 0) << printed.describe();
+    EXPECT_NE(read_file(dir / "tov-page.pdf"), "old\n");
 }
 
 // The pages of a PDF, as pdfinfo counts them; -1 when it cannot.

@@ -213,7 +213,7 @@ TEST(Programs, AFullStandardOutputIsAnErrorThatNamesItsReason)
         {"tovconv", TOVCONV_PROGRAM, {"--version"}, 0},
         {"tovgen", TOVGEN_PROGRAM, {"-s", "4x4", "--seed", "1", "made.dat"}, 0},
         {"tovgen", TOVGEN_PROGRAM, {"-s", "4x4", "--seed", "1", "-"}, 0},
-        {"tovprint", TOVPRINT_PROGRAM, {"-o", "cup.pdf", "cup.dat"}, 0},
+        {"tovprint", TOVPRINT_PROGRAM, {"-f", "-o", "cup.pdf", "cup.dat"}, 0},
         {"tovprint", TOVPRINT_PROGRAM, {"--help"}, 0},
         {"tov", TOV_PROGRAM, {"cup.dat"}, 0},
         {"tov", TOV_PROGRAM, {"--version"}, 0},

@@ -78,7 +78,7 @@ TEST(Languages, EachLocaleGivesEveryProgramItsLanguage)
         {"tovconv", {"a.dat"}, "tovconv: name the INPUT and the OUTPUT\n", "tovconv: INPUT と OUTPUT を指定してください\n",
          false},
         {"tovgen", {}, "tovgen: no OUTPUT file named\n", "tovgen: OUTPUT のファイル名が指定されていません\n", false},
-        {"tovprint", {"-o", "a.pdf", "a.dat"}, "tovprint: page written to a.pdf\n",
+        {"tovprint", {"-f", "-o", "a.pdf", "a.dat"}, "tovprint: page written to a.pdf\n",
          "tovprint: ページを a.pdf に書きました\n", false},
         {"tov", {"missing.dat"}, "Cannot open the file missing.dat.\n", "ファイル missing.dat が開けません.\n", true},
         // tov hands its language to the print program it starts.

@@ -113,7 +113,7 @@ TEST(Catalogue, EveryProgramSaysItsTextsThroughTheCatalogueBesideIt)
         {"tovsolve", {"wide.non"}, true, "tovsolve: wide.non: line 1: width 201 is more than 200\n",
          "tovsolve: wide.non: LINE 1: width 201 IS MORE THAN 200\n"},
         {"tovprint", {""}, true, "tovprint: a file's name is empty\n", "tovprint: A FILE'S NAME IS EMPTY\n"},
-        {"tovprint", {"-o", "book.pdf", "a.dat", "b.dat"}, false, "tovprint: 2 pages written to book.pdf\n",
+        {"tovprint", {"-f", "-o", "book.pdf", "a.dat", "b.dat"}, false, "tovprint: 2 pages written to book.pdf\n",
          "TOVPRINT: 2 PAGES WRITTEN TO book.pdf\n"},
         {"tovconv", {"a.dat"}, true, "tovconv: name the INPUT and the OUTPUT\n",
          "tovconv: NAME THE INPUT AND THE OUTPUT\n"},

@@ -48,7 +48,7 @@ TEST(ReadOnlyOutput, EveryProgramRefusesToReplaceAFileTheUserMayNotWrite)
         {{"tovconv", "-f", dir / "bird.dat", dir / "prot.non"}, "prot.non"},
         {{"tovgen", "-f", "-s", "5x5", "--seed", "1", dir / "prot.dat"}, "prot.dat"},
         {{"tovsolve", "-f", "-o", dir / "prot.num", dir / "bird.num"}, "prot.num"},
-        {{"tovprint", "-o", dir / "prot.pdf", dir / "bird.dat"}, "prot.pdf"},
+        {{"tovprint", "-f", "-o", dir / "prot.pdf", dir / "bird.dat"}, "prot.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -86,7 +86,7 @@ std::vector<std::string> lines_of(const std::vector<Word>& words, int page)
 TEST(Book, SixTenByTenPuzzlesWithAnswersAreContentsTwoPagesOfPuzzlesAndOneOfAnswersNumbered)
 {
     TempDir dir;
-    std::vector<std::string> args{TOVPRINT, "--solution", "-o", dir / "book.pdf"};
+    std::vector<std::string> args{TOVPRINT, "-f", "--solution", "-o", dir / "book.pdf"};
     std::vector<Rows> pictures;
     for (int i = 0; i < 6; ++i) {
         pictures.push_back(ten_by_ten(i));
@@ -313,7 +313,7 @@ TEST(Book, IsPrintedOnAnyPaperLibpaperKnows)
     const std::string one = dir.write("one.non", non_puzzle_file("one", "", puzzle_of(ten_by_ten(0))));
     const std::string two = dir.write("two.non", non_puzzle_file("two", "", puzzle_of(ten_by_ten(1))));
     for (const Case& c : cases) {
-        std::vector<std::string> args{TOVPRINT, "--solution", "-o", dir / "book.pdf"};
+        std::vector<std::string> args{TOVPRINT, "-f", "--solution", "-o", dir / "book.pdf"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         args.insert(args.end(), {one, two});
         Ran ran = run(args, no_printer(c.papersize));

@@ -126,7 +126,7 @@ TEST(Tovprint, PngPageIsA300DpiImageOfPureBlackAndWhite)
     plat::ScreenImage screen = puzzle_screen(patterned_picture(15, 20));
     save_screen(dir / "screen.png", screen);
     for (auto [papersize, width, height] : {std::tuple{"a4", 2479, 3508}, std::tuple{"letter", 2550, 3300}}) {
-        Ran ran = run({TOVPRINT, "-o", dir / "page.PNG", dir / "screen.png"},
+        Ran ran = run({TOVPRINT, "-f", "-o", dir / "page.PNG", dir / "screen.png"},
                       {{"PATH", "/nonexistent"}, {"PAPERSIZE", papersize}});
         ASSERT_EQ(ran.status, 0) << ran.describe();
         GrayImage page = load_png(dir / "page.PNG");
@@ -161,12 +161,12 @@ TEST(Tovprint, CommandLineWinsOverTheEnvironment)
     EXPECT_FALSE(exists(dir / "env.pdf"));
 }
 
-TEST(Tovprint, NamedOutputReplacesTheFileThereWhole)
+TEST(Tovprint, NamedOutputWithForceReplacesTheFileThereWhole)
 {
     TempDir dir;
     save_screen(dir / "screen.png", puzzle_screen(patterned_picture(10, 15)));
     write_file(dir / "page.pdf", "an older page");
-    ASSERT_EQ(run({TOVPRINT, "-o", dir / "page.pdf", dir / "screen.png"}, no_printer()).status, 0);
+    ASSERT_EQ(run({TOVPRINT, "-f", "-o", dir / "page.pdf", dir / "screen.png"}, no_printer()).status, 0);
     EXPECT_TRUE(read_file(dir / "page.pdf").starts_with("%PDF-"));
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path))

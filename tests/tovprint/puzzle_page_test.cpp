@@ -302,7 +302,7 @@ TEST(PuzzlePage, PngIsTheSheetAt300Dpi)
     write_puzzles(dir);
     write_file(dir / "bands.dat", board_file("bands.dat", wide_bands(), "me"));
     for (auto [file, width, height] : {std::tuple{"cup.dat", 2479, 3508}, std::tuple{"bands.dat", 3508, 2479}}) {
-        Ran ran = run({TOVPRINT, "-o", dir / "page.png", dir / file}, no_printer());
+        Ran ran = run({TOVPRINT, "-f", "-o", dir / "page.png", dir / file}, no_printer());
         ASSERT_EQ(ran.status, 0) << ran.describe();
         GrayImage page = load_png(dir / "page.png");
         EXPECT_EQ(page.width, width) << file;

@@ -83,7 +83,8 @@ WebBook write_web_book(const TempDir& dir, const std::vector<std::string>& args,
                        const std::map<std::string, std::string>& env)
 {
     WebBook book;
-    std::vector<std::string> line = {TOVPRINT, "-o", dir / "book.html"};
+    // Each book of a test is written to the one name.
+    std::vector<std::string> line = {TOVPRINT, "-f", "-o", dir / "book.html"};
     line.insert(line.end(), args.begin(), args.end());
     std::map<std::string, std::string> environment = env;
     environment.emplace("PATH", "/nonexistent");

@@ -248,8 +248,8 @@ class BookFolder:
         return self.path(name)
 
     def run_tovprint(self, output, *puzzles):
-        """tovprint -o output puzzles..., as it ran."""
-        return subprocess.run([TOVPRINT, "-o", self.path(output), *puzzles], capture_output=True, text=True,
+        """tovprint -f -o output puzzles..., as it ran: the tests print to one name again and again."""
+        return subprocess.run([TOVPRINT, "-f", "-o", self.path(output), *puzzles], capture_output=True, text=True,
                               timeout=300)
 
     def tovprint(self, output, *puzzles):
