@@ -73,7 +73,8 @@
             Tov.sizeGrid(view, p.width, p.height, this.cell);
             Tov.sizeClues(view, this.cell);
             this.laid = this.cell;  // the cell size the clue strips' layout has
-            this.showClues();
+            // At most the room the box has, with no layout read.
+            Tov.showClues(view, p, this.cell, 0, 0, window.innerWidth, down);
             this.scroll.addEventListener("scroll", () => this.showClues(), { passive: true });
             Tov.pointer(this);
             Tov.keys(this);
@@ -226,7 +227,6 @@
             // picture; the clue strips are shown scaled too, and laid out
             // at the new size after the frame that shows the zoom, when the
             // page is idle (a tenth of a second at most).
-            this.view.body.style.willChange = "transform";
             Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, cell);
             Tov.sizeClues(this.view, cell, this.laid);
             this.placeLight();
@@ -248,7 +248,6 @@
         settle() {
             const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
             this.settling = false;
-            this.view.body.style.willChange = "";
             this.laid = this.cell;
             Tov.sizeClues(this.view, this.cell);
             this.showClues();
@@ -258,7 +257,8 @@
 
         // Draws the clue lines near the box's view.
         showClues() {
-            Tov.showClues(this.view, this.puzzle, this.scroll, this.cell);
+            const box = this.scroll;
+            Tov.showClues(this.view, this.puzzle, this.cell, box.scrollLeft, box.scrollTop, box.clientWidth, box.clientHeight);
         }
 
         // Shows changed cells and their lines' clues, and the solve as the

@@ -135,16 +135,17 @@
     // Draws the clue lines of the rows and the columns in the box's view and
     // within MARGIN pixels of it; the others keep their place but lay out
     // and paint nothing, so that a zoom lays out the clues near the view
-    // alone, and a scroll the few it brings near. From the scroll's place
-    // and the sizes the board is set to, reading no layout.
+    // alone, and a scroll the few it brings near. Reckoned from the sizes
+    // the board is set to, reading no layout: the box scrolled to (`left`,
+    // `top`) and showing `across` x `down` pixels.
     const MARGIN = 160;
-    Tov.showClues = function (view, puzzle, box, cell) {
+    Tov.showClues = function (view, puzzle, cell, left, top, across, down) {
         const clue = Tov.clueSide(cell);
         // The clue strip across covers the box's first `strip` pixels.
-        const show = (lines, scrolled, across, strip) => lines.forEach((line, k) => line.classList.toggle("tov-far",
-            (k + 1) * cell < scrolled - MARGIN || k * cell > scrolled + across - strip + MARGIN));
-        show(view.rowClues, box.scrollTop, box.clientHeight, clueCells(puzzle.cols) * clue);
-        show(view.colClues, box.scrollLeft, box.clientWidth, clueCells(puzzle.rows) * clue);
+        const show = (lines, scrolled, seen, strip) => lines.forEach((line, k) => line.classList.toggle("tov-far",
+            (k + 1) * cell < scrolled - MARGIN || k * cell > scrolled + seen - strip + MARGIN));
+        show(view.rowClues, top, down, clueCells(puzzle.cols) * clue);
+        show(view.colClues, left, across, clueCells(puzzle.rows) * clue);
     };
 
     // The board to play with its clues: the column clues above the grid and
