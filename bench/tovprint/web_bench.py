@@ -17,7 +17,8 @@ chromedriver, through Debian's python3-selenium) and prints:
   cells scaled as one picture, its clue strips too until they are laid out
   at that size when the page is next idle, within a tenth of a second); and
   the longest task the page ran while zooming, that settling among them,
-  which holds back whatever the player does next;
+  which holds back whatever the player does next (the browser tells only
+  of tasks over 50 ms);
 - the page's weight beside its puzzles: the page less its data;
 - the size of the browser's print of the 100-puzzle book, beside the PDF
   tovprint makes of the same puzzles.
@@ -141,8 +142,8 @@ def percentile(values, p):
 
 # Presses a zoom button of the first board and waits for the frame that
 # shows its new size; the time from the press to the end of that frame. And
-# the longest task of the page from the first press until a while after the
-# last.
+# the longest task over 50 ms of the page from the first press until a while
+# after the last, 0 when there was none.
 ZOOM = """
 const done = arguments[arguments.length - 1];
 const [labels] = arguments;
@@ -252,7 +253,8 @@ def main():
             steps = ["zoom in", "zoom out"] * 5
             zooms, longest = driver.execute_async_script(ZOOM, steps)
             print("200 x 200 zoom one step, to its frame shown: %s" % figures(zooms))
-            print("200 x 200 zoom, the page's longest task while zooming: %.2f ms" % longest)
+            print("200 x 200 zoom, the page's longest task while zooming: %s"
+                  % ("%.2f ms" % longest if longest else "none over 50 ms"))
         finally:
             driver.quit()
 
