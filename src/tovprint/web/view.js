@@ -169,13 +169,10 @@
         template.setAttribute("role", "gridcell");
         template.setAttribute("data-state", "empty");
         for (let r = 0; r < height; ++r) {
-            const row = element("div", (r + 1) % 5 === 0 && r + 1 < height ? "tov-row tov-r5"
-                : r + 1 === height ? "tov-row tov-rlast" : "tov-row");
+            const row = element("div", "tov-row");
             row.setAttribute("role", "row");
             for (let c = 0; c < width; ++c) {
                 const cell = template.cloneNode(false);
-                if ((c + 1) % 5 === 0 && c + 1 < width)
-                    cell.classList.add("tov-c5");
                 cell.setAttribute("data-row", String(r));
                 cell.setAttribute("data-col", String(c));
                 cell.setAttribute("aria-label", "row " + (r + 1) + ", column " + (c + 1));
