@@ -19,7 +19,8 @@ chromedriver, through Debian's python3-selenium) and prints:
   the longest task the page ran while zooming, that settling among them,
   which holds back whatever the player does next (the browser tells only
   of tasks over 50 ms);
-- the page's weight beside its puzzles: the page less its data;
+- the page's weight beside its puzzles: the page less its data and its
+  printed pages (the SVG markup of its <noscript> print);
 - the size of the browser's print of the 100-puzzle book, beside the PDF
   tovprint makes of the same puzzles.
 
@@ -208,9 +209,12 @@ def main():
             with open(page, encoding="utf-8") as f:
                 html = f.read()
             data = re.search(r'<script type="application/json" id="tov-book">(.*?)</script>', html, re.S).group(1)
-            print("page of %s: %d bytes, %d of them its data: %d bytes beside its puzzles (%.1f KB)"
-                  % (what, len(html.encode()), len(data.encode()), len(html.encode()) - len(data.encode()),
-                     (len(html.encode()) - len(data.encode())) / 1024))
+            printed = re.search(r'<noscript id="tov-print">(.*?)</noscript>', html, re.S)
+            printed = printed.group(1) if printed else ""
+            whole, carried = len(html.encode()), len(data.encode()) + len(printed.encode())
+            print("page of %s: %d bytes (%.0f KB), %d of them its data and %d its printed pages: %d bytes beside "
+                  "its puzzles (%.1f KB)" % (what, whole, whole / 1024, len(data.encode()), len(printed.encode()),
+                                             whole - carried, (whole - carried) / 1024))
 
         driver = browser(folder)
         try:

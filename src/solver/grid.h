@@ -9,7 +9,9 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "solver/line_cache.h"
@@ -66,8 +68,11 @@ template <class To, class From>
 void copyinto(BasicGrid<To>& to, const BasicGrid<From>& from, const Model& model)
 {
     auto lines = [](auto& into, const auto& source, int count) {
-        for (int i = 0; i < count; ++i)
-            into[i] = cut<To>(source[i]);
+        if constexpr (std::is_same_v<To, From>)
+            std::memcpy(into.data(), source.data(), sizeof(To) * static_cast<std::size_t>(count));
+        else
+            for (int i = 0; i < count; ++i)
+                into[i] = cut<To>(source[i]);
     };
     lines(to.rowfilled, from.rowfilled, model.height);
     lines(to.rowempty, from.rowempty, model.height);

@@ -6,40 +6,6 @@ namespace solver {
 
 LineCache::LineCache(int bits, int startbits) : maxbits_(bits), startbits_(std::min(bits, startbits)) {}
 
-namespace {
-
-inline std::uint64_t mix(std::uint64_t h, std::uint64_t v)
-{
-    h ^= v;
-    h *= 0x9E3779B97F4A7C15ULL;
-    return h ^ (h >> 29);
-}
-
-inline std::uint64_t hashof(std::uint64_t h, Word bits) { return mix(h, bits); }
-
-inline std::uint64_t hashof(std::uint64_t h, Pair bits)
-{
-    return mix(mix(h, static_cast<Word>(bits)), static_cast<Word>(bits >> 64));
-}
-
-inline std::uint64_t hashof(std::uint64_t h, const Wide& bits)
-{
-    for (Word word : bits.w)
-        h = mix(h, word);
-    return h;
-}
-
-// The slot of a line's known cells in a table of 2^bits slots: the hash's
-// top bits.
-template <typename Bits>
-inline std::size_t slotof(int line, const Bits& filled, const Bits& empty, int bits)
-{
-    std::uint64_t h = hashof(hashof(static_cast<std::uint64_t>(line) + 1, filled), empty);
-    return static_cast<std::size_t>((h * 0xD6E8FEB86659FD93ULL) >> (64 - bits));
-}
-
-}  // namespace
-
 template <typename Bits>
 void LineCache::grow(Table<Bits>& table, int bits)
 {
@@ -78,7 +44,7 @@ bool LineCache::lookup(Table<Bits>& table, const LineClue& clue, int line, M& fi
 }
 
 template <class M>
-bool LineCache::solve(const LineClue& clue, int line, M& filled, M& empty)
+bool LineCache::solvethrough(const LineClue& clue, int line, M& filled, M& empty)
 {
     switch (clue.kind) {
     case LineKind::word: return lookup(word_, clue, line, filled, empty);
@@ -88,8 +54,8 @@ bool LineCache::solve(const LineClue& clue, int line, M& filled, M& empty)
     return false;
 }
 
-template bool LineCache::solve(const LineClue&, int, Word&, Word&);
-template bool LineCache::solve(const LineClue&, int, Pair&, Pair&);
-template bool LineCache::solve(const LineClue&, int, Wide&, Wide&);
+template bool LineCache::solvethrough(const LineClue&, int, Word&, Word&);
+template bool LineCache::solvethrough(const LineClue&, int, Pair&, Pair&);
+template bool LineCache::solvethrough(const LineClue&, int, Wide&, Wide&);
 
 }  // namespace solver

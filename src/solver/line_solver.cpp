@@ -1,6 +1,7 @@
 #include "solver/line_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace solver {
@@ -126,36 +127,57 @@ bool solvewith(const Steps<M>& clue, int n, M& filled, M& empty)
 // The same in one word without a branch on the cells: each cell's two
 // values are masks of all or no bits, so that the processor never guesses
 // which of them a cell allows.
+//
+// Every state is a run's cell or a gap, so the sweeps need no more sets:
+// after a cell, a run state was reached by filling it and a gap state by
+// leaving it empty. Forward, a state s leads on to s + 1 (a run's next cell,
+// a run begun from a gap, or the gap after a run's end) and a gap also to
+// itself. Backward, the states that some arrangement passes through after a
+// cell (reached from the start and leading to the end) tell at once what
+// the cell can be: filled when a run state is among them, empty when a gap
+// is; and they came from s - 1, or a gap from itself.
+//
+// Only the open cells need what they can be: the forward sweep stops at the
+// last open cell, the known cells after it are swept backward alone (a
+// state after a filled cell is a run's, after an empty one a gap), and the
+// backward sweep with the forward sets stops at the first open cell.
 bool solveword(const Steps<Word>& clue, int n, Word& filled, Word& empty)
 {
+    const Word line = lowbitsof<Word>(n);
+    const Word open = line & ~(filled | empty);
+    const int first = open ? std::countr_zero(open) : n;  // the first open cell
+    const int end = open ? 64 - std::countl_zero(open) : n;  // after the last one
     Word forward[65];
     forward[0] = 1;
-    for (int i = 0; i < n; ++i) {
+    const Word runs = clue.runs;
+    const Word gaps = clue.gaps;
+    for (int i = 0; i < end; ++i) {
         const Word fill = (empty >> i & 1) - 1;  // every bit when the cell may be filled
         const Word gap = (filled >> i & 1) - 1;
         const Word states = forward[i];
-        const Word next = (up1(states) & clue.runs & fill) | (((states & clue.gaps) | up1(states & clue.ends)) & gap);
+        const Word on = states << 1;
+        const Word next = (on & runs & fill) | ((on | states) & gaps & gap);
         if (!next)
             return false;
         forward[i + 1] = next;
     }
-    if (!(forward[n] & clue.accept))
-        return false;
-    Word canbefilled = 0;
-    Word canbeempty = 0;
     Word after = clue.accept;
-    for (int i = n - 1; i >= 0; --i) {
-        const Word fill = (empty >> i & 1) - 1;
-        const Word gap = (filled >> i & 1) - 1;
-        const Word here = forward[i];
-        const Word fills = up1(here) & clue.runs & after & fill;
-        const Word gaps = ((here & clue.gaps) | up1(here & clue.ends)) & after & gap;
-        canbefilled |= Word(fills != 0) << i;
-        canbeempty |= Word(gaps != 0) << i;
-        const Word kept = after & clue.gaps & gap;
-        after = ((down1(after & clue.runs) & fill) | kept | (down1(kept) & clue.ends)) & here;
+    for (int i = n - 1; i >= end; --i) {
+        after &= hasbit(filled, i) ? runs : gaps;
+        after = (after >> 1) | (after & gaps);
     }
-    const Word line = lowbitsof<Word>(n);
+    after &= forward[end];
+    if (!after)
+        return false;
+    const Word known = line & ~(lowbitsof<Word>(end) & ~lowbitsof<Word>(first));
+    Word canbefilled = filled & known;
+    Word canbeempty = empty & known;
+    for (int i = end - 1; i >= first; --i) {
+        const Word kept = after & gaps;
+        canbefilled |= Word((after & runs) != 0) << i;
+        canbeempty |= Word(kept != 0) << i;
+        after = ((after >> 1) | kept) & forward[i];
+    }
     filled = line & ~canbeempty;
     empty = line & ~canbefilled;
     return true;

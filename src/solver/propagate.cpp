@@ -16,9 +16,9 @@ struct Side {
 // Solves line `index` of one side, writes what it settles into the crossing
 // lines, marks them dirty and changed, and counts the cells settled. The
 // line itself is marked changed when it settled any. `line` numbers it for
-// the cache.
+// the cache. Inlined into the loop below: it runs for every line solved.
 template <class M>
-bool solveone(LineCache* cache, int line, const LineClue& clue, const Side<M>& own, const Side<M>& cross, int index,
+[[gnu::always_inline]] inline bool solveone(LineCache* cache, int line, const LineClue& clue, const Side<M>& own, const Side<M>& cross, int index,
               int& settled)
 {
     M& filled = own.filled[index];

@@ -191,12 +191,15 @@ private:
     std::vector<int> order_;
 };
 
-// Settles the cells known alike in both grids; true when any was new.
+// Settles the cells known alike in both grids; true when any was new. Both
+// are `grid` with more cells known: a cell new in both lies in a row both
+// changed.
 template <class M>
 bool EngineOf<M>::settleagreed(BasicGrid<M>& grid, const BasicGrid<M>& a, const BasicGrid<M>& b)
 {
     bool settled = false;
-    for (int r = 0; r < model_.height; ++r) {
+    for (M rows = a.changedrows & b.changedrows; rows; rows = droplowest(rows)) {
+        const int r = lowestbit(rows);
         M filled = a.rowfilled[r] & b.rowfilled[r] & ~grid.rowfilled[r];
         M empty = a.rowempty[r] & b.rowempty[r] & ~grid.rowempty[r];
         settled = settled || filled || empty;

@@ -1,29 +1,14 @@
 #include "tovprint/web_book.h"
 
 #include "tovprint/content_policy.h"
+#include "tovprint/html_text.h"
 #include "tovprint/web_assets.h"
 #include "tovprint/web_data.h"
+#include "tovprint/web_paper.h"
 
 namespace tovprint {
 
 namespace {
-
-// Text as an HTML element's content or an attribute's value shows it.
-std::string html_text(const std::string& text)
-{
-    std::string html;
-    for (char c : text) {
-        switch (c) {
-        case '&': html += "&amp;"; break;
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        case '"': html += "&quot;"; break;
-        case '\'': html += "&#39;"; break;
-        default: html += c;
-        }
-    }
-    return html;
-}
 
 // Each line of `text` without its leading blanks, less the lines `dropped`
 // says to drop; every line kept ends with a line end.
@@ -75,7 +60,8 @@ std::string web_page(const std::vector<Printable>& printables, const std::vector
                      bool solutions, const PaperBook& paper, const std::string& unprinted)
 {
     const std::string title = book_title(printables);
-    const std::string script = compact_script(player_script()), style = compact_style(book_style());
+    const std::string script = compact_script(player_script());
+    const std::string style = compact_style(book_style()) + paper_style(paper);
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + content_policy(script, style) + "\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -83,9 +69,16 @@ std::string web_page(const std::vector<Printable>& printables, const std::vector
     page += "<style>" + style + "</style>\n</head>\n<body>\n";
     page += "<noscript><p class=\"tov-noscript\">Playing these puzzles needs JavaScript.</p></noscript>\n";
     page += "<main id=\"tov-root\"></main>\n";
-    page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title, paper, unprinted) +
+    page += "<script type=\"application/json\" id=\"tov-book\">" + book_data(printables, decided, solutions, title) +
             "</script>\n";
-    page += "<script>" + script + "</script>\n</body>\n</html>\n";
+    page += "<script>" + script + "</script>\n";
+    // The printed pages: the page itself without scripts; with scripts only
+    // the element's text, which the player puts on the page to print. Last
+    // in the body, and nothing after them, not even a line end, which would
+    // stand in the body on paper after the last page: before the player's
+    // root they have Firefox print the first page on the last page's paper.
+    page += "<noscript id=\"tov-print\">" + paper_markup(paper, unprinted, WEB_BOOK_LIMIT) +
+            "</noscript></body></html>";
     return page;
 }
 

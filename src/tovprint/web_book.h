@@ -30,10 +30,12 @@ std::string compact_script(std::string_view script);
 std::string compact_style(std::string_view style);
 
 // The page's HTML: book_data() of the printables (with `decided` for each,
-// and their answers with `solutions`, and the pages of `paper` for its
-// print, or why it has none) in its JSON block, the player's
-// script and the style inline (compacted), and a Content-Security-Policy that lets
-// nothing else load or run.
+// and their answers with `solutions`) in its JSON block, the pages of
+// `paper` for its print (or why it has none, `unprinted`) as paper_markup()
+// in a <noscript> element, the player's script and the style inline
+// (compacted, the pages' own style after it), and a Content-Security-Policy
+// that lets nothing else load or run. A page whose print passes
+// WEB_BOOK_LIMIT comes back larger than the limit, its print cut short.
 std::string web_page(const std::vector<Printable>& printables, const std::vector<std::string>& decided,
                      bool solutions, const PaperBook& paper, const std::string& unprinted);
 

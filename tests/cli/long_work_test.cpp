@@ -3,6 +3,7 @@
 // and at the end; with it on a pipe, nothing of it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <regex>
@@ -189,7 +190,15 @@ TEST(LongWork, WorkOfLessThanHalfASecondShowsNothingOnATerminal)
         {TOVGEN_PROGRAM, "-f", "-s", "5x5", "--seed", "1", "five.dat"},
     };
     for (const auto& args : commands) {
-        Ran ran = run(in(dir, args, true));
+        // The work must end within the half second for the case to hold: on
+        // a machine too loaded for that, the run is tried again.
+        Ran ran;
+        for (int tries = 0; tries < 5; ++tries) {
+            const auto start = std::chrono::steady_clock::now();
+            ran = run(in(dir, args, true));
+            if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(400))
+                break;
+        }
         Ran piped = run(args, {}, dir.path);
         EXPECT_EQ(ran.status, piped.status) << ran.describe();
         EXPECT_EQ(ran.err, piped.err) << ran.describe();

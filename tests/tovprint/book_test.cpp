@@ -159,13 +159,17 @@ TEST(Book, PerPageCapsThePuzzlesOfAPage)
     WebBook web = write_web_book(dir, web_args);
     EXPECT_EQ(web.ran.status, 0) << web.ran.describe();
     EXPECT_EQ(web.ran.err, "");
-    ASSERT_TRUE(web.data) << web.page.data;
-    const Json& pages = (*web.data)["print"]["pages"];
-    ASSERT_EQ(pages.items.size(), 4u);
-    for (std::size_t page = 1; page < 4; ++page) {
-        ASSERT_EQ(pages[page][3].items.size(), 1u) << page;
-        EXPECT_EQ(pages[page][3][0][0].number, double(page - 1)) << page;
+    ASSERT_FALSE(web.page.shell.empty()) << web.html;
+    // Each page is named by what it shows: the contents, then one puzzle.
+    std::vector<std::string> labels;
+    const std::string named = "role=\"img\" aria-label=\"";
+    for (std::size_t at = web.page.print.find(named); at != std::string::npos;
+         at = web.page.print.find(named, at + 1)) {
+        const std::size_t start = at + named.size();
+        labels.push_back(web.page.print.substr(start, web.page.print.find('"', start) - start));
     }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Contents (page 1 of 4)", "1. p1 (page 2 of 4)", "2. p2 (page 3 of 4)",
+                                                "3. p3 (page 4 of 4)"}));
     for (const char* bad : {"--per-page=0", "--per-page=x"}) {
         Ran refused = run({TOVPRINT, bad, "-o", dir / "other.pdf", args.back()}, no_printer());
         EXPECT_EQ(refused.status, 1) << bad;

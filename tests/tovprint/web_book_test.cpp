@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "puzzle_files.h"
+#include "tovprint/book_page.h"
+#include "tovprint/html_text.h"
 #include "tovprint/printable.h"
 #include "tovprint/web_book.h"
 #include "web_page.h"
@@ -28,9 +30,7 @@ const std::string SHELL = R"(<!DOCTYPE html>
 <main id="tov-root"></main>
 <script type="application/json" id="tov-book">JSON</script>
 <script>JS</script>
-</body>
-</html>
-)";
+<noscript id="tov-print">PRINT</noscript></body></html>)";
 
 const Rows CUP = {"##..##", ".####.", "..##.."};
 
@@ -56,7 +56,11 @@ TEST(WebBook, PageIsTheShellWithThePlayerAndStyleThatItsPolicyNames)
     EXPECT_EQ(book.ran.err, "");
     EXPECT_EQ(book.page.shell, SHELL);
     EXPECT_EQ(book.page.title, "Tovarin puzzles");
-    EXPECT_EQ(book.page.style, tovprint::compact_style(read_file(WEB_DIR + "/book.css")));
+    // The book's style, and after it the named pages of its print.
+    const std::string style = tovprint::compact_style(read_file(WEB_DIR + "/book.css"));
+    EXPECT_EQ(book.page.style.substr(0, style.size()), style);
+    EXPECT_TRUE(book.page.style.substr(style.size()).starts_with("@page tov-paper-0 { size: "))
+        << book.page.style.substr(style.size());
     EXPECT_EQ(book.page.script, tovprint::compact_script(joined_scripts()));
     EXPECT_EQ(book.page.policy, "default-src 'none'; script-src 'sha256-" + python_sha256_base64(book.page.script) +
                                     "'; style-src 'sha256-" + python_sha256_base64(book.page.style) +
@@ -169,6 +173,10 @@ TEST_P(HostileText, StaysTextInTheTitleAndTheData)
     EXPECT_EQ(book.page.shell, SHELL);
     EXPECT_EQ(book.page.title.find('<'), std::string::npos) << book.page.title;
     EXPECT_EQ(html_unescaped(book.page.title), shown);
+    // The print's heading shows it too, as text.
+    EXPECT_NE(book.page.print.find(">" + tovprint::html_text(tovprint::numbered_title(1, shown)) + "</text>"),
+              std::string::npos)
+        << book.page.print;
     for (const char* never : {"<", ">", "&", "\u2028", "\u2029"})
         EXPECT_EQ(book.page.data.find(never), std::string::npos) << never << " in " << book.page.data;
     EXPECT_TRUE(python_reads_json(book.page.data)) << book.page.data;

@@ -2,13 +2,10 @@
 // and how the solver decides it, from every kind of puzzle file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 
 #include "cli/program.h"
-#include "page_text.h"
 #include "puzzle_files.h"
 #include "tovprint/book.h"
 #include "tovprint/web_data.h"
@@ -18,10 +15,6 @@ using namespace foreign;
 using namespace puzzles;
 
 namespace {
-
-const std::string TOVPRINT = TOVPRINT_PROGRAM;
-
-std::map<std::string, std::string> no_printer() { return {{"PATH", "/nonexistent"}}; }
 
 // A line logic puzzle with a row of no runs.
 const Rows CUP = {"##..##", ".####.", "..##..", "......"};
@@ -64,7 +57,7 @@ TEST_P(PuzzleKinds, GiveTheirSizeCluesTitleAndWithSolutionTheirAnswer)
         ASSERT_TRUE(book.data) << book.page.data;
         const Json& data = *book.data;
         EXPECT_EQ(data.keys(),
-                  (std::vector<std::string>{"generator", "title", "book", "solutions", "puzzles", "print"}));
+                  (std::vector<std::string>{"generator", "title", "book", "solutions", "puzzles"}));
         EXPECT_EQ(data["generator"].text, std::string("tovprint (Tovarin) ") + cli::version());
         EXPECT_EQ(data["title"].text, "cup");
         EXPECT_EQ(book.page.title, "cup");
@@ -208,7 +201,7 @@ TEST(WebData, TheLeastSizeIsNeverMoreThanTheData)
     const std::vector<std::string> decided(3, "u");  // as short as any the solver's words
     for (bool solutions : {false, true}) {
         const std::size_t least = tovprint::book_data_least_size(printables, solutions);
-        const std::size_t made = tovprint::book_data(printables, decided, solutions, "t", tovprint::PaperBook{}, "").size();
+        const std::size_t made = tovprint::book_data(printables, decided, solutions, "t").size();
         EXPECT_LE(least, made) << solutions;
         EXPECT_GT(least, made - 200) << solutions << ": the header and the words are all it leaves out";
     }
@@ -245,114 +238,6 @@ TEST(WebData, StorageKeyCarriesTheBookThePlaceAndTheClues)
     const std::vector<std::string> other = stores({cup, two});
     ASSERT_EQ(other.size(), 2u);
     EXPECT_NE(other[0], book[0]) << "one puzzle in another book";
-}
-
-// The print carries the pages tovprint's PDF of the same puzzles has on the
-// same paper, every board as the PDF places it, and the warning of a
-// puzzle whose clues fit more pictures than one.
-TEST(WebData, PrintIsThePlanOfThePdfOnTheSamePaper)
-{
-    TempDir dir;
-    // A board of 50 x 30 is cut on A4 at 5 mm cells; its clues, and the
-    // diagonal's, fit more pictures than one.
-    const std::vector<Rows> pictures = {CUP, DIAGONAL, fifty_by_thirty(), CUP};
-    const std::vector<bool> warned = {false, true, true, false};
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        files.push_back(dir.write("p" + std::to_string(i + 1) + ".non",
-                                  non_file("p" + std::to_string(i + 1), pictures[i])));
-    struct Case {
-        std::vector<std::string> options;
-        tovprint::BookSettings settings;
-    };
-    const tovprint::Paper a4{"a4", 595, 842}, a5{"a5", 420, 595}, letter{"letter", 612, 792};
-    const Case cases[] = {
-        {{"--paper=a4"}, {a4, false, false, 0}},
-        {{"--paper=a5", "--landscape"}, {tovprint::across(a5), true, false, 0}},
-        {{"--paper=letter", "--per-page=1"}, {letter, false, false, 1}},
-    };
-    for (const Case& c : cases) {
-        const std::string name = c.options[0];
-        std::vector<std::string> args = c.options;
-        args.insert(args.end(), files.begin(), files.end());
-        WebBook book = write_web_book(dir, args);
-        ASSERT_EQ(book.ran.status, 0) << book.ran.describe();
-        ASSERT_TRUE(book.data) << book.page.data;
-        std::vector<std::string> pdf_args = {TOVPRINT, "-o", dir / "book.pdf"};
-        pdf_args.insert(pdf_args.end(), args.begin(), args.end());
-        std::filesystem::remove(dir / "book.pdf");
-        Ran pdf = run(pdf_args, no_printer());
-        ASSERT_EQ(pdf.status, 0) << pdf.describe();
-
-        std::vector<tovprint::BoardShape> shapes;
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
-            tovprint::Printable printable;
-            printable.puzzle = puzzle_of(pictures[i]);
-            shapes.push_back(tovprint::shape_of(printable, warned[i]));
-        }
-        std::vector<tovprint::PagePlan> pages;
-        std::string error;
-        ASSERT_TRUE(tovprint::plan_book(shapes, c.settings, pages, error)) << error;
-
-        const Json& print = (*book.data)["print"];
-        ASSERT_EQ(print["pages"].items.size(), pages.size()) << name;
-        EXPECT_EQ(static_cast<int>(pages.size()), page_count(dir / "book.pdf")) << name;
-        const char* kinds[] = {"c", "p", "a"};
-        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const tovprint::PagePlan& page) {
-            return page.boards.size() == 1 && page.boards[0].cut();
-        })) << name;
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            const Json& page = print["pages"][p];
-            ASSERT_EQ(page.items.size(), 4u) << name << " page " << p + 1;
-            EXPECT_EQ(page[0].text, kinds[static_cast<int>(pages[p].kind)]) << name << " page " << p + 1;
-            EXPECT_EQ(page[1].number, pages[p].width) << name << " page " << p + 1;
-            EXPECT_EQ(page[2].number, pages[p].height) << name << " page " << p + 1;
-            ASSERT_EQ(page[3].items.size(), pages[p].boards.size()) << name << " page " << p + 1;
-            for (std::size_t k = 0; k < pages[p].boards.size(); ++k) {
-                const tovprint::PlacedBoard& b = pages[p].boards[k];
-                const double expected[] = {double(b.puzzle), b.answer ? 1.0 : 0.0, double(b.part.cols.first),
-                                           double(b.part.cols.end()), double(b.part.rows.first),
-                                           double(b.part.rows.end()), double(b.part.across), double(b.part.down),
-                                           double(b.parts_across), double(b.parts_down), b.left, b.top, b.width,
-                                           b.heading_room, b.grid_left, b.grid_top, b.cell, double(b.row_clue_cells),
-                                           double(b.col_clue_cells), b.row_pitch, b.col_pitch, b.number_points};
-                const Json& given = page[3][k];
-                ASSERT_EQ(given.items.size(), std::size(expected)) << name;
-                for (std::size_t f = 0; f < std::size(expected); ++f)
-                    EXPECT_NEAR(given[f].number, expected[f], 0.005)
-                        << name << " page " << p + 1 << " board " << k << " field " << f;
-            }
-        }
-        ASSERT_EQ(print["warnings"].items.size(), 2u) << name;
-        for (int k : {0, 1}) {
-            EXPECT_EQ(print["warnings"][k][0].number, k + 1);
-            EXPECT_EQ(print["warnings"][k][1].text,
-                      "More than one picture fits these clues: solvers will find more than one answer.");
-        }
-    }
-}
-
-// A book whose clues fit no page still plays; its print says why it has
-// no pages, and so does the run, as the PDF of it is refused.
-TEST(WebData, BookWhoseCluesFitNoPaperIsWrittenWithoutItsPrint)
-{
-    TempDir dir;
-    // A row of 100 runs: more than A4 holds across at the smallest type.
-    std::string row;
-    for (int i = 0; i < 100; ++i)
-        row += i == 0 ? "#" : ".#";
-    const std::string file = dir.write("wide.non", non_file("wide", {row}));
-    WebBook book = write_web_book(dir, {"--paper=a4", file});
-    ASSERT_EQ(book.ran.status, 0) << book.ran.describe();
-    ASSERT_TRUE(book.data) << book.page.data;
-    const Json& print = (*book.data)["print"];
-    EXPECT_EQ(print.keys(), std::vector<std::string>{"error"});
-    EXPECT_NE(print["error"].text.find("puzzle 1: its clues do not fit on the paper a4"), std::string::npos)
-        << print["error"].text;
-    EXPECT_EQ(book.ran.err, "tovprint: " + print["error"].text + "\n");
-    EXPECT_NE(print["error"].text.find("the web page plays, but does not print"), std::string::npos);
-    Ran pdf = run({TOVPRINT, "--paper=a4", "-o", dir / "wide.pdf", file}, no_printer());
-    EXPECT_EQ(pdf.status, 1) << pdf.describe();
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST_P(LargeBoard, IsDecidedOnThePageWithItsAnswer)
     ASSERT_TRUE(book.data) << book.ran.describe();
     // A row of 100 runs fits no paper across even in the smallest type: the
     // page plays, and the run says that it does not print.
-    const Json& print = (*book.data)["print"];
-    EXPECT_EQ(book.ran.err, print.has("pages") ? "" : "tovprint: " + print["error"].text + "\n");
-    EXPECT_EQ(print.has("pages"), expected.width < 200) << c.name;
+    const std::string why = unprinted(book.page);
+    EXPECT_EQ(book.ran.err, why.empty() ? "" : "tovprint: " + why + "\n");
+    EXPECT_EQ(why.empty(), expected.width < 200) << c.name;
     const Json& puzzles = (*book.data)["puzzles"];
     ASSERT_EQ(puzzles.items.size(), 2u);
     EXPECT_EQ(puzzles[0]["decided"].text, "line logic");
@@ -118,9 +118,8 @@ TEST_P(LargeBoard, IsDecidedOnThePageWithItsAnswer)
     if (!c.picture.empty()) {
         ASSERT_EQ(answered.ran.status, 0) << answered.ran.describe();
         ASSERT_TRUE(answered.data) << answered.ran.describe();
-        const Json& answered_print = (*answered.data)["print"];
-        EXPECT_EQ(answered.ran.err,
-                  answered_print.has("pages") ? "" : "tovprint: " + answered_print["error"].text + "\n");
+        const std::string answered_why = unprinted(answered.page);
+        EXPECT_EQ(answered.ran.err, answered_why.empty() ? "" : "tovprint: " + answered_why + "\n");
         const Json& both = (*answered.data)["puzzles"];
         EXPECT_EQ(strings_of(both[0]["solution"]), CUP);
         EXPECT_EQ(strings_of(both[1]["solution"]), c.picture);

@@ -34,10 +34,21 @@ WebPage parse_web_page(const std::string& html)
                        cut(shell, "<title>", "</title>", "TITLE", page.title) &&
                        cut(shell, "<style>", "</style>", "CSS", page.style) &&
                        cut(shell, "id=\"tov-book\">", "</script>", "JSON", page.data) &&
-                       cut(shell, "<script>", "</script>", "JS", page.script);
+                       cut(shell, "<script>", "</script>", "JS", page.script) &&
+                       cut(shell, "<noscript id=\"tov-print\">", "</noscript>", "PRINT", page.print);
     if (whole)
         page.shell = shell;
     return page;
+}
+
+std::string unprinted(const WebPage& page)
+{
+    const std::string open = "<div class=\"tov-page tov-unprinted\">";
+    const std::size_t start = page.print.find(open);
+    if (start == std::string::npos)
+        return "";
+    const std::size_t end = page.print.find("</div>", start);
+    return html_unescaped(page.print.substr(start + open.size(), end - start - open.size()));
 }
 
 std::string html_unescaped(const std::string& html)

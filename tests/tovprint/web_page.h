@@ -14,12 +14,17 @@ struct WebPage {
     std::string policy;  // the Content-Security-Policy meta element's content
     std::string title;   // as written, escapes and all
     std::string style, data, script;
-    // The page with those five replaced by POLICY, TITLE, CSS, JSON and JS;
-    // empty when one of them is missing.
+    std::string print;  // the <noscript> element of the printed pages: their markup
+    // The page with those six replaced by POLICY, TITLE, CSS, PRINT, JSON and
+    // JS; empty when one of them is missing.
     std::string shell;
 };
 
 WebPage parse_web_page(const std::string& html);
+
+// Why the page's print has no pages, as its one page says it (references
+// replaced by their characters); empty when it has pages.
+std::string unprinted(const WebPage& page);
 
 // The text an HTML title shows of what tovprint writes: &amp; &lt; &gt;
 // &quot; and &#39; replaced by their characters.

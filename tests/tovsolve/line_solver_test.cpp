@@ -199,10 +199,13 @@ TEST(LineSolver, SettlesWhatEveryArrangementShares)
         EXPECT_EQ(solved(c.runs, c.before), c.after) << c.before;
 }
 
+// A third of the cells known, then two thirds, so that lines often open
+// only in their middle, or not at all.
 TEST(LineSolver, AgreesWithTryingEveryFilling)
 {
     std::mt19937 random(7);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
+        const bool dense = round >= 3000;
         int length = 1 + round % 12;
         std::string before;
         std::string picture;
@@ -217,7 +220,7 @@ TEST(LineSolver, AgreesWithTryingEveryFilling)
         if (round % 5 == 0 && !runs.empty())
             runs.back() += 1;
         for (int i = 0; i < length; ++i)
-            before += random() % 3 == 0 ? picture[i] : '?';
+            before += (random() % 3 == 0) != dense ? picture[i] : '?';
         ASSERT_EQ(solved(runs, before), bruteforce(runs, before)) << before;
     }
 }

@@ -94,8 +94,9 @@ TEST_F(Program, ParallelRunsReportInTheOrderGiven)
     EXPECT_TRUE(first < second && second < third && third < fourth && fourth != std::string::npos) << run.out;
 }
 
-// A puzzle kind that needs no image and no XML loads neither library: the
-// loader's own account (LD_DEBUG) names every library it opens.
+// A puzzle kind that needs no image and no XML loads neither library, nor
+// the shared C++ runtime: the loader's own account (LD_DEBUG) names every
+// library it opens.
 TEST_F(Program, LoadsTheImageAndXmlLibrariesOnlyForAKindThatNeedsThem)
 {
     const std::string xml = scratch.write(
@@ -115,9 +116,17 @@ TEST_F(Program, LoadsTheImageAndXmlLibrariesOnlyForAKindThatNeedsThem)
         command.insert(command.end(), c.arguments.begin(), c.arguments.end());
         Ran ran = run(command, {{"LD_DEBUG", "libs"}});
         ASSERT_EQ(ran.status, 0) << ran.describe();
-        ASSERT_NE(ran.err.find("libstdc++"), std::string::npos) << ran.describe();
+        ASSERT_NE(ran.err.find("libc.so"), std::string::npos) << ran.describe();
         EXPECT_EQ(ran.err.find("libxml2.so") != std::string::npos, c.xml) << ran.describe();
         EXPECT_EQ(ran.err.find("libpng") != std::string::npos, c.png) << ran.describe();
+#ifndef __SANITIZE_ADDRESS__
+        // The C++ runtime is linked into the program: the shared one comes
+        // only with a library opened for a kind that needs it (ICU under
+        // libxml2).
+        if (!c.xml) {
+            EXPECT_EQ(ran.err.find("libstdc++"), std::string::npos) << ran.describe();
+        }
+#endif
     }
 }
 

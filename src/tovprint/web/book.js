@@ -1,6 +1,6 @@
 // Starts the book on the page: the storage settled for it, the index, a
 // section for every puzzle whose board is built as it comes into view, the
-// paper pages made before printing (the answers at the back), and the keys
+// paper pages put on the page before printing, and the keys
 // and the timer of them all.
 "use strict";
 (function () {
@@ -87,15 +87,20 @@
         markReady();
     }
 
-    // Paper has the pages tovprint's PDF has, made once before the first print.
+    // Paper has the pages tovprint's PDF has, which the page carries as the
+    // text of its <noscript> print (a reader without scripts has them as
+    // they stand): put on the page once, before the first print, and the
+    // body on the last page's paper, as a change of page after the last
+    // would start a blank page.
     let paper = null;
     window.addEventListener("beforeprint", () => {
         if (paper)
             return;
-        paper = Tov.element("div", "tov-paper");
-        for (const page of Tov.paperPages(book))
-            paper.appendChild(page);
-        root.appendChild(paper);
+        root.insertAdjacentHTML("beforeend", document.getElementById("tov-print").textContent);
+        paper = root.lastElementChild;
+        const pages = paper.getElementsByClassName("tov-page");
+        if (pages.length)
+            document.body.style.setProperty("page", getComputedStyle(pages[pages.length - 1]).getPropertyValue("page"));
     });
 
     document.addEventListener("keydown", (e) => {

@@ -71,13 +71,15 @@ def free_port():
 class Firefox:
     """One headless Firefox and the session of the test file in it."""
 
-    def __init__(self, profile, width=1200, height=900, timeout=60):
+    def __init__(self, profile, width=1200, height=900, timeout=60, extra_prefs=None):
+        """`extra_prefs` beside the tests' own: {"javascript.enabled": False}
+        runs no script of a page."""
         if not os.access(FIREFOX, os.X_OK):
             raise RuntimeError("%s is not installed: the Firefox tests need Debian's firefox-esr" % FIREFOX)
         os.makedirs(profile, exist_ok=True)
         port = free_port()
         with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
-            for name, value in dict(PREFS, **{"marionette.port": port}).items():
+            for name, value in dict(PREFS, **(extra_prefs or {}), **{"marionette.port": port}).items():
                 prefs.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         self.log = open(os.path.join(profile, "firefox.log"), "wb")
         environment = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1", MOZ_HEADLESS_WIDTH=str(width),

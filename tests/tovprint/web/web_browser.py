@@ -34,9 +34,13 @@ __all__ = ["ActionChains", "By", "Keys", "BrowserTestCase", "main", "non_text"]
 class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
     """One browser for the test file's class; every test's pages checked for
     requests and errors as it ends. `origins` are those whose kept boards
-    are cleared after every test."""
+    are cleared after every test; `scripts` whether the browser runs the
+    pages' scripts."""
 
     origins = ["file://"]
+    # False: the browser runs no script of a page (as a reader who has
+    # turned them off); the tests still reach the page through the driver.
+    scripts = True
 
     @classmethod
     def setUpClass(cls):
@@ -50,6 +54,8 @@ class BrowserTestCase(BookFolder, Waiting, unittest.TestCase):
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                          "--window-size=1200,900", "--user-data-dir=" + os.path.join(cls.folder, "profile")):
             options.add_argument(argument)
+        if not cls.scripts:
+            options.add_experimental_option("prefs", {"profile.managed_default_content_settings.javascript": 2})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         cls.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         cls.driver.set_script_timeout(30)

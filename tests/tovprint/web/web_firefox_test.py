@@ -7,7 +7,7 @@ phone and a large one keeps its clues in view and a click right after two
 quick zoom steps fills the cell under the pointer, equal puzzles keep their
 own boards, a dark preference is dark, the content policy holds, a hostile
 title is text, a served book keeps its board and asks for nothing more, and
-the print has the pages of tovprint's PDF.
+the print has the pages of tovprint's PDF, with scripts and without.
 Every test fails on any error the browser's console has of the page.
 
     web_firefox_test.py --tovprint PATH --source DIR [unittest options]
@@ -43,6 +43,59 @@ STRANGER = """
     script.textContent = "document.body.setAttribute('data-stranger', 'ran')";
     document.body.appendChild(script);
     return document.body.getAttribute('data-stranger') === 'ran';"""
+
+
+def check_print(test):
+    """The print of a book has the pages of tovprint's PDF of it, with its
+    answers and without: a board cut in two, a small one, and a wide one on
+    a page turned across, before the answers' upright page. The print keeps
+    each page's side on paper of another size too (Firefox prints on Letter
+    here)."""
+    wide = test.write("wide.non", non_text(scattered(60, 20, 3), "wide"))
+    puzzles = [test.example("bird.dat"), test.example("cup.dat"), wide]
+    for options in (["--paper=a4"], ["--paper=a4", "--solution"]):
+        pdf = test.tovprint("book.pdf", *options, *puzzles)
+        made = pdf_pages(pdf)
+        test.open(test.tovprint("book.html", *options, *puzzles))
+        printed = test.path("printed.pdf")
+        with open(printed, "wb") as out:
+            out.write(base64.b64decode(test.browser.command("WebDriver:Print", {})["value"]))
+        test.assertEqual(len(pdf_pages(printed)), len(made), options)
+        test.assertEqual(pdf_pages_across(printed), pdf_pages_across(pdf), options)
+        test.assertIn(True, pdf_pages_across(pdf))
+        for n, (ours, theirs) in enumerate(zip(pdf_pages(printed), made), start=1):
+            test.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
+        test.assertEqual("Solutions" in made[-1], "--solution" in options)
+
+
+class ScriptsOffFirefoxTest(BookFolder, unittest.TestCase):
+    """The page in a Firefox that runs no script of a page: its print is
+    the PDF's pages as they stand in the page, with no error in the
+    console (the content policy refuses nothing of them)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.make_folder()
+        try:
+            cls.browser = Firefox(os.path.join(cls.folder, "profile"), extra_prefs={"javascript.enabled": False})
+            cls.browser.execute_in_browser(CONSOLE_LISTENER)
+        except BaseException:
+            cls.remove_folder()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.remove_folder()
+
+    def open(self, page):
+        self.browser.navigate("file://" + page)
+        self.assertEqual(self.browser.execute("return document.querySelectorAll('#tov-root *').length"), 0,
+                         "no script of the page ran")
+
+    def test_without_scripts_the_print_has_the_pdfs_pages_with_the_answers_at_the_back(self):
+        check_print(self)
+        self.assertEqual(self.browser.execute_in_browser("return window.tovErrors.splice(0)"), [])
 
 
 class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
@@ -243,25 +296,7 @@ class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
         self.assertEqual(set(self.server.requests), {"/served.html"})
 
     def test_the_print_has_the_pdfs_pages_with_the_answers_at_the_back(self):
-        # A board cut in two, a small one, and a wide one on a page turned
-        # across, before the answers' upright page: the print keeps each
-        # page's side on paper of another size too (Firefox prints on
-        # Letter here).
-        wide = self.write("wide.non", non_text(scattered(60, 20, 3), "wide"))
-        puzzles = [self.example("bird.dat"), self.example("cup.dat"), wide]
-        for options in (["--paper=a4"], ["--paper=a4", "--solution"]):
-            pdf = self.tovprint("book.pdf", *options, *puzzles)
-            made = pdf_pages(pdf)
-            self.open(self.tovprint("book.html", *options, *puzzles))
-            printed = self.path("printed.pdf")
-            with open(printed, "wb") as out:
-                out.write(base64.b64decode(self.browser.command("WebDriver:Print", {})["value"]))
-            self.assertEqual(len(pdf_pages(printed)), len(made), options)
-            self.assertEqual(pdf_pages_across(printed), pdf_pages_across(pdf), options)
-            self.assertIn(True, pdf_pages_across(pdf))
-            for n, (ours, theirs) in enumerate(zip(pdf_pages(printed), made), start=1):
-                self.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
-            self.assertEqual("Solutions" in made[-1], "--solution" in options)
+        check_print(self)
 
     # The board on two screens, and the strokes, errors and solve of play.
 

@@ -1,8 +1,9 @@
-"""The browser's print of tovprint's web page, in headless Chromium: the
-pages of the PDF tovprint makes of the same puzzles on the same paper (the
-contents, the puzzles packed several a page, a board too large for a page
-in its parts, the answers at the back, the page numbers), each page with
-the PDF's words and numbers, and nothing of the screen's play on paper.
+"""The browser's print of tovprint's web page, in headless Chromium, with
+scripts and without: the pages of the PDF tovprint makes of the same
+puzzles on the same paper (the contents, the puzzles packed several a page,
+a board too large for a page in its parts, the answers at the back, the
+page numbers), each page with the PDF's words and numbers, and nothing of
+the screen's play on paper.
 
     web_print_test.py --tovprint PATH --source DIR [unittest options]
 """
@@ -16,7 +17,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_browser import ActionChains, BrowserTestCase, main, non_text  # noqa: E402
+from web_browser import ActionChains, BrowserTestCase, By, main, non_text  # noqa: E402
 from web_pages import page_words, pdf_pages, pdf_pages_across  # noqa: E402
 from selenium.webdriver.common.print_page_options import PrintOptions  # noqa: E402
 
@@ -29,7 +30,9 @@ def dense(width, height, seed):
     return ["".join("#" if rng.random() < 0.85 else "." for _ in range(width)) for _ in range(height)]
 
 
-class WebPrintTest(BrowserTestCase):
+class PrintedBook:
+    """The books the print tests print, and their print beside the PDF."""
+
     def setUp(self):
         super().setUp()
         # Boards too large for a page, a tall one, and two small ones that
@@ -58,10 +61,12 @@ class WebPrintTest(BrowserTestCase):
         self.assertEqual(pdf_pages_across(page), pdf_pages_across(pdf), options)
         for n, (ours, theirs) in enumerate(zip(printed, made), start=1):
             self.assertEqual(page_words(ours), page_words(theirs), "page %d of %s" % (n, options))
-            for control in ("Undo", "Clear", "Show the solution", "Tovarin puzzles", "solved"):
+            for control in ("Undo", "Clear", "Show the solution", "Tovarin puzzles", "solved", "JavaScript"):
                 self.assertNotIn(control, ours, "page %d" % n)
         return made
 
+
+class WebPrintTest(PrintedBook, BrowserTestCase):
     def test_the_print_has_the_pdfs_pages(self):
         counts = {}
         for options in ([], ["--per-page=1"], ["--paper=a5", "--landscape"]):
@@ -78,6 +83,19 @@ class WebPrintTest(BrowserTestCase):
         self.assertTrue(solutions)
         self.assertEqual(solutions, list(range(solutions[0], len(made))))
 
+    def test_the_pages_are_text_until_the_page_prints(self):
+        page = self.tovprint("text.html", "--paper=a4", *self.puzzles)
+        pages = len(pdf_pages(self.tovprint("text.pdf", "--paper=a4", *self.puzzles)))
+        self.open(page)
+        count = "return document.querySelectorAll('.tov-page, .tov-sheet').length"
+        self.assertEqual(self.driver.execute_script(count), 0)
+        self.driver.print_page(PrintOptions())
+        sheets = self.driver.find_elements(By.CSS_SELECTOR, "#tov-root .tov-sheet")
+        self.assertEqual(len(sheets), pages)
+        self.assertFalse(any(sheet.is_displayed() for sheet in sheets), "on paper only")
+        self.driver.print_page(PrintOptions())
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, ".tov-sheet")), pages, "put on the page once")
+
     def test_a_page_printed_after_playing_carries_no_cursor_nor_light(self):
         page = self.tovprint("one.html", self.example("bird.dat"))
         self.open(page)
@@ -93,6 +111,46 @@ class WebPrintTest(BrowserTestCase):
         for name in sorted(os.listdir(self.folder)):
             if name.startswith("one-") and name.endswith(".ppm"):
                 self.assertEqual(coloured_pixels(os.path.join(self.folder, name)), 0, name)
+
+
+class ScriptsOffPrintTest(PrintedBook, BrowserTestCase):
+    """The page read with scripts off: its print, the PDF's pages as they
+    stand in the page, which shows them on the screen too."""
+
+    scripts = False
+
+    def open(self, page):
+        self.driver.get("file://" + page)
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#tov-root *').length"), 0,
+                         "no script of the page ran")
+
+    def test_the_print_without_scripts_has_the_pdfs_pages(self):
+        for options in (["--paper=a4"], ["--paper=a4", "--solution"], ["--paper=a5", "--landscape"]):
+            with self.subTest(options=options):
+                made = self.check_book(*options)
+                self.assertIn("Contents", made[0])
+                self.assertEqual("Solutions" in made[-1], "--solution" in options)
+
+    def test_without_scripts_the_screen_shows_the_pages_under_the_line_that_asks_for_them(self):
+        page = self.tovprint("shown.html", "--paper=a4", *self.puzzles)
+        self.open(page)
+        line = self.driver.find_element(By.CSS_SELECTOR, ".tov-noscript")
+        self.assertTrue(line.is_displayed())
+        self.assertEqual(line.text, "Playing these puzzles needs JavaScript.")
+        sheets = self.driver.find_elements(By.CSS_SELECTOR, "noscript .tov-page")
+        self.assertEqual(len(sheets), len(pdf_pages(self.tovprint("shown.pdf", "--paper=a4", *self.puzzles))))
+        self.assertTrue(all(sheet.is_displayed() for sheet in sheets))
+        # Each sheet as wide as the window lets it, and as tall as its
+        # page's side, under the one before.
+        boxes = self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('noscript .tov-sheet'), (sheet) => {
+                const box = sheet.getBoundingClientRect();
+                return [box.top, box.bottom, box.width, box.height];
+            });""")
+        for (top, bottom, width, height), (next_top, _, _, _) in zip(boxes, boxes[1:]):
+            self.assertLess(bottom, next_top)
+        self.assertTrue(all(min(abs(height / width - side) for side in (842 / 595, 595 / 842)) < 0.01
+                            for _, _, width, height in boxes), boxes)
 
 
 def coloured_pixels(ppm):
