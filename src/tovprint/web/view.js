@@ -100,8 +100,9 @@
     // Sets the grid of a board that buildBoard() made to cells of `cell`
     // pixels. The cells keep the layout they were first given, at the
     // board's first cell size, and are scaled as one picture: a zoom lays out
-    // and paints none of them again, and their squares still fall on whole
-    // pixels. The lines over them and the grid's own size take the new size.
+    // none of them again, their layer is only drawn at the new scale, and
+    // their squares still fall on whole pixels. The lines over them and the
+    // grid's own size take the new size.
     Tov.sizeGrid = function (view, width, height, cell) {
         const px = cell + "px", five = 5 * cell + "px", body = view.body.style, grid = view.grid.style;
         if (!view.unit) {
