@@ -56,27 +56,6 @@ void warning_lines(cairo_t* cr, const std::string& text, double left, double roo
                  baseline + points * 0.65);
 }
 
-std::string size_of(const puzzles::Puzzle& puzzle)
-{
-    return std::to_string(puzzle.width) + " \u00d7 " + std::to_string(puzzle.height);
-}
-
-std::string size_and_author(const PlacedBoard& board, const Printable& p)
-{
-    std::string line = size_of(p.puzzle);
-    // The author's name reads in its own direction, kept apart from the
-    // numbers after it (first strong isolate to pop directional isolate): an
-    // Arabic name would otherwise turn "2 × 1" into "1 × 2".
-    if (!p.author.empty())
-        line = "\u2068" + p.author + "\u2069  \u00b7  " + line;
-    if (board.cut())
-        line += "  \u00b7  " + plat::formatted(_("part %d of %d: columns %d to %d, rows %d to %d"),
-                                               board.part.down * board.parts_across + board.part.across + 1,
-                                               board.parts_across * board.parts_down, board.part.cols.first + 1,
-                                               board.part.cols.end(), board.part.rows.first + 1,
-                                               board.part.rows.end());
-    return line;
-}
 
 void line_at(cairo_t* cr, double x0, double y0, double x1, double y1)
 {
@@ -281,6 +260,28 @@ void contents(cairo_t* cr, const std::vector<PagePlan>& pages, const PagePlan& p
 std::string numbered_title(std::size_t number, const std::string& title)
 {
     return std::to_string(number) + ". " + isolated(title);
+}
+
+std::string size_of(const puzzles::Puzzle& puzzle)
+{
+    return std::to_string(puzzle.width) + " \u00d7 " + std::to_string(puzzle.height);
+}
+
+std::string size_and_author(const PlacedBoard& board, const Printable& p)
+{
+    std::string line = size_of(p.puzzle);
+    // The author's name reads in its own direction, kept apart from the
+    // numbers after it (first strong isolate to pop directional isolate): an
+    // Arabic name would otherwise turn "2 × 1" into "1 × 2".
+    if (!p.author.empty())
+        line = "\u2068" + p.author + "\u2069  \u00b7  " + line;
+    if (board.cut())
+        line += "  \u00b7  " + plat::formatted(_("part %d of %d: columns %d to %d, rows %d to %d"),
+                                               board.part.down * board.parts_across + board.part.across + 1,
+                                               board.parts_across * board.parts_down, board.part.cols.first + 1,
+                                               board.part.cols.end(), board.part.rows.first + 1,
+                                               board.part.rows.end());
+    return line;
 }
 
 void draw_book_page(cairo_t* cr, const std::vector<PagePlan>& pages, std::size_t index,

@@ -28,4 +28,11 @@ void draw_book_page(cairo_t* cr, const std::vector<PagePlan>& pages, std::size_t
 // The heading of a puzzle: "7. bird".
 std::string numbered_title(std::size_t number, const std::string& title);
 
+// "25 × 20", as the contents list gives a puzzle's size.
+std::string size_of(const puzzles::Puzzle& puzzle);
+
+// The line under a board's title: its author, its size and, for a part of
+// a board cut into parts, which part it is and what it holds.
+std::string size_and_author(const PlacedBoard& board, const Printable& printable);
+
 }  // namespace tovprint

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "system/language.h"
 #include "tovprint/book_page.h"
 #include "tovprint/html_text.h"
 
@@ -81,26 +82,6 @@ void warning_lines(std::string& svg, const std::string& words, double left, doub
     const double size = MIN_NUMBER_POINTS;
     centred(svg, words.substr(0, blank), size, left, room, baseline - size * 0.6);
     centred(svg, words.substr(blank + 1), size, left, room, baseline + size * 0.65);
-}
-
-std::string size_of(const puzzles::Puzzle& puzzle)
-{
-    return std::to_string(puzzle.width) + " \u00d7 " + std::to_string(puzzle.height);
-}
-
-std::string size_and_author(const PlacedBoard& b, const Printable& p)
-{
-    std::string line = size_of(p.puzzle);
-    // The author's name reads in its own direction, kept apart from the
-    // numbers after it.
-    if (!p.author.empty())
-        line = "\u2068" + p.author + "\u2069  \u00b7  " + line;
-    if (b.cut())
-        line += "  \u00b7  part " + std::to_string(b.part.down * b.parts_across + b.part.across + 1) + " of " +
-                std::to_string(b.parts_across * b.parts_down) + ": columns " + std::to_string(b.part.cols.first + 1) +
-                " to " + std::to_string(b.part.cols.end()) + ", rows " + std::to_string(b.part.rows.first + 1) +
-                " to " + std::to_string(b.part.rows.end());
-    return line;
 }
 
 // The whole board's outline cut into its parts, this part grey: where the
@@ -390,7 +371,7 @@ void contents(std::string& svg, const PaperBook& book, const PagePlan& page)
             text(svg, answer_on, {CONTENTS_POINTS, right, baseline, 44, "end", bold});
         baseline += CONTENTS_LEADING;
     };
-    row("puzzle", "size", "decided by tovsolve", "page", "answer", true);
+    row(_("puzzle"), _("size"), _("decided by tovsolve"), _("page"), _("answer"), true);
     for (std::size_t i = 0; i < book.entries.size(); ++i) {
         const Printable& p = *book.entries[i].printable;
         row(numbered_title(i + 1, p.title), size_of(p.puzzle), book.entries[i].decided,
@@ -403,18 +384,18 @@ void contents(std::string& svg, const PaperBook& book, const PagePlan& page)
 std::string page_label(const PaperBook& book, std::size_t index)
 {
     const PagePlan& page = book.pages[index];
-    std::string label = page.kind == PageKind::contents  ? "Contents"
-                        : page.kind == PageKind::answers ? "Solutions: "
-                                                         : "";
+    std::string label = page.kind == PageKind::contents  ? std::string(_("Contents"))
+                        : page.kind == PageKind::answers ? std::string(_("Solutions")) + ": "
+                                                         : std::string();
     for (std::size_t k = 0; k < page.boards.size(); ++k) {
         const PlacedBoard& b = page.boards[k];
         label += (k == 0 ? "" : "; ") + numbered_title(b.puzzle + 1, book.entries.at(b.puzzle).printable->title);
         if (b.cut())
-            label += ", part " + std::to_string(b.part.down * b.parts_across + b.part.across + 1) + " of " +
-                     std::to_string(b.parts_across * b.parts_down);
+            label += ", " + plat::formatted(_("part %d of %d"), b.part.down * b.parts_across + b.part.across + 1,
+                                            b.parts_across * b.parts_down);
     }
     if (book.pages.size() > 1)
-        label += " (page " + std::to_string(index + 1) + " of " + std::to_string(book.pages.size()) + ")";
+        label += " (" + plat::formatted(_("page %zu of %zu"), index + 1, book.pages.size()) + ")";
     return label;
 }
 
@@ -428,7 +409,7 @@ void Writer::page_svg(std::string& svg, std::size_t index)
            html_text(page_label(book, index)) + "\">";
     const double room = page.width - 2 * MARGIN;
     if (page.kind == PageKind::contents || page.kind == PageKind::answers)
-        centred(svg, page.kind == PageKind::contents ? "Contents" : "Solutions", PAGE_TITLE_POINTS, MARGIN, room,
+        centred(svg, page.kind == PageKind::contents ? _("Contents") : _("Solutions"), PAGE_TITLE_POINTS, MARGIN, room,
                 MARGIN + PAGE_TITLE_POINTS, true);
     if (page.kind == PageKind::contents)
         contents(svg, book, page);

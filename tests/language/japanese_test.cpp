@@ -106,6 +106,40 @@ TEST(Languages, EachLocaleGivesEveryProgramItsLanguage)
         }
 }
 
+// A book's words on paper are the reader's, in the PDF and in the web
+// page's print alike: the contents list, the answers' heading, a part's line.
+TEST(Languages, ABooksPrintSpeaksTheReadersLanguageInThePdfAndTheWebPage)
+{
+    TempDir dir;
+    write_file(dir / "a.dat", "a.dat\r\n  1,  1\r\n40\r\nme\r\n");
+    std::string wide = "width 120\nheight 2\nrows\n120\n120\ncolumns\n";
+    for (int c = 0; c < 120; ++c)
+        wide += "2\n";
+    write_file(dir / "wide.non", wide);
+    struct Speech {
+        const char* lang;
+        std::vector<std::string> words;
+    };
+    const Speech speeches[] = {
+        {"C.UTF-8", {"Contents", "Solutions", "part 1 of 3"}},
+        {"ja_JP.UTF-8", {"目次", "解答", "1 / 3 部分"}},
+    };
+    for (const Speech& speech : speeches) {
+        SCOPED_TRACE(speech.lang);
+        const std::map<std::string, std::string> env = {
+            {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", speech.lang}};
+        for (const char* book : {"book.pdf", "book.html"}) {
+            Ran ran = run({TOVPRINT_PROGRAM, "-f", "--solution", "-o", book, "a.dat", "wide.non"}, env, dir.path);
+            ASSERT_EQ(ran.status, 0) << ran.describe();
+            std::string text = read_file(dir / book);
+            if (std::string(book) == "book.pdf")
+                text = run({"pdftotext", dir / book, "-"}).out;
+            for (const std::string& word : speech.words)
+                EXPECT_NE(text.find(word), std::string::npos) << book << " says no " << word;
+        }
+    }
+}
+
 // The time a verdict took is the only part that differs from run to run.
 std::string timeless(const std::string& out) { return std::regex_replace(out, std::regex("[0-9]+\\.[0-9]+ s"), "T s"); }
 
