@@ -72,7 +72,7 @@
                 ? Math.round(zoom) : Tov.screenCell(p, Tov.roomAcross(), down);
             Tov.sizeGrid(view, p.width, p.height, this.cell);
             Tov.sizeClues(view, this.cell);
-            this.laid = this.cell;  // the cell size the clue strips' layout has
+            this.laid = this.cell;  // the cell size the grid's and the clue strips' layout has
             // At most the room the box has, with no layout read.
             Tov.showClues(view, p, this.cell, 0, 0, window.innerWidth, down);
             this.scroll.addEventListener("scroll", () => this.showClues(), { passive: true });
@@ -223,32 +223,35 @@
             const scale = cell / this.cell;
             const left = (box.scrollLeft + px) * scale - px, top = (box.scrollTop + py) * scale - py;
             this.cell = cell;
-            // The grid takes its size at once, its cells scaled as a
-            // picture; the clue strips are shown scaled too, and laid out
-            // at the new size after the frame that shows the zoom, when the
-            // page is idle (a tenth of a second at most).
-            Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, cell);
+            // The cells are scaled as a picture, and the lines and the clue
+            // strips too, which take their layout at the new size after the
+            // frame that shows the zoom, when the page is idle (a tenth of a
+            // second at most).
+            Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, cell, this.laid);
             Tov.sizeClues(this.view, cell, this.laid);
             this.placeLight();
             box.scrollLeft = left;
             box.scrollTop = top;
-            this.showClues();
             if (!this.settling) {
                 this.settling = true;
                 const later = window.requestIdleCallback
                     ? (then) => window.requestIdleCallback(then, { timeout: 100 }) : (then) => setTimeout(then, 20);
-                requestAnimationFrame(() => later(() => this.settle()));
+                // Once the frame is drawn: some browsers find the page idle
+                // between a frame's callbacks and its paint.
+                requestAnimationFrame(() => setTimeout(() => later(() => this.settle()), 0));
             }
             this.dirty = true;
             this.keepSoon();
         }
 
-        // Lays the clue strips out at the zoom's cell size in place of their
-        // scaled picture, the box showing the same part of the board.
+        // Lays the grid and the clue strips out at the zoom's cell size in
+        // place of their scaled picture, the box showing the same part of
+        // the board.
         settle() {
             const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
             this.settling = false;
             this.laid = this.cell;
+            Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, this.cell);
             Tov.sizeClues(this.view, this.cell);
             this.showClues();
             box.scrollLeft = left;

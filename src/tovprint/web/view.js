@@ -101,9 +101,11 @@
     // pixels. The cells keep the layout they were first given, at the
     // board's first cell size, and are scaled as one picture: a zoom lays out
     // none of them again, their layer is only drawn at the new scale, and
-    // their squares still fall on whole pixels. The lines over them and the
-    // grid's own size take the new size.
-    Tov.sizeGrid = function (view, width, height, cell) {
+    // their squares still fall on whole pixels. The grid's own size and the
+    // lines over the cells take the new size; with `laid`, the cell size the
+    // grid's layout has, the lines are only scaled to it from the grid's
+    // corner, which lays out nothing, until the grid is set to it.
+    Tov.sizeGrid = function (view, width, height, cell, laid) {
         const px = cell + "px", five = 5 * cell + "px", body = view.body.style, grid = view.grid.style;
         if (!view.unit) {
             view.unit = cell;
@@ -111,6 +113,9 @@
             body.gridAutoRows = px;
         }
         body.transform = "scale(" + cell / view.unit + ")";
+        view.lines.style.transform = laid ? "scale(" + cell / laid + ")" : "";
+        if (laid)
+            return;
         grid.width = width * cell + "px";
         grid.height = height * cell + "px";
         view.lines.style.backgroundSize = [five, five, px, px].map((side) => side + " " + side).join(", ");
@@ -136,17 +141,25 @@
     // Draws the clue lines of the rows and the columns in the box's view and
     // within MARGIN pixels of it; the others keep their place but lay out
     // and paint nothing, so that a zoom lays out the clues near the view
-    // alone, and a scroll the few it brings near. Reckoned from the sizes
-    // the board is set to, reading no layout: the box scrolled to (`left`,
-    // `top`) and showing `across` x `down` pixels.
+    // alone. The lines drawn change only once the view comes within half the
+    // margin of their ends, or they reach more than twice the margin beyond
+    // it: a scroll or a zoom in changes none of them mostly, as a change of
+    // them is costly to some browsers. Reckoned from the sizes the board is
+    // set to, reading no layout: the box scrolled to (`left`, `top`) and
+    // showing `across` x `down` pixels. view.drawn keeps the lines drawn.
     const MARGIN = 160;
     Tov.showClues = function (view, puzzle, cell, left, top, across, down) {
-        const clue = Tov.clueSide(cell);
+        const clue = Tov.clueSide(cell), m = MARGIN / cell, drawn = (view.drawn = view.drawn || {});
         // The clue strip across covers the box's first `strip` pixels.
-        const show = (lines, scrolled, seen, strip) => lines.forEach((line, k) => line.classList.toggle("tov-far",
-            (k + 1) * cell < scrolled - MARGIN || k * cell > scrolled + seen - strip + MARGIN));
-        show(view.rowClues, top, down, clueCells(puzzle.cols) * clue);
-        show(view.colClues, left, across, clueCells(puzzle.rows) * clue);
+        const show = (lines, key, scrolled, seen, strip) => {
+            const from = scrolled / cell, to = (scrolled + seen - strip) / cell, was = drawn[key];
+            if (was && was[0] <= from - m / 2 && was[1] >= to + m / 2 && was[0] >= from - 2 * m && was[1] <= to + 2 * m)
+                return;
+            const now = (drawn[key] = [from - m, to + m]);
+            lines.forEach((line, k) => line.classList.toggle("tov-far", k + 1 < now[0] || k > now[1]));
+        };
+        show(view.rowClues, "rows", top, down, clueCells(puzzle.cols) * clue);
+        show(view.colClues, "cols", left, across, clueCells(puzzle.rows) * clue);
     };
 
     // The board to play with its clues: the column clues above the grid and
