@@ -14,8 +14,9 @@ chromedriver, through Debian's python3-selenium) and prints:
   percentiles;
 - a step of zoom ("+" and "-") on a 200 x 200 board: from the button's
   press to the end of the frame that shows the board at its new size (its
-  cells scaled as one picture, its clue strips too until they are laid out
-  at that size when the page is next idle, within a tenth of a second); and
+  cells scaled as one picture, its lines and clue strips too until they are
+  laid out at that size once the frame is drawn and the page idle, within a
+  tenth of a second); and
   the longest task the page ran while zooming, that settling among them,
   which holds back whatever the player does next (the browser tells only
   of tasks over 50 ms);
