@@ -316,6 +316,10 @@ SatSearch::Turn SatSearch::build()
     // configurations and options tried on the bench sets, this costs least
     // (bench/tovsolve/NOTES.md).
     solver_->configure("sat");
+    // Bumping the variables of the reasons of a learned clause too, as well
+    // as its own, costs time at every conflict and on these problems leads
+    // to more conflicts, not fewer (bench/tovsolve/NOTES.md).
+    solver_->set("bumpreason", 0);
     // It would otherwise write notes of its own to the standard output.
     solver_->set("quiet", 1);
     // It asks its terminator only every few decisions, and its first quick
