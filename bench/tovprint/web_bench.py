@@ -13,9 +13,13 @@ chromedriver, through Debian's python3-selenium) and prints:
 - a click on a 200 x 200 board, the same three times, with their 95th
   percentiles;
 - a step of zoom ("+" and "-") on a 200 x 200 board: from the button's
-  press to the end of the frame that shows the board at its new size (the
-  board scaled as a whole; its layout at that size settles when the page is
-  next idle, within a tenth of a second);
+  press to the end of the frame that shows the board at its new size (its
+  cells scaled as one picture, its lines and clue strips too until they are
+  laid out at that size once the frame is drawn and the page idle, within a
+  tenth of a second); and
+  the longest task the page ran while zooming, that settling among them,
+  which holds back whatever the player does next (the browser tells only
+  of tasks over 50 ms);
 - the page's weight beside its puzzles: the page less its data and its
   printed pages (the SVG markup of its <noscript> print);
 - the size of the browser's print of the 100-puzzle book, beside the PDF
@@ -139,14 +143,27 @@ def percentile(values, p):
 
 
 # Presses a zoom button of the first board and waits for the frame that
-# shows its new size; the time from the press to the end of that frame.
+# shows its new size; the time from the press to the end of that frame. And
+# the longest task over 50 ms of the page from the first press until a while
+# after the last, 0 when there was none.
 ZOOM = """
 const done = arguments[arguments.length - 1];
 const [labels] = arguments;
 const results = [];
+let longest = 0;
+const tasks = new PerformanceObserver((list) => {
+    for (const task of list.getEntries())
+        longest = Math.max(longest, task.duration);
+});
+tasks.observe({ type: 'longtask' });
 const step = (k) => {
-    if (k === labels.length)
-        return done(results);
+    if (k === labels.length) {
+        return setTimeout(() => {
+            tasks.takeRecords().forEach((task) => { longest = Math.max(longest, task.duration); });
+            tasks.disconnect();
+            done([results, longest]);
+        }, 300);
+    }
     const button = document.querySelector('[aria-label="' + labels[k] + '"]');
     const t0 = performance.now();
     button.click();
@@ -239,8 +256,10 @@ def main():
                       ((rng.randrange(20), rng.randrange(60)) for _ in range(60))]
             report("200 x 200 click", driver.execute_async_script(POINTER, clicks))
             steps = ["zoom in", "zoom out"] * 5
-            print("200 x 200 zoom one step, to its frame shown: %s"
-                  % figures(driver.execute_async_script(ZOOM, steps)))
+            zooms, longest = driver.execute_async_script(ZOOM, steps)
+            print("200 x 200 zoom one step, to its frame shown: %s" % figures(zooms))
+            print("200 x 200 zoom, the page's longest task while zooming: %s"
+                  % ("%.2f ms" % longest if longest else "none over 50 ms"))
         finally:
             driver.quit()
 

@@ -70,8 +70,12 @@
             this.scroll.style.setProperty("max-height", down + "px");
             this.cell = Number.isFinite(zoom) && zoom >= SMALLEST_CELL && zoom <= LARGEST_CELL
                 ? Math.round(zoom) : Tov.screenCell(p, Tov.roomAcross(), down);
-            Tov.sizeBoard(view, p.width, this.cell);
-            this.laid = this.cell;  // the cell size the board's layout has
+            Tov.sizeGrid(view, p.width, p.height, this.cell);
+            Tov.sizeClues(view, this.cell);
+            this.laid = this.cell;  // the cell size the grid's and the clue strips' layout has
+            // At most the room the box has, with no layout read.
+            Tov.showClues(view, p, this.cell, 0, 0, window.innerWidth, down);
+            this.scroll.addEventListener("scroll", () => this.showClues(), { passive: true });
             Tov.pointer(this);
             Tov.keys(this);
             view.grid.addEventListener("focusin", () => { this.book.active = this; });
@@ -112,9 +116,7 @@
             const v = this.view;
             if (!(this.litRow >= 0))
                 return;
-            // In the grid's own units: those of its layout, which a zoom
-            // not yet settled scales as a whole.
-            const cell = this.laid;
+            const cell = this.cell;
             v.rowBand.style.top = this.litRow * cell + "px";
             v.rowBand.style.height = cell + "px";
             v.colBand.style.left = this.litCol * cell + "px";
@@ -221,38 +223,45 @@
             const scale = cell / this.cell;
             const left = (box.scrollLeft + px) * scale - px, top = (box.scrollTop + py) * scale - py;
             this.cell = cell;
-            // The frame that follows shows the board scaled as a whole, which
-            // lays out nothing; the layout at the new size, which on a large
-            // board lays out thousands of cells, settles after that frame.
-            const board = this.view.board.style;
-            board.transform = "scale(" + cell / this.laid + ")";
+            // The cells are scaled as a picture, and the lines and the clue
+            // strips too, which take their layout at the new size after the
+            // frame that shows the zoom, when the page is idle (a tenth of a
+            // second at most).
+            Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, cell, this.laid);
+            Tov.sizeClues(this.view, cell, this.laid);
+            this.placeLight();
             box.scrollLeft = left;
             box.scrollTop = top;
             if (!this.settling) {
                 this.settling = true;
-                // After the frame that shows the scaled board, when the
-                // page is idle (a tenth of a second at most).
                 const later = window.requestIdleCallback
                     ? (then) => window.requestIdleCallback(then, { timeout: 100 }) : (then) => setTimeout(then, 20);
-                requestAnimationFrame(() => later(() => this.settle()));
+                // Once the frame is drawn: some browsers find the page idle
+                // between a frame's callbacks and its paint.
+                requestAnimationFrame(() => setTimeout(() => later(() => this.settle()), 0));
             }
             this.dirty = true;
             this.keepSoon();
         }
 
-        // Lays the board out at the zoom's cell size in place of its scaled
-        // picture, the box showing the same part of it.
+        // Lays the grid and the clue strips out at the zoom's cell size in
+        // place of their scaled picture, the box showing the same part of
+        // the board.
         settle() {
-            this.settling = false;
             const box = this.scroll, left = box.scrollLeft, top = box.scrollTop;
-            this.view.board.style.transform = "scale(1)";
-            if (this.laid === this.cell)
-                return;
+            this.settling = false;
             this.laid = this.cell;
-            Tov.sizeBoard(this.view, this.puzzle.width, this.cell);
-            this.placeLight();
+            Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, this.cell);
+            Tov.sizeClues(this.view, this.cell);
+            this.showClues();
             box.scrollLeft = left;
             box.scrollTop = top;
+        }
+
+        // Draws the clue lines near the box's view.
+        showClues() {
+            const box = this.scroll;
+            Tov.showClues(this.view, this.puzzle, this.cell, box.scrollLeft, box.scrollTop, box.clientWidth, box.clientHeight);
         }
 
         // Shows changed cells and their lines' clues, and the solve as the

@@ -26,9 +26,10 @@
             const rowStrip = game.view.rowClues[0].parentNode, colStrip = game.view.colClues[0].parentNode;
             geometry = {
                 left: g.left, top: g.top, scrollLeft: box.scrollLeft, scrollTop: box.scrollTop,
-                // The part of the box the grid shows, less the pinned clues.
-                viewLeft: b.left + box.clientLeft + rowStrip.offsetWidth,
-                viewTop: b.top + box.clientTop + colStrip.offsetHeight,
+                // The part of the box the grid shows, less the pinned clues
+                // as they are drawn (scaled, while a zoom settles).
+                viewLeft: b.left + box.clientLeft + rowStrip.getBoundingClientRect().width,
+                viewTop: b.top + box.clientTop + colStrip.getBoundingClientRect().height,
                 viewRight: b.left + box.clientLeft + box.clientWidth,
                 viewBottom: b.top + box.clientTop + box.clientHeight,
             };

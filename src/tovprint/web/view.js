@@ -97,33 +97,84 @@
         return Tov.coarse() ? 24 : 14;
     };
 
-    // Sets the cells of a board that buildBoard() made to `cell` pixels:
-    // the grid's and the clue strips' own size, which no cell inherits.
-    Tov.sizeBoard = function (view, width, cell) {
-        const px = cell + "px", five = 5 * cell + "px";
-        const grid = view.grid.style;
+    // Sets the grid of a board that buildBoard() made to cells of `cell`
+    // pixels. The cells keep the layout they were first given, at the
+    // board's first cell size, and are scaled as one picture: a zoom lays out
+    // none of them again, their layer is only drawn at the new scale, and
+    // their squares still fall on whole pixels. The grid's own size and the
+    // lines over the cells take the new size; with `laid`, the cell size the
+    // grid's layout has, the lines are only scaled to it from the grid's
+    // corner, which lays out nothing, until the grid is set to it.
+    Tov.sizeGrid = function (view, width, height, cell, laid) {
+        const px = cell + "px", five = 5 * cell + "px", body = view.body.style, grid = view.grid.style;
+        if (!view.unit) {
+            view.unit = cell;
+            body.width = width * cell + "px";
+            body.gridAutoRows = px;
+        }
+        body.transform = "scale(" + cell / view.unit + ")";
+        view.lines.style.transform = laid ? "scale(" + cell / laid + ")" : "";
+        if (laid)
+            return;
         grid.width = width * cell + "px";
-        grid.gridAutoRows = px;
-        grid.backgroundSize = [five, five, px, px].map((side) => side + " " + side).join(", ");
+        grid.height = height * cell + "px";
+        view.lines.style.backgroundSize = [five, five, px, px].map((side) => side + " " + side).join(", ");
+    };
+
+    // Sets the clue strips to lines of `cell` pixels: their tracks, the
+    // clues' slots and type, which do not grow in proportion to the cell, so
+    // every line drawn lays out anew. With `laid`, the cell size their layout
+    // has, they are only scaled to it from their edges at the grid, which
+    // lays out nothing, until they are set to it.
+    Tov.sizeClues = function (view, cell, laid) {
         const clue = Tov.clueSide(cell);
-        const type = Math.max(9, Math.min(cell * 0.58, clue * 0.75)) + "px";
         const rows = view.rowClues[0].parentNode.style, cols = view.colClues[0].parentNode.style;
-        rows.gridAutoRows = cols.gridAutoColumns = px;
-        rows.fontSize = cols.fontSize = type;
+        rows.transform = cols.transform = laid ? "scale(" + cell / laid + ")" : "";
+        if (laid)
+            return;
+        rows.gridAutoRows = cols.gridAutoColumns = cell + "px";
+        rows.fontSize = cols.fontSize = Math.max(9, Math.min(cell * 0.58, clue * 0.75)) + "px";
         rows.setProperty("--clue", clue + "px");
         cols.setProperty("--clue", clue + "px");
     };
 
+    // Draws the clue lines of the rows and the columns in the box's view and
+    // within MARGIN pixels of it; the others keep their place but lay out
+    // and paint nothing, so that a zoom lays out the clues near the view
+    // alone. The lines drawn change only once the view comes within half the
+    // margin of their ends, or they reach more than twice the margin beyond
+    // it: a scroll or a zoom in changes none of them mostly, as a change of
+    // them is costly to some browsers. Reckoned from the sizes the board is
+    // set to, reading no layout: the box scrolled to (`left`, `top`) and
+    // showing `across` x `down` pixels. view.drawn keeps the lines drawn.
+    const MARGIN = 160;
+    Tov.showClues = function (view, puzzle, cell, left, top, across, down) {
+        const clue = Tov.clueSide(cell), m = MARGIN / cell, drawn = (view.drawn = view.drawn || {});
+        // The clue strip across covers the box's first `strip` pixels.
+        const show = (lines, key, scrolled, seen, strip) => {
+            const from = scrolled / cell, to = (scrolled + seen - strip) / cell, was = drawn[key];
+            if (was && was[0] <= from - m / 2 && was[1] >= to + m / 2 && was[0] >= from - 2 * m && was[1] <= to + 2 * m)
+                return;
+            const now = (drawn[key] = [from - m, to + m]);
+            lines.forEach((line, k) => line.classList.toggle("tov-far", k + 1 < now[0] || k > now[1]));
+        };
+        show(view.rowClues, "rows", top, down, clueCells(puzzle.cols) * clue);
+        show(view.colClues, "cols", left, across, clueCells(puzzle.rows) * clue);
+    };
+
     // The board to play with its clues: the column clues above the grid and
     // the row clues left of it, both kept in view by the scroll box as
-    // frozen panes. Returns { board, grid, cells, rowClues, colClues, rowBand,
-    // colBand }: cells[row * width + col] the cell elements, the bands the
-    // light over the row and the column in play.
+    // frozen panes. Returns { board, grid, body, lines, cells, rowClues,
+    // colClues, rowBand, colBand }: `body` the rows of cells, `lines` the
+    // grid's lines drawn over them, cells[row * width + col] the cell
+    // elements, the bands the light over the row and the column in play.
     Tov.buildBoard = function (puzzle) {
         const width = puzzle.width, height = puzzle.height;
         const board = element("div", "tov-board");
         board.style.setProperty("--w", String(width));
         const grid = element("div", "tov-grid");
+        const body = element("div", "tov-body");
+        body.setAttribute("role", "rowgroup");
         const cells = new Array(width * height);
         const template = element("div", "tov-cell");
         grid.setAttribute("role", "grid");
@@ -132,21 +183,21 @@
         template.setAttribute("role", "gridcell");
         template.setAttribute("data-state", "empty");
         for (let r = 0; r < height; ++r) {
-            const row = element("div", (r + 1) % 5 === 0 && r + 1 < height ? "tov-row tov-r5"
-                : r + 1 === height ? "tov-row tov-rlast" : "tov-row");
+            const row = element("div", "tov-row");
             row.setAttribute("role", "row");
             for (let c = 0; c < width; ++c) {
                 const cell = template.cloneNode(false);
-                if ((c + 1) % 5 === 0 && c + 1 < width)
-                    cell.classList.add("tov-c5");
                 cell.setAttribute("data-row", String(r));
                 cell.setAttribute("data-col", String(c));
                 cell.setAttribute("aria-label", "row " + (r + 1) + ", column " + (c + 1));
                 row.appendChild(cell);
                 cells[r * width + c] = cell;
             }
-            grid.appendChild(row);
+            body.appendChild(row);
         }
+        grid.appendChild(body);
+        const lines = element("div", "tov-lines");
+        grid.appendChild(lines);
         const rowBand = element("div", "tov-band tov-band-row"), colBand = element("div", "tov-band tov-band-col");
         rowBand.setAttribute("aria-hidden", "true");
         colBand.setAttribute("aria-hidden", "true");
@@ -179,7 +230,7 @@
         board.appendChild(colStrip);
         board.appendChild(rowStrip);
         board.appendChild(grid);
-        return { board, grid, cells, rowClues: rowLines, colClues: colLines, rowBand, colBand };
+        return { board, grid, body, lines, cells, rowClues: rowLines, colClues: colLines, rowBand, colBand };
     };
 
     // The index at the top of a book: how many puzzles are solved, and each

@@ -3,8 +3,9 @@ through Marionette): it loads with no error, a puzzle solves by clicking its
 solution and undo takes the solve back, a drag paints a run that undo takes
 back and passes over marks, right click and the keys mark and fill, clues
 grey out and show an overfull row's error, the board fits a laptop and a
-phone and a large one keeps its clues in view, equal puzzles keep their own
-boards, a dark preference is dark, the content policy holds, a hostile
+phone and a large one keeps its clues in view and a click right after two
+quick zoom steps fills the cell under the pointer, equal puzzles keep their
+own boards, a dark preference is dark, the content policy holds, a hostile
 title is text, a served book keeps its board and asks for nothing more, and
 the print has the pages of tovprint's PDF, with scripts and without.
 Every test fails on any error the browser's console has of the page.
@@ -20,7 +21,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from marionette import Firefox  # noqa: E402
-from web_pages import (CLUES_OF_THE_VIEW, WHOLE_IN_VIEW, BookFolder, PageServer, Waiting, blocks, main,  # noqa: E402
+from web_pages import (CLUES_OF_THE_VIEW, WHOLE_IN_VIEW, ZOOMED_CLICKS, BookFolder, PageServer, Waiting, blocks, main,  # noqa: E402
                        non_text, page_words, pdf_pages, pdf_pages_across, scattered)
 
 CUP = ["##..##", ".####.", "..##.."]  # examples/cup.dat's picture
@@ -320,6 +321,11 @@ class WebFirefoxTest(BookFolder, Waiting, unittest.TestCase):
             s.scrollTo((s.scrollWidth - s.clientWidth) / 2, (s.scrollHeight - s.clientHeight) / 2);
             requestAnimationFrame(() => requestAnimationFrame(() => done(null)));"""})
         self.assertEqual(self.browser.execute(CLUES_OF_THE_VIEW), "ok")
+
+    def test_clicks_right_after_two_quick_zoom_steps_fill_the_cell_under_the_pointer(self):
+        self.open(self.tovprint("large.html", self.write("large.non", non_text(blocks(200), "large"))))
+        clicks = self.browser.command("WebDriver:ExecuteAsyncScript", {"args": [], "script": ZOOMED_CLICKS})["value"]
+        self.assertEqual(clicks, ["ok"] * 6)
 
     def test_a_drag_over_marks_leaves_them_and_an_overfull_row_shows_its_error(self):
         # Row 0's clue is 4 2 2 in 12 cells.

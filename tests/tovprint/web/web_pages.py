@@ -112,6 +112,81 @@ CLUES_OF_THE_VIEW = """
     return problems.length ? problems.slice(0, 4).join('; ') + ' (' + problems.length + ')' : 'ok';"""
 
 
+# Presses "zoom in" twice at once, then clicks, as a mouse does, at points of
+# the board's view: two before the frame that shows the zoom, one in the
+# frame after and one once the zoom has settled. For each click, 'ok' when
+# it filled the cell the player sees under the pointer, alone, and that
+# cell's row and column, their clues and the cursor are lit on the cell;
+# else what is wrong. After the third click and the fourth, 'ok' when every
+# clue line in the box's view has its numbers drawn.
+ZOOMED_CLICKS = """
+    const done = arguments[arguments.length - 1];
+    const box = document.querySelector('.tov-scroll'), grid = document.querySelector('[role=grid]');
+    const rowStrip = document.querySelector('.tov-rclues'), colStrip = document.querySelector('.tov-cclues');
+    const filled = () => Array.from(document.querySelectorAll('[data-state=filled]'), (c) => c.dataset.row + ',' + c.dataset.col);
+    const near = (a, b) => Math.abs(a - b) <= 1;
+    const click = (fx, fy) => {
+        const b = box.getBoundingClientRect(), left = b.left + rowStrip.getBoundingClientRect().width;
+        const top = b.top + colStrip.getBoundingClientRect().height;
+        const x = left + (b.left + box.clientWidth - left) * fx, y = top + (b.top + box.clientHeight - top) * fy;
+        const seen = document.elementFromPoint(x, y);
+        if (!seen || seen.dataset.row === undefined)
+            return 'no cell under ' + fx + ',' + fy;
+        const name = seen.dataset.row + ',' + seen.dataset.col, before = new Set(filled());
+        for (const type of ['pointerdown', 'pointerup'])
+            seen.dispatchEvent(new PointerEvent(type, { bubbles: true, cancelable: true, pointerId: 1, isPrimary: true,
+                button: 0, buttons: type === 'pointerdown' ? 1 : 0, clientX: x, clientY: y }));
+        const now = filled().filter((k) => !before.has(k));
+        if (now.length !== 1 || now[0] !== name)
+            return 'the click on ' + name + ' filled ' + (now.join(' ') || 'nothing');
+        const at = seen.getBoundingClientRect();
+        const row = document.querySelector('.tov-band-row').getBoundingClientRect();
+        const col = document.querySelector('.tov-band-col').getBoundingClientRect();
+        if (!near(row.top, at.top) || !near(row.bottom, at.bottom) || !near(col.left, at.left) || !near(col.right, at.right))
+            return 'the light is not on ' + name;
+        if (!seen.classList.contains('tov-cursor'))
+            return 'the cursor is not on ' + name;
+        const rowClue = document.querySelectorAll('.tov-rc')[+seen.dataset.row];
+        const colClue = document.querySelectorAll('.tov-cc')[+seen.dataset.col];
+        if (!rowClue.classList.contains('tov-lit') || !colClue.classList.contains('tov-lit'))
+            return 'the clues of ' + name + ' are not lit';
+        if (!near(rowClue.getBoundingClientRect().top, at.top) || !near(colClue.getBoundingClientRect().left, at.left))
+            return 'the clues of ' + name + ' are not level with it';
+        return 'ok';
+    };
+    // Whether every clue line in the box's view, beside or above the cells
+    // in view, has its numbers drawn.
+    const drawn = () => {
+        const b = box.getBoundingClientRect(), right = b.left + box.clientWidth, bottom = b.top + box.clientHeight;
+        const left = b.left + rowStrip.getBoundingClientRect().width, top = b.top + colStrip.getBoundingClientRect().height;
+        const undrawn = [];
+        for (const line of document.querySelectorAll('.tov-rc, .tov-cc')) {
+            const at = line.getBoundingClientRect(), row = line.classList.contains('tov-rc');
+            if (at.bottom > (row ? top : b.top) && at.top < bottom && at.right > (row ? b.left : left) && at.left < right &&
+                    getComputedStyle(line).contentVisibility === 'hidden')
+                undrawn.push(line.getAttribute('aria-label'));
+        }
+        return undrawn.length ? undrawn.length + ' clue lines in view not drawn: ' + undrawn.slice(0, 3).join('; ') : 'ok';
+    };
+    const zoomIn = Array.from(document.querySelectorAll('button')).find((b) => b.getAttribute('aria-label') === 'zoom in');
+    zoomIn.click();
+    zoomIn.click();
+    const results = [click(0.3, 0.4), click(0.7, 0.2)];
+    requestAnimationFrame(() => {
+        results.push(click(0.5, 0.8));
+        results.push(drawn());
+        const settled = () => {
+            if (Tov.book.games.some((game) => game && game.settling))
+                return setTimeout(settled, 20);
+            requestAnimationFrame(() => {
+                results.push(click(0.2, 0.6), drawn());
+                done(results);
+            });
+        };
+        settled();
+    });"""
+
+
 def pdf_pages(pdf):
     """The text of each page of a PDF, as poppler's pdftotext reads it."""
     pdftotext = shutil.which("pdftotext")

@@ -1,6 +1,7 @@
 """A large board on tovprint's web page, in headless Chromium: a 200 x 200
-puzzle is playable, zooms in and out, and keeps the clues of the rows and
-columns in view beside and below the board as it scrolls.
+puzzle is playable, zooms in and out, keeps the clues of the rows and
+columns in view beside and below the board as it scrolls, and a click right
+after two quick zoom steps fills the cell under the pointer.
 
     web_size_test.py --tovprint PATH --source DIR [unittest options]
 """
@@ -11,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from web_browser import BrowserTestCase, By, main, non_text  # noqa: E402
+from web_pages import ZOOMED_CLICKS  # noqa: E402
 
 SIDE = 200
 
@@ -92,6 +94,12 @@ class WebSizeTest(BrowserTestCase):
             self.button("zoom out").click()
         self.assertLess(self.cell_side(), side)
         self.scroll_to("s.scrollLeft, s.scrollTop")
+        self.assertEqual(self.clues_in_view(), "ok")
+
+    def test_clicks_right_after_two_quick_zoom_steps_fill_the_cell_under_the_pointer(self):
+        self.open(self.large_page())
+        self.scroll_to("s.scrollWidth / 3, s.scrollHeight / 3")
+        self.assertEqual(self.driver.execute_async_script(ZOOMED_CLICKS), ["ok"] * 6)
         self.assertEqual(self.clues_in_view(), "ok")
 
 
