@@ -422,17 +422,17 @@ SatSearch::Turn SatSearch::build()
     case Built::timedout: return Turn::timedout;
     case Built::problem: break;
     }
+    // The solver stops early enough to be torn down within the limit.
+    clock_ = std::make_unique<Clock>(*this, deadline_, Deadline::Clock::now() - started);
+    solver_->connect_terminator(clock_.get());
+    counter_ = std::make_unique<Counter>(conflicts_);
+    solver_->connect_learner(counter_.get());
     // With no solution known yet, the first guesses come from the lines'
     // arrangements (a solution known gives them instead, in blocknew()).
     if (solutions_->empty()) {
         setphases(*solver_, model_, root_);
         phased_ = true;
     }
-    // The solver stops early enough to be torn down within the limit.
-    clock_ = std::make_unique<Clock>(*this, deadline_, Deadline::Clock::now() - started);
-    solver_->connect_terminator(clock_.get());
-    counter_ = std::make_unique<Counter>(conflicts_);
-    solver_->connect_learner(counter_.get());
     return Turn::budget;
 }
 
