@@ -66,11 +66,13 @@ puzzles::Verdict Contest::taketurns()
     // sizes are those that cost least on the tournament and random sets
     // (bench/tovsolve/NOTES.md): a first turn of the search long enough for
     // the puzzles it settles in a few guesses, which are most, then turns of
-    // the SAT solver worth about ten times the search's, both doubling, since
-    // on the hard tail the solver, given what the root's probes prove, most
-    // often decides first.
-    long lineturn = 400000;
-    long conflicts = 4000;
+    // the SAT solver worth about twenty times the search's, both doubling,
+    // since on the hard tail the solver, given what the root's probes prove
+    // and its first guesses from the lines, most often decides first. A
+    // longer first search turn leaves the solver fewer puzzles to start on,
+    // and fewer conflicts in all.
+    long lineturn = 800000;
+    long conflicts = 16000;
     // With one solution in hand, what is left is a second one near it,
     // which the SAT solver's windows find soon, or the proof that there is
     // none, where learning clauses beats searching: the SAT solver then
