@@ -232,6 +232,16 @@ SatSearch::Turn SatSearch::search()
             probeclauses(model_, root_, clauses, deadline_, cancelled_);
             for (int literal : clauses)
                 solver_->add(literal);
+            // The first guesses have done their part: held for good they
+            // would keep the solver from its own saved phases, which cost it
+            // far more conflicts. A solution found meanwhile set phases of
+            // its own, kept.
+            if (phased_ && solutions_->empty())
+                for (int r = 0; r < model_.height; ++r)
+                    for (int c = 0; c < model_.width; ++c)
+                        if (!known(root_, r, c))
+                            solver_->unphase(cellvar(model_, r, c));
+            phased_ = false;
         }
         Turn turn = solveonce(probed_ ? INT_MAX : std::max(1L, PROBE_AFTER - conflicts_), {});
         if (turn == Turn::exact || turn == Turn::enough)
@@ -306,6 +316,84 @@ Built encode(CaDiCaL::Solver& solver, const Model& model, const Grid& grid, Dead
     return Built::problem;
 }
 
+// A first value for every open cell, from what its row's and its column's
+// arrangements say of it. Each line's share alone, weighed as if the two
+// lines were independent, is a fair guess; better is to let the lines tell
+// each other (belief propagation): a row's arrangements are weighed by what
+// the columns say of its cells, which gives each cell the row's word on it
+// beyond the column's, and the other way round, for a few rounds. On
+// puzzles of many solutions a good first guess for every cell finds one in
+// far fewer conflicts (bench/tovsolve/NOTES.md). The rounds are bounded in
+// the work of the lines' sweeps: a board too large for all of them (80 x 50
+// and over), where fewer rounds were measured to lose a verdict the
+// independent guess keeps, takes the independent guess.
+void setphases(CaDiCaL::Solver& solver, const Model& model, const Grid& grid)
+{
+    constexpr int ROUNDS = 30;
+    constexpr long WORK = 4'000'000;  // cells times states swept, all rounds
+    const int height = model.height, width = model.width;
+    long perround = 0;
+    for (const LineClue& clue : model.rows)
+        perround += long(clue.length) * (clue.length + 2);
+    for (const LineClue& clue : model.cols)
+        perround += long(clue.length) * (clue.length + 2);
+    const int rounds = perround * ROUNDS <= WORK ? ROUNDS : 0;
+    const std::size_t cells = static_cast<std::size_t>(height) * static_cast<std::size_t>(width);
+    auto at = [&](int r, int c) { return static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + c; };
+    // What each cell's row and its column say of it, as odds of filled.
+    std::vector<double> fromrow(cells, 1.0), fromcol(cells, 1.0);
+    // A line's word on a cell beyond what the cell weighed in it; near-sure
+    // words are kept from growing past what a double's products hold.
+    auto beyond = [](double share, double odds) {
+        share = std::clamp(share, 1e-9, 1 - 1e-9);
+        return std::clamp(share / (1 - share) / odds, 1e-6, 1e6);
+    };
+    bool told = rounds > 0;
+    std::vector<double> odds;
+    for (int round = 0; told && round < rounds; ++round) {
+        for (int r = 0; told && r < height; ++r) {
+            odds.resize(static_cast<std::size_t>(width));
+            for (int c = 0; c < width; ++c)
+                odds[static_cast<std::size_t>(c)] = fromcol[at(r, c)];
+            const std::vector<double> shares =
+                filledshares(model.rows[r], grid.rowfilled[r], grid.rowempty[r], odds.data());
+            told = !shares.empty();
+            for (std::size_t c = 0; c < shares.size(); ++c)
+                fromrow[at(r, int(c))] = beyond(shares[c], odds[c]);
+        }
+        for (int c = 0; told && c < width; ++c) {
+            odds.resize(static_cast<std::size_t>(height));
+            for (int r = 0; r < height; ++r)
+                odds[static_cast<std::size_t>(r)] = fromrow[at(r, c)];
+            const std::vector<double> shares =
+                filledshares(model.cols[c], grid.colfilled[c], grid.colempty[c], odds.data());
+            told = !shares.empty();
+            for (std::size_t r = 0; r < shares.size(); ++r)
+                fromcol[at(int(r), c)] = beyond(shares[r], odds[r]);
+        }
+    }
+    if (!told) {
+        // The independent guess: each line's share on its own.
+        std::fill(fromcol.begin(), fromcol.end(), 1.0);
+        for (int r = 0; r < height; ++r) {
+            const std::vector<double> shares = filledshares(model.rows[r], grid.rowfilled[r], grid.rowempty[r]);
+            for (std::size_t c = 0; c < shares.size(); ++c)
+                fromrow[at(r, int(c))] = beyond(shares[c], 1.0);
+        }
+        for (int c = 0; c < width; ++c) {
+            const std::vector<double> shares = filledshares(model.cols[c], grid.colfilled[c], grid.colempty[c]);
+            for (std::size_t r = 0; r < shares.size(); ++r)
+                fromcol[at(int(r), c)] = beyond(shares[r], 1.0);
+        }
+    }
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            if (!known(grid, r, c)) {
+                const int x = cellvar(model, r, c);
+                solver.phase(fromrow[at(r, c)] * fromcol[at(r, c)] > 1 ? x : -x);
+            }
+}
+
 }  // namespace
 
 SatSearch::Turn SatSearch::build()
@@ -339,6 +427,12 @@ SatSearch::Turn SatSearch::build()
     solver_->connect_terminator(clock_.get());
     counter_ = std::make_unique<Counter>(conflicts_);
     solver_->connect_learner(counter_.get());
+    // With no solution known yet, the first guesses come from the lines'
+    // arrangements (a solution known gives them instead, in blocknew()).
+    if (solutions_->empty()) {
+        setphases(*solver_, model_, root_);
+        phased_ = true;
+    }
     return Turn::budget;
 }
 

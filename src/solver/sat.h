@@ -106,6 +106,7 @@ private:
     std::size_t blocked_ = 0;  // solutions already excluded from the solver
     long conflicts_ = 0;
     bool probed_ = false;  // the root's probes are in the problem
+    bool phased_ = false;  // the open cells' first values are set from their lines
     long windows_ = 0;  // windows searched, each counted in a turn as a conflict
     long turnend_ = 0;  // where spent() ends this turn
     std::size_t seen_ = 0;  // solutions known when the current run began

@@ -192,4 +192,94 @@ bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Ma
     return true;
 }
 
+std::vector<double> filledshares(const LineClue& clue, Mask filled, Mask empty, const double* odds)
+{
+    const int n = clue.length;
+    if (!clue.fits)
+        return {};
+    int top = 0;
+    for (int s = 0; s <= n + 1; ++s)
+        if (hasbit(clue.accept, s))
+            top = s;
+    const int states = top + 1;
+    // ways[i * states + s]: the weight of the arrangements of the first i
+    // cells that end in state s; rest[i * states + s]: of the ways to finish
+    // the line from there. Each boundary's weights are scaled to sum to 1,
+    // which leaves the shares as they are and keeps long lines and large
+    // odds in a double's range.
+    std::vector<double> ways(static_cast<std::size_t>(n + 1) * states, 0.0);
+    std::vector<double> rest(ways.size(), 0.0);
+    auto at = [&](std::vector<double>& table, int i, int s) -> double& {
+        return table[static_cast<std::size_t>(i) * states + s];
+    };
+    // Each cell moves an arrangement at most one state on, so after i cells
+    // it is in state i or before, and it can still finish only from state
+    // top - 1 - (n - i) or later: only those are swept.
+    auto lowest = [&](int i) { return std::max(0, top - 1 - (n - i)); };
+    auto highest = [&](int i) { return std::min(top, i); };
+    auto scale = [&](std::vector<double>& table, int i) {
+        double sum = 0;
+        const int from = std::max(0, lowest(i) - 1);
+        for (int s = from; s <= highest(i); ++s)
+            sum += at(table, i, s);
+        if (sum > 0)
+            for (int s = from; s <= highest(i); ++s)
+                at(table, i, s) /= sum;
+    };
+    at(ways, 0, 0) = 1;
+    for (int i = 0; i < n; ++i) {
+        const double fill = odds ? odds[i] : 1;
+        for (int s = lowest(i); s <= highest(i); ++s) {
+            const double w = at(ways, i, s);
+            if (w == 0)
+                continue;
+            if (!hasbit(empty, i) && s + 1 < states && hasbit(clue.runs, s + 1))
+                at(ways, i + 1, s + 1) += w * fill;
+            if (!hasbit(filled, i)) {
+                if (hasbit(clue.gaps, s))
+                    at(ways, i + 1, s) += w;
+                else if (hasbit(clue.ends, s))
+                    at(ways, i + 1, s + 1) += w;
+            }
+        }
+        scale(ways, i + 1);
+    }
+    for (int s = 0; s < states; ++s)
+        at(rest, n, s) = hasbit(clue.accept, s) ? 1 : 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const double fill = odds ? odds[i] : 1;
+        for (int s = lowest(i); s <= highest(i); ++s) {
+            double r = 0;
+            if (!hasbit(empty, i) && s + 1 < states && hasbit(clue.runs, s + 1))
+                r += at(rest, i + 1, s + 1) * fill;
+            if (!hasbit(filled, i)) {
+                if (hasbit(clue.gaps, s))
+                    r += at(rest, i + 1, s);
+                else if (hasbit(clue.ends, s))
+                    r += at(rest, i + 1, s + 1);
+            }
+            at(rest, i, s) = r;
+        }
+        scale(rest, i);
+    }
+    if (!(at(rest, 0, 0) > 0))
+        return {};
+    // At every boundary the arrangements pass through some state: a cell's
+    // share is the weight of those in a run state after it, of all.
+    std::vector<double> shares(static_cast<std::size_t>(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+        double fills = 0, all = 0;
+        for (int s = lowest(i + 1); s <= highest(i + 1); ++s) {
+            const double v = at(ways, i + 1, s) * at(rest, i + 1, s);
+            all += v;
+            if (hasbit(clue.runs, s))
+                fills += v;
+        }
+        if (!(all > 0))
+            return {};
+        shares[static_cast<std::size_t>(i)] = fills / all;
+    }
+    return shares;
+}
+
 }  // namespace solver

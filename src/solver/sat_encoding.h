@@ -32,4 +32,14 @@ namespace solver {
 bool encodeline(std::vector<int>& clauses, const LineClue& clue, Mask filled, Mask empty, const int* cellvar,
                 int& nextvar);
 
+// For each cell of a line, the share of the arrangements agreeing with its
+// known cells that fill it: 1 for a cell every arrangement fills, 0 for one
+// none does. Counted by a forward and a backward sweep over the line's
+// automaton (the ways to reach each state after each cell, and the ways to
+// finish from it). With `odds` (one for each cell), an arrangement weighs
+// the product of the odds of the cells it fills, and the shares are of
+// that weight. Empty when no arrangement agrees (or, with odds, when every
+// agreeing one weighs too little for a double to hold).
+std::vector<double> filledshares(const LineClue& clue, Mask filled, Mask empty, const double* odds = nullptr);
+
 }  // namespace solver
