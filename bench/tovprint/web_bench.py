@@ -25,7 +25,12 @@ chromedriver, through Debian's python3-selenium) and prints:
 - the size of the browser's print of the 100-puzzle book, beside the PDF
   tovprint makes of the same puzzles.
 
-  bench/tovprint/web_bench.py [--build DIR] [--runs N] [--seed N]
+With --browser firefox, headless Firefox (Debian's firefox-esr, driven
+through Marionette as the tests drive it) measures the 200 x 200 board
+alone: its click and its zoom step, as above (Firefox tells of no long
+tasks).
+
+  bench/tovprint/web_bench.py [--build DIR] [--runs N] [--seed N] [--browser chromium|firefox]
 
 The puzzles are random pictures from the seed, written as .non files in a
 temporary folder; tovprint makes the pages of them.
@@ -155,7 +160,9 @@ const tasks = new PerformanceObserver((list) => {
     for (const task of list.getEntries())
         longest = Math.max(longest, task.duration);
 });
-tasks.observe({ type: 'longtask' });
+// Firefox tells of no long tasks.
+if (PerformanceObserver.supportedEntryTypes.includes('longtask'))
+    tasks.observe({ type: 'longtask' });
 const step = (k) => {
     if (k === labels.length) {
         return setTimeout(() => {
@@ -180,11 +187,36 @@ step(0);
 """
 
 
+ZOOM_STEPS = ["zoom in", "zoom out"] * 5
+
+
+def largest_in_firefox(folder, huge, rng):
+    """The 200 x 200 board's click and zoom step in headless Firefox."""
+    from marionette import Firefox
+    browser = Firefox(os.path.join(folder, "firefox"), width=1280, height=900)
+
+    def run(script, *args):
+        return browser.command("WebDriver:ExecuteAsyncScript", {"script": script, "args": list(args)})["value"]
+    try:
+        browser.command("WebDriver:SetTimeouts", {"script": 60000})
+        browser.clear_local_storage()
+        browser.navigate("file://" + huge)
+        run(READY)
+        clicks = [[["pointerdown", "pointerup"], [[r, c], [r, c]]] for r, c in
+                  ((rng.randrange(20), rng.randrange(60)) for _ in range(60))]
+        report("Firefox 200 x 200 click", run(POINTER, clicks))
+        zooms, _ = run(ZOOM, ZOOM_STEPS)
+        print("Firefox 200 x 200 zoom one step, to its frame shown: %s" % figures(zooms))
+    finally:
+        browser.quit()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(REPO, "build"))
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--seed", type=int, default=28)
+    parser.add_argument("--browser", choices=("chromium", "firefox"), default="chromium")
     args = parser.parse_args()
     tovprint = os.path.join(args.build, "bin", "tovprint")
     rng = random.Random(args.seed)
@@ -217,6 +249,8 @@ def main():
                   "its puzzles (%.1f KB)" % (what, whole, whole / 1024, len(data.encode()), len(printed.encode()),
                                              whole - carried, (whole - carried) / 1024))
 
+        if args.browser == "firefox":
+            return largest_in_firefox(folder, huge, rng)
         driver = browser(folder)
         try:
             ready, painted = [], []
@@ -255,8 +289,7 @@ def main():
             clicks = [[["pointerdown", "pointerup"], [[r, c], [r, c]]] for r, c in
                       ((rng.randrange(20), rng.randrange(60)) for _ in range(60))]
             report("200 x 200 click", driver.execute_async_script(POINTER, clicks))
-            steps = ["zoom in", "zoom out"] * 5
-            zooms, longest = driver.execute_async_script(ZOOM, steps)
+            zooms, longest = driver.execute_async_script(ZOOM, ZOOM_STEPS)
             print("200 x 200 zoom one step, to its frame shown: %s" % figures(zooms))
             print("200 x 200 zoom, the page's longest task while zooming: %s"
                   % ("%.2f ms" % longest if longest else "none over 50 ms"))

@@ -116,11 +116,17 @@
             const v = this.view;
             if (!(this.litRow >= 0))
                 return;
-            const cell = this.cell;
+            // The bands keep the cell size the grid is laid out at and are
+            // scaled to the zoom's, as the lines are: a band that changes
+            // its size makes some browsers lay the whole grid out again in
+            // the zoom's frame.
+            const cell = this.cell, laid = this.laid, scale = "scale(" + cell / laid + ")";
             v.rowBand.style.top = this.litRow * cell + "px";
-            v.rowBand.style.height = cell + "px";
+            v.rowBand.style.height = laid + "px";
+            v.rowBand.style.transform = scale;
             v.colBand.style.left = this.litCol * cell + "px";
-            v.colBand.style.width = cell + "px";
+            v.colBand.style.width = laid + "px";
+            v.colBand.style.transform = scale;
         }
 
         // Makes a step and keeps it in the history.
@@ -253,6 +259,7 @@
             this.laid = this.cell;
             Tov.sizeGrid(this.view, this.puzzle.width, this.puzzle.height, this.cell);
             Tov.sizeClues(this.view, this.cell);
+            this.placeLight();
             this.showClues();
             box.scrollLeft = left;
             box.scrollTop = top;
