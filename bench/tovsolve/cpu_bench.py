@@ -55,27 +55,30 @@ def run_one(tovsolve, limit, arguments, options=()):
     return {"verdict": verdict, "how": how, "cpu": usage.ru_utime + usage.ru_stime, "peak": usage.ru_maxrss / 1024}
 
 
-def taai_puzzles(data, folder, first):
-    """Each TAAI puzzle as a question file of its own: (name, arguments)."""
-    puzzles, lines, number = [], [], None
-
-    def flush():
-        if number is not None:
-            path = os.path.join(folder, f"taai-{number}.txt")
-            with open(path, "w") as out:
-                out.writelines(lines)
-            puzzles.append((f"taai #{number}", ["--taai", path]))
-
+def taai_questions(data, first):
+    """The TAAI puzzles, the first `first` of them (all for 0): (number, its
+    lines of the question file, "$" line first)."""
+    questions = []
     with open(os.path.join(data, "taai2011", "question.txt")) as source:
         for line in source:
             if line.startswith("$"):
-                flush()
-                if first and len(puzzles) >= first:
-                    return puzzles
-                number, lines = line[1:].strip(), []
-            lines.append(line)
-    flush()
-    return puzzles[:first] if first else puzzles
+                if first and len(questions) >= first:
+                    break
+                questions.append((line[1:].strip(), []))
+            if questions:
+                questions[-1][1].append(line)
+    return questions
+
+
+def taai_puzzles(data, folder, first):
+    """Each TAAI puzzle as a question file of its own: (name, arguments)."""
+    puzzles = []
+    for number, lines in taai_questions(data, first):
+        path = os.path.join(folder, f"taai-{number}.txt")
+        with open(path, "w") as out:
+            out.writelines(lines)
+        puzzles.append((f"taai #{number}", ["--taai", path]))
+    return puzzles
 
 
 def random_puzzles(folder, sizes, densities, count):

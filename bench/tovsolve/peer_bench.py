@@ -29,7 +29,7 @@ import subprocess
 import sys
 import tempfile
 
-from cpu_bench import LIMITS, run_one, taai_puzzles
+from cpu_bench import LIMITS, run_one, taai_puzzles, taai_questions
 from run_bench import release_build
 
 # How much slower than the peer tovsolve may be on a puzzle: a share of the
@@ -41,11 +41,9 @@ SLACK_SECONDS = 0.002
 def taai_non(data, folder, first):
     """Each TAAI puzzle as a .non file: (name, path). The TAAI file gives the
     25 columns first, then the 25 rows."""
-    puzzles, clues, number = [], [], None
-
-    def flush():
-        if number is None:
-            return
+    puzzles = []
+    for number, lines in taai_questions(data, first):
+        clues = [[n for n in line.split() if n != "0"] for line in lines[1:]]
         cols, rows = clues[:25], clues[25:]
         path = os.path.join(folder, f"taai-{number}.non")
         with open(path, "w") as out:
@@ -54,18 +52,7 @@ def taai_non(data, folder, first):
             out.write("columns\n")
             out.writelines((",".join(line) or "0") + "\n" for line in cols)
         puzzles.append((f"taai #{number}", path))
-
-    with open(os.path.join(data, "taai2011", "question.txt")) as source:
-        for line in source:
-            if line.startswith("$"):
-                flush()
-                if first and len(puzzles) >= first:
-                    return puzzles
-                number, clues = line[1:].strip(), []
-            else:
-                clues.append([n for n in line.split() if n != "0"])
-    flush()
-    return puzzles[:first] if first else puzzles
+    return puzzles
 
 
 def run_peer(peer, limit, path):
