@@ -27,32 +27,20 @@ import concurrent.futures
 import json
 import os
 import statistics
-import subprocess
 import sys
 import tempfile
 
-from random_pictures import capped_picture, non_text
-from run_bench import LINE, release_build
+from random_pictures import capped_picture, non_text, verdict_of_run
+from run_bench import release_build
 
 LIMITS = {"taai": 60, "random": 10, "wide": 20, "start": 10}
 
 
 def run_one(tovsolve, limit, arguments, options=()):
     """One tovsolve process: its verdict, how it was decided, CPU seconds and peak MB."""
-    with tempfile.TemporaryFile("w+") as output:
-        process = subprocess.Popen([tovsolve, "-j1", "-t", str(limit)] + list(options) + arguments, stdout=output,
-                                   stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(process.pid, 0)
-        output.seek(0)
-        text = output.read()
-    if os.waitstatus_to_exitcode(status) == 1:
-        sys.exit(f"tovsolve failed on {' '.join(arguments)}")
-    verdict, how = "?", ""
-    for line in text.splitlines():
-        match = LINE.match(line)
-        if match:
-            verdict, how = match["verdict"], match["how"]
-    return {"verdict": verdict, "how": how, "cpu": usage.ru_utime + usage.ru_stime, "peak": usage.ru_maxrss / 1024}
+    match, cpu, peak = verdict_of_run(tovsolve, limit, arguments, options)
+    verdict, how = (match["verdict"], match["how"]) if match else ("?", "")
+    return {"verdict": verdict, "how": how, "cpu": cpu, "peak": peak}
 
 
 def taai_questions(data, first):

@@ -82,23 +82,30 @@ def non_text(cells, goal=False):
     return "\n".join(lines) + "\n"
 
 
-def run_one(tovsolve, path, limit):
-    """The verdict, its seconds, CPU seconds and peak memory (MB) of one tovsolve process."""
+def verdict_of_run(tovsolve, limit, arguments, options=()):
+    """One tovsolve process on `arguments`: the match of its last verdict line
+    (None when it gave none), its CPU seconds (user + system, every thread)
+    and its peak memory (MB)."""
     with tempfile.TemporaryFile("w+") as output:
-        process = subprocess.Popen([tovsolve, "-j1", "-t", str(limit), path], stdout=output,
-                                   stderr=subprocess.DEVNULL)
+        process = subprocess.Popen([tovsolve, "-j1", "-t", str(limit)] + list(options) + list(arguments),
+                                   stdout=output, stderr=subprocess.DEVNULL)
         _, status, usage = os.wait4(process.pid, 0)
         output.seek(0)
         text = output.read()
     if os.waitstatus_to_exitcode(status) == 1:
-        sys.exit(f"tovsolve failed on {path}")
-    verdict, seconds = "?", 0.0
+        sys.exit(f"tovsolve failed on {' '.join(arguments)}")
+    last = None
     for line in text.splitlines():
-        match = LINE.match(line)
-        if match:
-            verdict = f"{match['verdict']} ({match['how']})"
-            seconds = float(match["seconds"])
-    return verdict, seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+        last = LINE.match(line) or last
+    return last, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+
+
+def run_one(tovsolve, path, limit):
+    """The verdict, its seconds, CPU seconds and peak memory (MB) of one tovsolve process."""
+    match, cpu, peak = verdict_of_run(tovsolve, limit, [path])
+    if not match:
+        return "?", 0.0, cpu, peak
+    return f"{match['verdict']} ({match['how']})", float(match["seconds"]), cpu, peak
 
 
 def main():
